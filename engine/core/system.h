@@ -1,0 +1,29 @@
+#pragma once
+// A world-wide service with hooks in the frame (physics worlds, tweens, audio, UI,
+// rendering). Systems are created on first use by World::system<T>() and run in
+// increasing `order()`.
+namespace engine {
+
+class Scene;
+class GameObject;
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual int order() const { return 0; }
+    // After input is read, before anything else of the frame.
+    virtual void beginFrame() {}
+    // Once per fixed step, after every component's fixedUpdate.
+    virtual void fixedStep(float /*dt*/) {}
+    // After lateUpdate (tweens run here).
+    virtual void lateFrame() {}
+    // Draws the frame (render systems only).
+    virtual void render() {}
+    // After destroys and scene loads took effect.
+    virtual void endFrame() {}
+    // The loaded scenes are about to be torn down for a scene load.
+    virtual void sceneUnloading() {}
+    virtual void sceneLoaded(Scene& /*scene*/) {}
+};
+
+}  // namespace engine
