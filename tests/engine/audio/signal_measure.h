@@ -1,0 +1,19 @@
+#pragma once
+// Measurements the audio tests make on rendered sound.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::testing {
+
+std::vector<float> channelOf(const std::vector<float>& interleaved, int channels, int channel);
+// Frequency of the strongest component between lo and hi Hz (Hann-windowed DFT, refined
+// between bins), over the first 16384 samples (zero-padded when shorter).
+double peakFrequency(const std::vector<float>& mono, int sampleRate, double lo, double hi);
+// Amplitude of the component at one frequency, over the whole signal.
+double amplitudeAt(const std::vector<float>& mono, int sampleRate, double hz);
+double rms(const std::vector<float>& samples, size_t from = 0, size_t to = SIZE_MAX);
+float peak(const std::vector<float>& samples);
+double mean(const std::vector<float>& samples);
+
+}  // namespace engine::testing
