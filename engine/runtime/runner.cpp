@@ -1,0 +1,119 @@
+#include "engine/runtime/runner.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/services/data_dir.h"
+#include "engine/services/files.h"
+#include "engine/services/preferences.h"
+
+namespace engine {
+
+Runner::Runner(RunOptions options, std::unique_ptr<Platform> platform)
+    : options_(std::move(options)), platform_(std::move(platform)) {}
+
+Runner::~Runner() {
+    if (world_ && !finished_) finish();
+}
+
+Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
+    std::string dir = options_.dataDir.empty() ? files::defaultDataDirectory() : options_.dataDir;
+    if (!files::makeDirectories(dir)) {
+        error = "calmbox: cannot create the data directory " + dir;
+        return Boot::BadInput;
+    }
+    setDataDirectory(dir);
+    if (!options_.inputFile.empty()) {
+        if (!script_.load(options_.inputFile, error)) {
+            error = "calmbox: " + error;
+            return Boot::BadInput;
+        }
+        hasScript_ = true;
+    }
+
+    world_ = std::make_unique<World>();
+    uint64_t seed = options_.seedGiven
+                        ? options_.seed
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    world_->random.setSeed(seed);
+    Input& in = world_->system<Input>();
+    in.setWindowSize(options_.width, options_.height);
+    if (setup) setup(*world_);
+
+    const SceneInfo* first = nullptr;
+    char* end = nullptr;
+    long n = std::strtol(options_.scene.c_str(), &end, 10);
+    first = (*end == '\0') ? world_->sceneInfo(static_cast<int>(n)) : world_->sceneInfo(options_.scene);
+    if (!first) {
+        error = "calmbox: no scene '" + options_.scene + "' (see the scene table)";
+        return Boot::BadInput;
+    }
+    preferences().open(dataFile("preferences.json"));
+
+    if (!platform_->start(*world_, options_, error)) return Boot::PlatformFailed;
+    world_->loadSceneNow(first->buildIndex);
+    lastTime_ = platform_->now();
+    return Boot::Ok;
+}
+
+bool Runner::frame() {
+    World& w = *world_;
+    Input& in = w.system<Input>();
+    bool open = platform_->pollEvents(w, in);
+    if (hasScript_) script_.feed(framesRun_ + 1, in);
+
+    float dt = options_.dt;
+    if (dt <= 0) {
+        if (options_.headless) {
+            dt = 1.0f / 60.0f;
+        } else {
+            double t = platform_->now();
+            dt = static_cast<float>(t - lastTime_);
+            lastTime_ = t;
+        }
+    }
+    w.advanceTime(dt);
+    w.runFrameBody();
+    ++framesRun_;
+    bool last = !open || w.quitRequested() || (options_.frames >= 0 && framesRun_ >= options_.frames);
+    if (last && !options_.screenshotFile.empty()) {
+        std::string error;
+        if (!platform_->saveScreenshot(w, options_.screenshotFile, error)) logError(error);
+        screenshotTaken_ = true;
+    }
+    platform_->present(w);
+    w.finishFrame();
+    if (preferences().dirty()) preferences().save();
+    return !last;
+}
+
+int Runner::run() {
+    if (options_.frames == 0) {
+        finish();
+        return 0;
+    }
+    while (frame()) {
+    }
+    finish();
+    return 0;
+}
+
+void Runner::finish() {
+    if (finished_ || !world_) return;
+    finished_ = true;
+    if (!options_.dumpFile.empty()) {
+        std::string text = dumpWorld(*world_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!files::writeAtomic(options_.dumpFile, text + "\n")) logError("calmbox: cannot write " + options_.dumpFile);
+    }
+    if (!options_.screenshotFile.empty() && !screenshotTaken_) {
+        std::string error;
+        if (!platform_->saveScreenshot(*world_, options_.screenshotFile, error)) logError(error);
+    }
+    platform_->stop(*world_);
+    world_.reset();
+    preferences().save();
+}
+
+}  // namespace engine
