@@ -19,4 +19,11 @@ struct Time {
     bool inFixedStep = false;
 };
 
+// The drawable area in pixels; the platform keeps it current as the window changes.
+struct Screen {
+    int width = 540;
+    int height = 960;
+    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     static World* current();
 
     Time time;
+    Screen screen;
     Random random;
     Scheduler& scheduler() { return scheduler_; }
 

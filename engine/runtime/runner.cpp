@@ -40,6 +40,8 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     world_->random.setSeed(seed);
     Input& in = world_->system<Input>();
     in.setWindowSize(options_.width, options_.height);
+    world_->screen.width = options_.width;
+    world_->screen.height = options_.height;
     if (setup) setup(*world_);
 
     const SceneInfo* first = nullptr;
