@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -74,6 +75,22 @@ std::string setAside(const std::string& path) {
 std::string join(const std::string& dir, const std::string& name) {
     if (dir.empty()) return name;
     return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string makeTempDirectory(const std::string& prefix) {
+    std::error_code ec;
+    std::string base = fs::temp_directory_path(ec).string();
+    if (ec) base = "/tmp";
+    std::string pattern = join(base, prefix + "-XXXXXX");
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!::mkdtemp(buf.data())) return std::string();
+    return std::string(buf.data());
+}
+
+void removeAll(const std::string& path) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
 }
 
 std::string defaultDataDirectory() {

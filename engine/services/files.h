@@ -15,6 +15,9 @@ bool makeDirectories(const std::string& path);
 // Renames a damaged file aside as "<path>.damaged" (".damaged-2", ... if taken); returns the new name.
 std::string setAside(const std::string& path);
 std::string join(const std::string& dir, const std::string& name);
+// A fresh, empty directory under the system's temporary folder (tests, benchmarks).
+std::string makeTempDirectory(const std::string& prefix);
+void removeAll(const std::string& path);
 // $XDG_DATA_HOME/calmbox, else ~/.local/share/calmbox.
 std::string defaultDataDirectory();
 

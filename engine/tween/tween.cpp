@@ -76,7 +76,8 @@ void TweenSystem::advance(Tween& t, float dt) {
     t.elapsed_ += dt;
     for (;;) {
         bool backwards = t.loopType_ == LoopType::PingPong && (t.loopsDone_ % 2 == 1);
-        if (t.duration_ <= 0 || t.elapsed_ >= t.duration_) {
+        // Frame times add up with rounding: 30 frames of 1/60 s must finish a 0.5 s tween.
+        if (t.duration_ <= 0 || t.elapsed_ + 1e-5f >= t.duration_) {
             // The loop ends exactly on its end value.
             if (t.apply_) t.apply_(backwards ? 0.0f : 1.0f);
             if (t.onUpdate_) t.onUpdate_(backwards ? 0.0f : 1.0f);
@@ -86,7 +87,7 @@ void TweenSystem::advance(Tween& t, float dt) {
                 if (t.onComplete_) t.onComplete_();
                 return;
             }
-            t.elapsed_ = t.duration_ <= 0 ? 0 : t.elapsed_ - t.duration_;
+            t.elapsed_ = t.duration_ <= 0 ? 0 : std::max(0.0f, t.elapsed_ - t.duration_);
             if (t.loopType_ == LoopType::Restart && t.begin_ && t.apply_) t.apply_(0.0f);
             if (t.duration_ <= 0) return;
             continue;
@@ -125,11 +126,13 @@ namespace {
 
 TweenSystem& systemOf(GameObject* target) { return target->world().system<TweenSystem>(); }
 
+// At t = 1 the end value itself, not a + (b - a) * 1, which can miss it by a rounding step.
 template <class V>
 V lerpValue(V a, V b, float t) {
-    return a + (b - a) * t;
+    return t == 1.0f ? b : a + (b - a) * t;
 }
 Color lerpValue(Color a, Color b, float t) {
+    if (t == 1.0f) return b;
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -147,7 +150,7 @@ Tween& moveTo(GameObject* target, Vec3 to, float duration) {
     return systemOf(target).add(target, duration, [r, to] {
         Vec3 from = r->transform().position();
         return Tween::Apply([r, from, to](float t) {
-            if (auto* o = r.get()) o->transform().setPosition(Vec3::lerp(from, to, t));
+            if (auto* o = r.get()) o->transform().setPosition(lerpValue(from, to, t));
         });
     });
 }
@@ -157,7 +160,7 @@ Tween& moveLocalTo(GameObject* target, Vec3 to, float duration) {
     return systemOf(target).add(target, duration, [r, to] {
         Vec3 from = r->transform().localPosition();
         return Tween::Apply([r, from, to](float t) {
-            if (auto* o = r.get()) o->transform().setLocalPosition(Vec3::lerp(from, to, t));
+            if (auto* o = r.get()) o->transform().setLocalPosition(lerpValue(from, to, t));
         });
     });
 }
@@ -167,7 +170,7 @@ Tween& moveBy(GameObject* target, Vec3 delta, float duration) {
     return systemOf(target).add(target, duration, [r, delta] {
         Vec3 from = r->transform().position();
         return Tween::Apply([r, from, delta](float t) {
-            if (auto* o = r.get()) o->transform().setPosition(from + delta * t);
+            if (auto* o = r.get()) o->transform().setPosition(t == 1.0f ? from + delta : from + delta * t);
         });
     });
 }
@@ -208,7 +211,7 @@ Tween& scaleTo(GameObject* target, Vec3 to, float duration) {
     return systemOf(target).add(target, duration, [r, to] {
         Vec3 from = r->transform().localScale();
         return Tween::Apply([r, from, to](float t) {
-            if (auto* o = r.get()) o->transform().setLocalScale(Vec3::lerp(from, to, t));
+            if (auto* o = r.get()) o->transform().setLocalScale(lerpValue(from, to, t));
         });
     });
 }

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Probe : Component {
+    std::string id;
+    int configured = 0;  // set by the builder after addComponent
+    explicit Probe(std::string i = "p") : id(std::move(i)) {}
+    void awake() override { g_log.push_back(id + ".awake(" + std::to_string(configured) + ")"); }
+    void onEnable() override { g_log.push_back(id + ".onEnable"); }
+    void start() override { g_log.push_back(id + ".start"); }
+    void fixedUpdate() override { g_log.push_back(id + ".fixedUpdate"); }
+    void update() override { g_log.push_back(id + ".update"); }
+    void lateUpdate() override { g_log.push_back(id + ".lateUpdate"); }
+    void onDisable() override { g_log.push_back(id + ".onDisable"); }
+    void onDestroy() override { g_log.push_back(id + ".onDestroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    World world;
+};
+
+TEST_F(LifecycleTest, FirstFrameRunsCallsInDocumentedOrder) {
+    world.addScene({1, "S", "S", [](World& w) {
+        auto* p = w.createObject("A")->addComponent<Probe>("a");
+        p->configured = 7;  // awake must see the builder's configuration
+    }});
+    world.loadSceneNow(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.awake(7)", "a.onEnable"}));
+    g_log.clear();
+    world.frame(0.02f);  // exactly one fixed step
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.start", "a.fixedUpdate", "a.update", "a.lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void update() override {
+            if (done) return;
+            done = true;
+            gameObject()->world().createObject("B")->addComponent<Probe>("b");
+        }
+    };
+    world.createObject("A")->addComponent<Spawner>();
+    world.frame(0.005f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"b.awake(0)", "b.onEnable"}));
+    g_log.clear();
+    world.frame(0.005f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"b.start", "b.update", "b.lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndEmptiesRefs) {
+    GameObject* a = world.createObject("A");
+    a->addComponent<Probe>("a");
+    GameObject* child = world.createObject("Child", a);
+    Probe* c = child->addComponent<Probe>("c");
+    Ref<GameObject> ra = a->ref();
+    Ref<Probe> rc = c->ref<Probe>();
+    world.frame(0.005f);
+    g_log.clear();
+
+    world.destroy(a);
+    EXPECT_TRUE(ra) << "still there until the frame ends";
+    world.frame(0.005f);
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(world.find("A"), nullptr);
+    // The frame still updated both, then disabled and destroyed them.
+    std::vector<std::string> expected{"a.update", "c.update", "a.lateUpdate", "c.lateUpdate",
+                                      "a.onDisable", "a.onDestroy", "c.onDisable", "c.onDestroy"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST_F(LifecycleTest, DestroyingOthersDuringIterationAndSelfInCallbackIsSafe) {
+    struct Killer : Component {
+        std::vector<Ref<GameObject>> victims;
+        void update() override {
+            for (auto& v : victims) world().destroy(v.get());
+            world().destroy(gameObject());
+        }
+        void onDestroy() override {
+            // Destroying more from onDestroy is allowed too.
+            world().createObject("Spawned");
+        }
+    };
+    std::vector<Ref<GameObject>> refs;
+    for (int i = 0; i < 5; ++i) refs.push_back(world.createObject("V" + std::to_string(i))->ref());
+    for (auto& r : refs) r->addComponent<Probe>(r->name);
+    auto* k = world.createObject("K")->addComponent<Killer>();
+    k->victims = refs;
+    world.frame(0.005f);
+    for (auto& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(world.find("K"), nullptr);
+    EXPECT_NE(world.find("Spawned"), nullptr);
+    world.frame(0.005f);
+}
+
+TEST_F(LifecycleTest, DeactivationCallsOnDisableAndReactivationOnEnable) {
+    GameObject* parent = world.createObject("P");
+    GameObject* child = world.createObject("C", parent);
+    child->addComponent<Probe>("c");
+    world.frame(0.005f);
+    g_log.clear();
+    parent->setActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    world.frame(0.005f);
+    parent->setActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"c.onDisable", "c.onEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsAwokenOnlyWhenFirstActivated) {
+    GameObject* o = world.createObject("O");
+    o->setActive(false);
+    o->addComponent<Probe>("o");
+    EXPECT_TRUE(g_log.empty());
+    o->setActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"o.awake(0)", "o.onEnable"}));
+}
+
+TEST_F(LifecycleTest, MessagesReachEveryAnsweringComponentAndReportNoReceiver) {
+    struct A : Component {
+        int hits = 0;
+        A() { onMessage("Do_Action", [this] { ++hits; }); }
+    };
+    struct B : Component {
+        int value = 0;
+        B() {
+            onMessage("Do_Action", [this](const std::any& arg) {
+                if (auto* v = std::any_cast<int>(&arg)) value = *v;
+            });
+        }
+    };
+    GameObject* o = world.createObject("O");
+    auto* a = o->addComponent<A>();
+    auto* b = o->addComponent<B>();
+    EXPECT_TRUE(o->sendMessage("Do_Action", 5));
+    EXPECT_EQ(a->hits, 1);
+    EXPECT_EQ(b->value, 5);
+    EXPECT_FALSE(o->sendMessage("Nobody"));
+    o->setActive(false);
+    EXPECT_FALSE(o->sendMessage("Do_Action")) << "inactive objects get no messages";
+    EXPECT_EQ(a->hits, 1);
+}
+
+TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
+    GameObject* a = world.createObject("A");
+    a->transform().setPosition({1, 2, 3});
+    a->transform().setEulerAngles({0, 90, 0});
+    GameObject* b = world.createObject("B");
+    b->transform().setPosition({5, 0, 0});
+    b->transform().setLocalScale({2, 2, 2});
+    Vec3 before = a->transform().position();
+    a->setParent(b);
+    EXPECT_EQ(a->transform().position(), before);
+    EXPECT_EQ(a->path(), "B/A");
+    EXPECT_TRUE(Quat::angle(a->transform().rotation(), Quat::euler(0, 90, 0)) < 0.01f);
+    b->transform().setPosition({6, 0, 0});
+    EXPECT_EQ(a->transform().position(), before + Vec3(1, 0, 0)) << "a child follows its parent";
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/dump.h"
+#include "engine/core/log.h"
+#include "engine/input/script.h"
+#include "engine/runtime/options.h"
+#include "engine/services/files.h"
+#include "tests/support/harness.h"
+
+using namespace engine;
+
+namespace {
+
+ParseResult parse(std::vector<const char*> args, RunOptions& o, std::string& msg) {
+    args.insert(args.begin(), "calmbox");
+    return parseCommandLine(static_cast<int>(args.size()), args.data(), o, msg);
+}
+
+TEST(CommandLine, AcceptsTheDocumentedOptions) {
+    RunOptions o;
+    std::string msg;
+    ASSERT_EQ(parse({"--scene", "23", "--headless", "--frames", "5", "--dt", "0.02", "--seed", "9", "--size",
+                     "800x600", "--data-dir", "/tmp/x", "--dump", "d.json"},
+                    o, msg),
+              ParseResult::Run);
+    EXPECT_EQ(o.scene, "23");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 5);
+    EXPECT_FLOAT_EQ(o.dt, 0.02f);
+    EXPECT_EQ(o.seed, 9u);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(parse({"--help"}, o, msg), ParseResult::ExitOk);
+    EXPECT_NE(msg.find("usage"), std::string::npos);
+}
+
+TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
+    std::vector<std::vector<const char*>> bad = {
+        {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--dt", "0"},
+        {"--dt", "x"}, {"--size", "100"}, {"--size", "10x10"}, {"--seed", "-3"}, {"--scene", ""},
+    };
+    for (auto& args : bad) {
+        RunOptions o;
+        std::string msg;
+        EXPECT_EQ(parse(args, o, msg), ParseResult::Error) << args[0];
+        EXPECT_EQ(msg.find('\n'), std::string::npos) << msg;
+        EXPECT_FALSE(msg.empty());
+    }
+}
+
+TEST(InputScriptFile, ParsesEventsAndReportsTheBadLine) {
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("# comment\n3 tap 10 20\n5 down 1 0 0   # trailing\n6 move 1 5 5\n7 up 1 5 5\n9 key escape\n10 tilt 0 -1 0\n", err)) << err;
+    EXPECT_EQ(s.lastFrame(), 10);
+    for (std::string bad : {"x tap 1 2", "3 fly", "3 tap 1", "3 down 1 2 3 4"}) {
+        EXPECT_FALSE(s.parse("1 tap 0 0\n" + bad + "\n", err)) << bad;
+        EXPECT_EQ(err.rfind("line 2", 0), 0u) << err;
+    }
+}
+
+TEST(InputScriptFile, TapsBecomeTouchPhasesOverTwoFrames) {
+    Input in;
+    in.setWindowSize(540, 960);
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("1 tap 100 900\n3 down 2 10 10\n4 move 2 20 10\n6 up 2 20 10\n", err));
+    std::vector<std::string> phases;
+    for (int f = 1; f <= 7; ++f) {
+        s.feed(f, in);
+        in.applyEvents(1 / 60.0f);
+        std::string p = std::to_string(f) + ":";
+        for (const auto& t : in.touches()) p += std::to_string(static_cast<int>(t.phase));
+        phases.push_back(p);
+        if (f == 1) {
+            ASSERT_EQ(in.touchCount(), 1);
+            EXPECT_EQ(in.touch(0).position.y, 60.0f) << "y is flipped to grow upwards";
+            EXPECT_TRUE(in.pointerDown());
+        }
+        if (f == 4) {
+            EXPECT_EQ(in.touch(0).deltaPosition.x, 10.0f);
+        }
+    }
+    // Began=0 Moved=1 Stationary=2 Ended=3
+    EXPECT_EQ(phases, (std::vector<std::string>{"1:0", "2:3", "3:0", "4:1", "5:2", "6:3", "7:"}));
+}
+
+TEST(Runner, DumpShowsTheSceneTreeWithComponentFields) {
+    struct Counter : Component {
+        int numberAll = 0;
+        void update() override { ++numberAll; }
+        void dumpFields(nlohmann::json& f) const override { f["numberAll"] = numberAll; }
+    };
+    harness::Options opt;
+    opt.setup = [](World& w) {
+        w.addScene({0, "Home", "Home", [](World& world) {
+            GameObject* root = world.createObject("Root");
+            world.createObject("Child", root)->addComponent<Counter>();
+        }});
+    };
+    harness::Harness h(opt);
+    ASSERT_TRUE(h.booted());
+    h.step(4);
+    nlohmann::json d = dumpWorld(h.world());
+    EXPECT_EQ(d["frame"], 4);
+    const auto& child = d["scenes"][0]["objects"][0]["children"][0];
+    EXPECT_EQ(child["path"], "Root/Child");
+    EXPECT_EQ(child["components"][0]["fields"]["numberAll"], 4);
+    EXPECT_TRUE(child["screen"].is_null());
+}
+
+TEST(Runner, DamagedPreferenceFileStartsWithDefaultsAndKeepsTheCopy) {
+    std::string dir = files::makeTempDirectory("calmbox-runner");
+    files::writeAtomic(files::join(dir, "preferences.json"), "{ not json");
+    std::vector<std::string> lines;
+    setLogSink([&](LogLevel, std::string_view m) { lines.emplace_back(m); });
+    {
+        harness::Options opt;
+        opt.dataDir = dir;
+        opt.setup = [](World& w) { w.addScene({0, "Home", "Home", nullptr}); };
+        harness::Harness h(opt);
+        EXPECT_TRUE(h.booted());
+        h.step(2);
+    }
+    setLogSink(nullptr);
+    EXPECT_EQ(lines.size(), 1u);
+    std::string kept;
+    EXPECT_TRUE(files::readText(files::join(dir, "preferences.json.damaged"), kept));
+    EXPECT_EQ(kept, "{ not json");
+    files::removeAll(dir);
+}
+
+}  // namespace

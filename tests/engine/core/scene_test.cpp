@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+
+using namespace engine;
+
+namespace {
+
+struct Marker : Component {
+    int value = 0;
+};
+struct Other : Component {};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.addScene({0, "Hub", "Hub", [](World& w) {
+            GameObject* keeper = w.createObject("Keeper");
+            keeper->addComponent<Marker>()->value = 1;
+            w.createObject("HubOnly")->addComponent<Other>();
+        }});
+        world.addScene({5, "Game", "Game", [](World& w) { w.createObject("GameObj")->addComponent<Marker>()->value = 5; }});
+    }
+    World world;
+};
+
+TEST_F(SceneTest, LoadsByNumberAndNameAndRejectsUnknownScenes) {
+    EXPECT_TRUE(world.loadSceneNow(0));
+    EXPECT_EQ(world.activeScene()->name(), "Hub");
+    EXPECT_TRUE(world.loadScene("Game"));
+    world.frame(0.01f);
+    EXPECT_EQ(world.activeScene()->buildIndex(), 5);
+    EXPECT_EQ(world.find("HubOnly"), nullptr);
+    EXPECT_FALSE(world.loadScene(999));
+    EXPECT_FALSE(world.loadScene("Nope"));
+}
+
+TEST_F(SceneTest, ObjectsMarkedToSurviveOutliveLoads) {
+    world.loadSceneNow(0);
+    GameObject* keeper = world.find("Keeper");
+    Ref<GameObject> ref = keeper->ref();
+    world.dontDestroyOnLoad(keeper);
+    world.loadScene(5);
+    world.frame(0.01f);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->scene(), &world.persistentScene());
+    // Both the surviving object and the new scene's are found by type.
+    EXPECT_EQ(world.findObjectsOfType<Marker>().size(), 2u);
+}
+
+TEST_F(SceneTest, FindByTypeSkipsInactiveUnlessAsked) {
+    world.loadSceneNow(5);
+    GameObject* o = world.find("GameObj");
+    o->setActive(false);
+    EXPECT_EQ(world.findObjectOfType<Marker>(), nullptr);
+    EXPECT_NE(world.findObjectOfType<Marker>(true), nullptr);
+    EXPECT_EQ(world.find("GameObj"), nullptr);
+}
+
+TEST_F(SceneTest, CopiesOfTemplatesAreNamedClone) {
+    world.loadSceneNow(5);
+    Prefab knife{"Knife", [](GameObject& g) {
+                     g.tag = "Knife";
+                     g.world().createObject("Blade", &g);
+                 }};
+    GameObject* a = world.instantiate(knife, {1, 2, 0}, Quat::identity());
+    EXPECT_EQ(a->name, "Knife(Clone)");
+    EXPECT_EQ(a->tag, "Knife");
+    EXPECT_NE(a->find("Blade"), nullptr);
+    EXPECT_EQ(a->transform().position(), Vec3(1, 2, 0));
+    EXPECT_EQ(world.findAllWithTag("Knife").size(), 1u);
+}
+
+TEST_F(SceneTest, FindByPathAndTag) {
+    world.loadSceneNow(5);
+    GameObject* root = world.find("GameObj");
+    GameObject* child = world.createObject("Panel", root);
+    world.createObject("Button", child)->tag = "Player";
+    EXPECT_EQ(world.find("GameObj/Panel/Button"), child->child(0));
+    EXPECT_EQ(world.findWithTag("Player"), child->child(0));
+    EXPECT_EQ(root->find("Panel/Button"), child->child(0));
+    EXPECT_EQ(root->find("Panel/Missing"), nullptr);
+}
+
+}  // namespace

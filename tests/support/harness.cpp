@@ -1,0 +1,86 @@
+#include "tests/support/harness.h"
+
+#include <cstdio>
+
+#include "app/scene_table.h"
+#include "engine/services/files.h"
+
+namespace harness {
+
+Harness::Harness(Options options) : options_(std::move(options)) {
+    dataDir_ = options_.dataDir;
+    if (dataDir_.empty()) {
+        dataDir_ = engine::files::makeTempDirectory("calmbox-test");
+        ownsDir_ = true;
+    }
+    start();
+}
+
+Harness::~Harness() {
+    runner_.reset();
+    if (ownsDir_) engine::files::removeAll(dataDir_);
+}
+
+void Harness::start() {
+    engine::RunOptions ro;
+    ro.headless = true;
+    ro.dt = options_.dt;
+    ro.seed = options_.seed;
+    ro.seedGiven = true;
+    ro.dataDir = dataDir_;
+    ro.width = options_.width;
+    ro.height = options_.height;
+    ro.scene = options_.scene;
+    runner_ = std::make_unique<engine::Runner>(ro, engine::makeNullPlatform());
+    std::string error;
+    engine::WorldSetup setup = options_.setup ? options_.setup : engine::WorldSetup(app::setUpWorld);
+    booted_ = runner_->boot(setup, error) == engine::Runner::Boot::Ok;
+    if (!booted_) std::fprintf(stderr, "harness: %s\n", error.c_str());
+}
+
+void Harness::relaunch() {
+    runner_->finish();
+    runner_.reset();
+    start();
+}
+
+bool Harness::load(int buildIndex) { return world().loadSceneNow(buildIndex); }
+
+bool Harness::load(const std::string& name) {
+    const engine::SceneInfo* info = world().sceneInfo(name);
+    return info && world().loadSceneNow(info->buildIndex);
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) runner_->frame();
+}
+
+void Harness::wait(float seconds) {
+    double end = world().time.time + seconds;
+    while (world().time.time + 1e-6 < end) runner_->frame();
+}
+
+void Harness::down(int id, float x, float y) { input().pointerDown(id, x, y); }
+void Harness::move(int id, float x, float y) { input().pointerMove(id, x, y); }
+void Harness::up(int id, float x, float y) { input().pointerUp(id, x, y); }
+
+void Harness::tap(float x, float y) {
+    down(0, x, y);
+    step();
+    up(0, x, y);
+    step();
+}
+
+void Harness::drag(float x0, float y0, float x1, float y1, int steps) {
+    down(0, x0, y0);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        move(0, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t);
+        step();
+    }
+    up(0, x1, y1);
+    step();
+}
+
+}  // namespace harness

@@ -1,0 +1,69 @@
+#pragma once
+// Headless test harness: boots the real runner with the null platform, a temporary data
+// directory and a seed; loads scenes; touches in window pixels (top-left origin, as in
+// --input scripts); steps frames; finds objects and components.
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/runtime/runner.h"
+
+namespace harness {
+
+struct Options {
+    uint64_t seed = 1;
+    int width = 540, height = 960;
+    float dt = 1.0f / 60.0f;
+    std::string scene = "0";
+    // Adds the scenes; the app's own table when empty.
+    engine::WorldSetup setup;
+    // Reuse a data directory (a relaunch); a fresh temporary one when empty.
+    std::string dataDir;
+};
+
+class Harness {
+public:
+    explicit Harness(Options options = {});
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    bool booted() const { return booted_; }
+    engine::World& world() { return runner_->world(); }
+    engine::Input& input() { return runner_->input(); }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Loads a scene now (between frames).
+    bool load(int buildIndex);
+    bool load(const std::string& name);
+    void step(int frames = 1);
+    // Runs frames until `seconds` of frame time have passed.
+    void wait(float seconds);
+
+    void down(int id, float x, float y);
+    void move(int id, float x, float y);
+    void up(int id, float x, float y);
+    // Down on one frame, up on the next (finger 0).
+    void tap(float x, float y);
+    // Down, `steps` moves spread over frames, up.
+    void drag(float x0, float y0, float x1, float y1, int steps = 10);
+
+    engine::GameObject* find(const std::string& nameOrPath) { return world().find(nameOrPath); }
+    template <class T>
+    T* component() {
+        return world().findObjectOfType<T>();
+    }
+    // Ends this run as a quit would (saving preferences) and starts a new one on the same
+    // data directory.
+    void relaunch();
+
+private:
+    void start();
+    Options options_;
+    std::string dataDir_;
+    bool ownsDir_ = false;
+    bool booted_ = false;
+    std::unique_ptr<engine::Runner> runner_;
+};
+
+}  // namespace harness
