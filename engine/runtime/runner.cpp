@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
+#include "engine/services/http.h"
 #include "engine/services/preferences.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ bool Runner::frame() {
         }
     }
     w.advanceTime(dt);
+    http::poll();
     w.runFrameBody();
     ++framesRun_;
     bool last = !open || w.quitRequested() || (options_.frames >= 0 && framesRun_ >= options_.frames);
@@ -115,6 +117,7 @@ void Runner::finish() {
     }
     platform_->stop(*world_);
     world_.reset();
+    http::abandon();
     preferences().save();
 }
 
