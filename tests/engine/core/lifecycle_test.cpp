@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/tween/tween.h"
 
 using namespace engine;
 
@@ -168,6 +169,36 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
     EXPECT_TRUE(Quat::angle(a->transform().rotation(), Quat::euler(0, 90, 0)) < 0.01f);
     b->transform().setPosition({6, 0, 0});
     EXPECT_EQ(a->transform().position(), before + Vec3(1, 0, 0)) << "a child follows its parent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameOrder, UpdateThenRoutinesThenLateUpdateThenTweensThenDestroys) {
+    std::vector<std::string> order;
+    struct Step : Component {
+        std::vector<std::string>* order = nullptr;
+        void update() override { order->push_back("update"); }
+        void lateUpdate() override { order->push_back("lateUpdate"); }
+        void onDestroy() override { order->push_back("destroyed"); }
+    };
+    World world;
+    GameObject* o = world.createObject("O");
+    auto* s = o->addComponent<Step>();
+    s->order = &order;
+    world.frame(0.005f);
+    order.clear();
+    auto routine = [](std::vector<std::string>* log) -> Routine {
+        co_await NextFrame{};
+        log->push_back("routine");
+    };
+    s->startRoutine(routine(&order));
+    s->after(0, [&] { order.push_back("delayed call"); });
+    engine::tween::value(o, 0.0f, 1.0f, 1.0f, [&](float) { order.push_back("tween"); });
+    world.destroy(o);
+    world.frame(0.005f);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "routine", "delayed call", "lateUpdate", "tween", "destroyed"}));
 }
 
 }  // namespace
