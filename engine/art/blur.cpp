@@ -1,6 +1,7 @@
 #include "engine/art/blur.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -26,36 +27,51 @@ int edgeIndex(int i, int n, BlurEdge edge) {
     return -1;
 }
 
-// Convolves every row (horizontal) or column of every plane with a symmetric kernel.
-void convolve(Planes& planes, const std::vector<float>& kernel, bool horizontal, BlurEdge edge) {
+// Convolves every row (horizontal) or column of every plane with a symmetric kernel,
+// or with a running-sum box when `box` is set (the kernel is then only its width).
+void convolve(Planes& planes, const std::vector<float>& kernel, bool box, bool horizontal, BlurEdge edge) {
     int radius = static_cast<int>(kernel.size() / 2);
     int n = horizontal ? planes.width : planes.height;
     int lines = horizontal ? planes.height : planes.width;
     size_t step = horizontal ? 1 : static_cast<size_t>(planes.width);
-    std::vector<float> line(static_cast<size_t>(n)), out(static_cast<size_t>(n));
+    // Each line is copied out with the edge rule applied to its padding, so the inner loop has no branches.
+    std::vector<float> padded(static_cast<size_t>(n + 2 * radius)), out(static_cast<size_t>(n));
     for (int p = 0; p < planes.count; ++p) {
         float* base = planes.plane(p);
         for (int l = 0; l < lines; ++l) {
             float* start = base + (horizontal ? static_cast<size_t>(l) * planes.width : static_cast<size_t>(l));
-            for (int i = 0; i < n; ++i) line[i] = start[i * step];
-            for (int i = 0; i < n; ++i) {
-                float sum = 0;
-                for (int k = -radius; k <= radius; ++k) {
-                    int j = edgeIndex(i + k, n, edge);
-                    if (j >= 0) sum += line[j] * kernel[static_cast<size_t>(k + radius)];
-                }
-                out[i] = sum;
+            for (int i = 0; i < n + 2 * radius; ++i) {
+                int j = edgeIndex(i - radius, n, edge);
+                padded[static_cast<size_t>(i)] = j >= 0 ? start[static_cast<size_t>(j) * step] : 0.0f;
             }
-            for (int i = 0; i < n; ++i) start[i * step] = out[i];
+            if (box) {
+                double sum = 0;
+                for (int k = 0; k < 2 * radius + 1; ++k) sum += padded[static_cast<size_t>(k)];
+                float scale = kernel[0];
+                for (int i = 0; i < n; ++i) {
+                    out[static_cast<size_t>(i)] = static_cast<float>(sum) * scale;
+                    if (i + 1 < n) sum += padded[static_cast<size_t>(i + 2 * radius + 1)] - padded[static_cast<size_t>(i)];
+                }
+            } else {
+                const float* k = kernel.data();
+                size_t taps = kernel.size();
+                for (int i = 0; i < n; ++i) {
+                    const float* src = padded.data() + i;
+                    float sum = 0;
+                    for (size_t t = 0; t < taps; ++t) sum += src[t] * k[t];
+                    out[static_cast<size_t>(i)] = sum;
+                }
+            }
+            for (int i = 0; i < n; ++i) start[static_cast<size_t>(i) * step] = out[static_cast<size_t>(i)];
         }
     }
 }
 
-void blurPlanes(Planes& planes, const std::vector<float>& kernel, int passes, BlurEdge edge) {
+void blurPlanes(Planes& planes, const std::vector<float>& kernel, bool box, int passes, BlurEdge edge) {
     if (planes.width <= 0 || planes.height <= 0) return;
     for (int pass = 0; pass < passes; ++pass) {
-        convolve(planes, kernel, true, edge);
-        convolve(planes, kernel, false, edge);
+        convolve(planes, kernel, box, true, edge);
+        convolve(planes, kernel, box, false, edge);
     }
 }
 
@@ -119,28 +135,55 @@ void planesTo(Planes& p, Image& img) {
 }
 
 template <typename Target>
-void blurTarget(Target& target, const std::vector<float>& kernel, int passes, BlurEdge edge) {
+void blurTarget(Target& target, const std::vector<float>& kernel, bool box, int passes, BlurEdge edge) {
     Planes p = planesFrom(target);
-    blurPlanes(p, kernel, passes, edge);
+    blurPlanes(p, kernel, box, passes, edge);
+    planesTo(p, target);
+}
+
+// Above this sigma three box passes stand in for the kernel: the same look at a cost
+// that does not grow with the radius.
+constexpr float kBoxesFromSigma = 2.0f;
+
+// Radii of three boxes whose combined variance matches sigma (Wells, 1986).
+std::array<int, 3> boxRadiiForGaussian(float sigma) {
+    const int n = 3;
+    float ideal = std::sqrt(12.0f * sigma * sigma / n + 1.0f);
+    int lower = static_cast<int>(std::floor(ideal));
+    if (lower % 2 == 0) --lower;
+    int upper = lower + 2;
+    float m = (12.0f * sigma * sigma - static_cast<float>(n * lower * lower + 4 * n * lower + 3 * n)) /
+              static_cast<float>(-4 * lower - 4);
+    int useLower = static_cast<int>(std::lround(m));
+    std::array<int, 3> radii{};
+    for (int i = 0; i < n; ++i) radii[static_cast<size_t>(i)] = ((i < useLower ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+template <typename Target>
+void gaussianTarget(Target& target, float sigma, BlurEdge edge) {
+    if (!(sigma > 0.0f)) return;
+    Planes p = planesFrom(target);
+    if (sigma < kBoxesFromSigma) {
+        blurPlanes(p, gaussianKernel(sigma), false, 1, edge);
+    } else {
+        for (int radius : boxRadiiForGaussian(sigma)) blurPlanes(p, boxKernel(radius), true, 1, edge);
+    }
     planesTo(p, target);
 }
 
 }  // namespace
 
 void boxBlur(Mask& mask, int radius, int passes, BlurEdge edge) {
-    if (radius > 0 && passes > 0) blurTarget(mask, boxKernel(radius), passes, edge);
+    if (radius > 0 && passes > 0) blurTarget(mask, boxKernel(radius), true, passes, edge);
 }
 
 void boxBlur(Image& img, int radius, int passes, BlurEdge edge) {
-    if (radius > 0 && passes > 0) blurTarget(img, boxKernel(radius), passes, edge);
+    if (radius > 0 && passes > 0) blurTarget(img, boxKernel(radius), true, passes, edge);
 }
 
-void gaussianBlur(Mask& mask, float sigma, BlurEdge edge) {
-    if (sigma > 0.0f) blurTarget(mask, gaussianKernel(sigma), 1, edge);
-}
+void gaussianBlur(Mask& mask, float sigma, BlurEdge edge) { gaussianTarget(mask, sigma, edge); }
 
-void gaussianBlur(Image& img, float sigma, BlurEdge edge) {
-    if (sigma > 0.0f) blurTarget(img, gaussianKernel(sigma), 1, edge);
-}
+void gaussianBlur(Image& img, float sigma, BlurEdge edge) { gaussianTarget(img, sigma, edge); }
 
 }  // namespace engine

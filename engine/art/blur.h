@@ -18,7 +18,8 @@ enum class BlurEdge {
 void boxBlur(Mask& mask, int radius, int passes = 1, BlurEdge edge = BlurEdge::Transparent);
 void boxBlur(Image& img, int radius, int passes = 1, BlurEdge edge = BlurEdge::Transparent);
 
-// Gaussian blur with standard deviation `sigma` in pixels (kernel cut at 3 sigma).
+// Gaussian blur with standard deviation `sigma` in pixels: the kernel cut at 3 sigma,
+// or three matched box passes from sigma 2 up (the same look, cost independent of sigma).
 void gaussianBlur(Mask& mask, float sigma, BlurEdge edge = BlurEdge::Transparent);
 void gaussianBlur(Image& img, float sigma, BlurEdge edge = BlurEdge::Transparent);
 

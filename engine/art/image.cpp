@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(mathf::clamp01(v) * 255.0f)); }
+uint8_t toByte(float v) { return static_cast<uint8_t>(mathf::clamp01(v) * 255.0f + 0.5f); }
 
 void appendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -46,6 +46,10 @@ void Image::blend(int x, int y, Color c, float coverage) {
     float sa = mathf::clamp01(c.a * coverage);
     if (sa <= 0.0f) return;
     Rgba8& d = pixels_[static_cast<size_t>(y) * width_ + x];
+    if (sa >= 1.0f || d.a == 0) {
+        d = Rgba8::from(c.withAlpha(sa));
+        return;
+    }
     float da = d.a / 255.0f;
     float outA = sa + da * (1.0f - sa);
     float keep = da * (1.0f - sa);

@@ -64,11 +64,13 @@ Paint woodGrain(const WoodStyle& style, float angleDeg) {
 Paint marble(Color base, Color vein, float scale, uint32_t seed) {
     ValueNoise noise(seed);
     return Paint([base, vein, scale, noise](Vec2 p) {
-        float turbulence = noise.fbm(p.x / scale, p.y / scale, 5) * 6.0f;
-        float wave = std::fabs(std::sin((p.x + p.y * 0.6f) / scale * 2.2f + turbulence));
-        float v = 1.0f - smooth(0.0f, 0.28f, wave);
+        float turbulence = noise.fbm(p.x / scale, p.y / scale, 4) * 3.5f;
+        float wave = std::fabs(std::sin((p.x + p.y * 0.6f) / scale * 1.6f + turbulence));
+        // A thin dark core inside a wide soft haze, as veins in polished stone.
+        float core = 1.0f - smooth(0.0f, 0.10f, wave);
+        float haze = 1.0f - smooth(0.0f, 0.55f, wave);
         float cloud = noise.fbm(p.x / (scale * 1.5f) + 9.0f, p.y / (scale * 1.5f), 3);
-        return mixPremultiplied(base, vein, mathf::clamp01(v * 0.85f + (cloud - 0.5f) * 0.15f));
+        return mixPremultiplied(base, vein, mathf::clamp01(core * 0.6f + haze * 0.3f + (cloud - 0.5f) * 0.2f));
     });
 }
 

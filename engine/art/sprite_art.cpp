@@ -161,8 +161,9 @@ SpriteArt woodDisc(int diameter, uint32_t seed) {
                                    mathf::clamp01(ridges * 1.3f - 0.15f));
         return mixPremultiplied(c, palette::lighten(c, 0.25f), light * 0.6f);
     });
-    fillShape(c.image, outer, bark);
     float barkWidth = std::max(2.0f, r * 0.08f);
+    // Only the rim shows bark; the face covers the rest (a pixel of overlap hides the seam).
+    fillShape(c.image, outer.subtract(Shape::circle(centre, r - barkWidth - 1.0f)), bark);
     Shape face = Shape::circle(centre, r - barkWidth);
     WoodStyle wood;
     wood.seed = seed;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/art/font.h"
 #include "engine/art/mask.h"
@@ -64,6 +65,13 @@ TEST(FontTest, BadFontDataIsRefused) {
     std::vector<uint8_t> liar{0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 'c', 'm', 'a', 'p', 0, 0, 0, 0, 0, 0, 0, 12, 0, 0, 0x10, 0};
     EXPECT_EQ(Font::fromMemory(liar, "liar", &error), nullptr);
     EXPECT_EQ(Font::fromMemory(std::vector<uint8_t>(500, 0xAB), "noise", &error), nullptr);
+    // A real font cut short, as a half-written file would be.
+    std::FILE* f = std::fopen(findSystemFont(FontWeight::Regular).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<uint8_t> head(4096);
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(Font::fromMemory(head, "cut", &error), nullptr);
     EXPECT_EQ(Font::fromFile("/no/such/font.ttf", &error), nullptr);
     EXPECT_NE(error.find("/no/such/font.ttf"), std::string::npos);
 }
@@ -108,7 +116,9 @@ TEST(TextMeasureTest, MissingGlyphsFallBackWithoutCrashing) {
     EXPECT_NE(f.glyphFor(missing), 0);
     EXPECT_EQ(f.glyphFor(missing), f.glyphFor(kReplacementChar));
     EXPECT_GT(f.advance(missing, 20), 0.0f);
-    std::string text = "a" + encodeUtf8(missing) + "\xFF" + "b";
+    std::string text = "a";
+    text += encodeUtf8(missing);
+    text += "\xFF" "b";
     TextLayout l = layoutText(f, text, {.size = 20}, {100, 40});
     EXPECT_EQ(l.glyphs.size(), 4u);
     Image img(100, 40);
