@@ -30,7 +30,8 @@ class Paint {
 public:
     using Function = std::function<Color(Vec2)>;
 
-    Paint(Color solid) : solid_(solid) {}  // NOLINT: a colour reads naturally as a paint
+    // Implicit: a colour reads naturally wherever a paint is asked for.
+    Paint(Color solid) : solid_(solid) {}
     explicit Paint(Function f) : function_(std::move(f)) {}
 
     static Paint linear(Vec2 from, Vec2 to, Gradient g);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/math/rect.h"
+#include "engine/math/vec.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ struct NineSlice {
     int left = 0, top = 0, right = 0, bottom = 0;
     constexpr bool empty() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     constexpr bool operator==(const NineSlice&) const = default;
+    // The order a render Sprite keeps its border in: left, bottom, right, top.
+    constexpr Vec4 asLeftBottomRightTop() const {
+        return {static_cast<float>(left), static_cast<float>(bottom), static_cast<float>(right), static_cast<float>(top)};
+    }
 };
 
 // One of the nine pieces: a part of the image and where it lands.

@@ -46,6 +46,8 @@ TEST(NineSliceTest, BordersLargerThanTheImageAreClamped) {
     EXPECT_FLOAT_EQ(areaOf(p, false), 64 * 8);
     EXPECT_FLOAT_EQ(areaOf(p, true), 200 * 8);
     EXPECT_TRUE(NineSlice{}.empty());
+    Vec4 v = NineSlice{1, 2, 3, 4}.asLeftBottomRightTop();
+    EXPECT_EQ(v.x, 1); EXPECT_EQ(v.y, 4); EXPECT_EQ(v.z, 3); EXPECT_EQ(v.w, 2);
 }
 
 }  // namespace
