@@ -66,14 +66,17 @@ double peakFrequency(const std::vector<float>& mono, int sampleRate, double lo, 
     return (static_cast<double>(best) + std::clamp(offset, -0.5, 0.5)) * binHz;
 }
 
-double amplitudeAt(const std::vector<float>& mono, int sampleRate, double hz) {
-    double re = 0, im = 0;
-    const double w = 2.0 * std::numbers::pi * hz / sampleRate;
-    for (size_t i = 0; i < mono.size(); ++i) {
-        re += mono[i] * std::cos(w * static_cast<double>(i));
-        im -= mono[i] * std::sin(w * static_cast<double>(i));
+double bandPowerShare(const std::vector<float>& mono, int sampleRate, double lo, double hi) {
+    const size_t n = 16384;
+    const std::vector<double> power = powerSpectrum(mono, n);
+    const double binHz = static_cast<double>(sampleRate) / static_cast<double>(n);
+    double band = 0, total = 0;
+    for (size_t k = 1; k < power.size(); ++k) {
+        const double hz = static_cast<double>(k) * binHz;
+        total += power[k];
+        if (hz >= lo && hz <= hi) band += power[k];
     }
-    return 2.0 * std::sqrt(re * re + im * im) / static_cast<double>(mono.size());
+    return total > 0 ? band / total : 0;
 }
 
 double rms(const std::vector<float>& samples, size_t from, size_t to) {

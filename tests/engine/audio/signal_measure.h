@@ -10,8 +10,8 @@ std::vector<float> channelOf(const std::vector<float>& interleaved, int channels
 // Frequency of the strongest component between lo and hi Hz (Hann-windowed DFT, refined
 // between bins), over the first 16384 samples (zero-padded when shorter).
 double peakFrequency(const std::vector<float>& mono, int sampleRate, double lo, double hi);
-// Amplitude of the component at one frequency, over the whole signal.
-double amplitudeAt(const std::vector<float>& mono, int sampleRate, double hz);
+// Share of the signal's power (first 16384 samples, Hann window) that lies between lo and hi Hz.
+double bandPowerShare(const std::vector<float>& mono, int sampleRate, double lo, double hi);
 double rms(const std::vector<float>& samples, size_t from = 0, size_t to = SIZE_MAX);
 float peak(const std::vector<float>& samples);
 double mean(const std::vector<float>& samples);

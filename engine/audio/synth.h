@@ -1,0 +1,49 @@
+#pragma once
+// Every sound the toys play, made in code. Each call builds a fresh clip (mono 48 kHz unless
+// said otherwise); the same arguments always give the same samples. `variation` picks one
+// of many takes of the same sound, so repeated hits need not sound identical.
+// Building a clip costs milliseconds (loops: tens of them): build once per scene and keep it.
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine::synth {
+
+enum class ClickStyle {
+    SwitchRocker,  // a wall light switch: a firm plastic clack
+    Toggle,        // a metal toggle switch: a bright snap with a little spring ring
+    PushButton,    // a small tactile button: a soft, short tick
+    Pen,           // a ballpoint pen: a double plastic click
+};
+
+ClipPtr click(ClickStyle style, std::uint32_t variation = 0);
+// A bubble of bubble wrap bursting; variations differ in size and crackle.
+ClipPtr bubblePop(std::uint32_t variation = 0);
+// A knuckle or a block on wood.
+ClipPtr woodKnock(std::uint32_t variation = 0);
+// A soft, heavy landing.
+ClipPtr thud(std::uint32_t variation = 0);
+// A bulb or a glass shattering, stereo.
+ClipPtr glassBreak(std::uint32_t variation = 0);
+// A struck metal object: a barrel clang or a hammer on a nail.
+ClipPtr metalHit(std::uint32_t variation = 0);
+// Two hard balls meeting (billiards, a Newton's cradle).
+ClipPtr ballClick(std::uint32_t variation = 0);
+// A bell struck at a pitch (hertz of its strike note), ringing for a few seconds.
+ClipPtr bell(double hz = 880.0, std::uint32_t variation = 0);
+// Air moving past: a throw or a swipe, stereo, sweeping from left to right.
+ClipPtr swoosh(double seconds = 0.35, std::uint32_t variation = 0);
+
+// Instrument notes for sampling: each sounds exactly at `midiNote` (69 = A4 = 440 Hz) and
+// carries octave copies, so that the mixer can pitch it across the whole keyboard.
+ClipPtr piano(int midiNote = 67);
+ClipPtr electricPiano(int midiNote = 57);
+ClipPtr organ(int midiNote = 57);
+ClipPtr softPad(int midiNote = 66);
+ClipPtr pluckedString(int midiNote = 66);
+
+// Stereo loops that repeat without a seam, a few to twenty seconds long.
+enum class Ambience { Sea, Rain, Fire, River, Birds, NightInsects, KeyboardTyping };
+ClipPtr ambientLoop(Ambience kind, std::uint32_t seed = 1);
+
+}  // namespace engine::synth
