@@ -164,6 +164,7 @@ ClipPtr pluckedString(int midiNote) {
     }
     Biquad air = Biquad::peak(2800, 1.2, 3.0);
     for (float& v : s) v = static_cast<float>(air.process(v));
+    fadeIn(s, 1, 0.0015);  // the line starts displaced: without this the note opens with a step
     return finishNote("plucked string", std::move(s), 0.3);
 }
 
