@@ -61,6 +61,10 @@ struct Source {
         return data[i * channels + channel];
     }
     float read(long i, float t, int channel) const {
+        if (i >= 1 && i + 2 < frames) {  // the common case: all four taps inside the clip
+            const float* p = data + (i - 1) * channels + channel;
+            return hermite(p[0], p[channels], p[2 * channels], p[3 * channels], t);
+        }
         return hermite(at(i - 1, channel), at(i, channel), at(i + 1, channel), at(i + 2, channel), t);
     }
 };

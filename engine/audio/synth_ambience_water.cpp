@@ -56,9 +56,11 @@ std::vector<float> seaLoop(Noise& noise) {
         OnePole lp1, lp2;
         filterRing(body, [&](float x, size_t i) {
             const double e = swell[i];
-            const double cutoff = 300 + 3000 * std::pow(e, 1.2);
-            lp1.setLowpass(cutoff);
-            lp2.setLowpass(cutoff);
+            if (i % 16 == 0) {  // the swell is slow; the filter need not follow it every sample
+                const double cutoff = 300 + 3000 * std::pow(e, 1.2);
+                lp1.setLowpass(cutoff);
+                lp2.setLowpass(cutoff);
+            }
             return lp2.lowpass(lp1.lowpass(x)) * (0.12 + e);
         });
         Biquad hp = Biquad::highpass(2500), top = Biquad::lowpass(9000);
