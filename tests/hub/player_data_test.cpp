@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "engine/services/preferences.h"
+#include "hub/data/data_api_controller.h"
+#include "hub/data/data_path.h"
+#include "hub/data/data_trigger.h"
+#include "tests/hub/hub_fixture.h"
+#include "tests/support/harness.h"
+
+using hubtest::DataDir;
+using hubtest::kDefaultText;
+
+namespace {
+
+// Scene 0 carries only the data host; scene 1 is an empty game.
+void dataScenes(engine::World& w) {
+    w.addScene({0, "Home", "Home", [](engine::World& world) { ensurePlayerDataHost(world); }});
+    w.addScene({1, "Game", "Game", [](engine::World&) {}});
+}
+
+harness::Options launchIn(const DataDir& dir) {
+    harness::Options o;
+    o.setup = dataScenes;
+    o.dataDir = dir.path;
+    return o;
+}
+
+DataAPIController& api() { return *DataAPIController::Instance(); }
+
+std::shared_ptr<StringMap> mapOf(const std::vector<std::string>& keys) {
+    auto m = std::make_shared<StringMap>();
+    for (const auto& k : keys) m->set(k, k);
+    return m;
+}
+
+}  // namespace
+
+TEST(PlayerData, FirstLaunchStoresTheDefaultTextByteForByte) {
+    DataDir dir;
+    {
+        harness::Harness h(launchIn(dir));
+        ASSERT_TRUE(h.booted());
+        h.step();
+        EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), kDefaultText);
+    }
+    // Written to disk by the end of the run.
+    EXPECT_EQ(dir.prefs()["DataPlayer"], kDefaultText);
+}
+
+TEST(PlayerData, RelaunchLoadsWithoutRewritingUntilQuit) {
+    DataDir dir;
+    // Valid, but not in the compact form a save would write.
+    const std::string spaced = R"({ "info": {"touch": false}, "inventory": {"potion": 4, "dicRecents": {"B": "B", "A": "A"}} })";
+    dir.writePrefs({{"DataPlayer", spaced}});
+    {
+        harness::Harness h(launchIn(dir));
+        h.step(5);
+        EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), spaced);
+        EXPECT_EQ(api().GetPotion(), 4);
+        EXPECT_EQ(api().GetListRecent()->keys(), (std::vector<std::string>{"B", "A"}));
+        h.load(1);  // the host survives a scene change without writing either
+        h.step(2);
+        EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), spaced);
+    }
+    // Quitting writes the tree once more, in the stored form.
+    EXPECT_EQ(dir.prefs()["DataPlayer"],
+              R"({"info":{"touch":false,"vibrate":false,"soundnumber":0.0,"musicnumber":0.0},)"
+              R"("inventory":{"potion":4,"dicFavorites":{},"dicRecents":{"B":"B","A":"A"}}})");
+}
+
+TEST(PlayerData, MissingMembersLoadAsTheConstructorValues) {
+    DataDir dir;
+    dir.writePrefs({{"DataPlayer", R"({"inventory":{"dicFavorites":{"X":"X"}}})"}});
+    harness::Harness h(launchIn(dir));
+    h.step();
+    EXPECT_EQ(api().GetPlayerInfo(), nullptr);
+    EXPECT_EQ(api().GetPotion(), 0);
+    EXPECT_TRUE(api().GetListRecent()->empty());
+    EXPECT_EQ(api().GetListFavorites()->keys(), std::vector<std::string>{"X"});
+}
+
+TEST(PlayerData, DamagedTextIsKeptAsideAndTheDefaultsAreUsed) {
+    const std::vector<std::string> damaged = {
+        "{\"info\":",                                    // cut short
+        "[1,2,3]",                                       // not an object
+        "null",
+        R"({"info":{"touch":"yes"}})",                   // a member of another type
+        R"({"inventory":{"potion":2.5}})",
+        R"({"inventory":{"potion":99999999999}})",       // beyond a 32-bit int
+        R"({"inventory":{"dicRecents":{"A":1}}})",
+        R"({"inventory":[]})",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        DataDir dir;
+        dir.writePrefs({{"DataPlayer", text}});
+        hubtest::LogCapture log;
+        {
+            harness::Harness h(launchIn(dir));
+            h.step();
+            EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), kDefaultText);
+            EXPECT_TRUE(api().GetListFavorites()->empty());
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+        nlohmann::json prefs = dir.prefs();
+        EXPECT_EQ(prefs["DataPlayer"], kDefaultText);
+        EXPECT_EQ(prefs["DataPlayer.damaged"], text);
+    }
+}
+
+TEST(PlayerData, UpdatePotionClampsAtZero) {
+    DataDir dir;
+    harness::Harness h(launchIn(dir));
+    h.step();
+    api().UpdatePotion(3);
+    api().UpdatePotion(-5);
+    EXPECT_EQ(api().GetPotion(), 0);
+    api().UpdatePotion(2);
+    EXPECT_EQ(api().GetPotion(), 2);
+    // A huge delta stops at the largest int instead of wrapping negative.
+    api().UpdatePotion(INT_MAX);
+    EXPECT_EQ(api().GetPotion(), INT_MAX);
+    EXPECT_NE(engine::preferences().getString(DataPath::DataKey).find("\"potion\":2147483647"), std::string::npos);
+}
+
+TEST(PlayerData, RecentsKeepTheirOrderThroughASaveAndALoad) {
+    DataDir dir;
+    const std::vector<std::string> order = {"Rubic", "Piano", "Bubble", "Abacus"};
+    {
+        harness::Harness h(launchIn(dir));
+        h.step();
+        api().UpdateRecent(mapOf(order));
+    }
+    harness::Harness h(launchIn(dir));
+    h.step();
+    EXPECT_EQ(api().GetListRecent()->keys(), order);
+}
+
+TEST(PlayerData, UpdateDicsReplacesTheNamedMapWithTheOneGiven) {
+    DataDir dir;
+    harness::Harness h(launchIn(dir));
+    h.step();
+    DataBaseModel& model = *api().model;
+    auto favourites = mapOf({"A"});
+    auto recents = mapOf({"B", "C"});
+    model.UpdateDics(favourites, DataPath::FAVORITE);
+    model.UpdateDics(recents, DataPath::RECENT);
+    EXPECT_EQ(api().GetListFavorites(), favourites);  // the same map, not a copy
+    EXPECT_EQ(api().GetListRecent(), recents);
+    EXPECT_EQ(engine::preferences().getString(DataPath::DataKey),
+              R"({"info":{"touch":true,"vibrate":true,"soundnumber":1.0,"musicnumber":1.0},)"
+              R"("inventory":{"potion":0,"dicFavorites":{"A":"A"},"dicRecents":{"B":"B","C":"C"}}})");
+}
+
+TEST(PlayerData, ListsAreLiveMapsOfTheTree) {
+    DataDir dir;
+    harness::Harness h(launchIn(dir));
+    h.step();
+    api().GetListFavorites()->set("Piano", "Piano");
+    EXPECT_TRUE(api().GetListFavorites()->contains("Piano"));
+    // Not saved until the next write.
+    EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), kDefaultText);
+}
+
+TEST(PlayerData, WritesNotifyEveryPrefixFromTheOutermost) {
+    DataDir dir;
+    harness::Harness h(launchIn(dir));
+    h.step();
+    std::vector<std::string> heard;
+    int key = 0;
+    auto listen = [&](const std::string& path) {
+        DataTrigger::RegisterValueChange(path, &key, [&heard, path](const DataValue& v) {
+            std::string what = std::holds_alternative<int>(v)                                   ? std::to_string(std::get<int>(v))
+                               : std::holds_alternative<std::string>(v)                         ? std::get<std::string>(v)
+                               : std::holds_alternative<std::shared_ptr<PlayerInventory>>(v) ? "inventory"
+                               : std::holds_alternative<std::shared_ptr<StringMap>>(v)       ? "map"
+                                                                                              : "?";
+            heard.push_back(path + "=" + what);
+        });
+    };
+    for (const char* p : {"inventory", "inventory/potion", "inventory/dicFavorites", "inventory/dicFavorites/Piano"})
+        listen(p);
+    DataBaseModel& model = *api().model;
+    model.UpdateData(DataPath::POTION, 7);
+    model.UpdateDictionary(DataPath::FAVORITE, "Piano", "Piano");
+    EXPECT_EQ(heard, (std::vector<std::string>{"inventory=inventory", "inventory/potion=7", "inventory=inventory",
+                                               "inventory/dicFavorites=map", "inventory/dicFavorites/Piano=Piano"}));
+    EXPECT_EQ(model.ReadDataDictionary(DataPath::FAVORITE, "Piano"), "Piano");
+
+    // UpdateDics sends nothing; an unregistered key hears nothing more.
+    heard.clear();
+    model.UpdateDics(mapOf({"Z"}), DataPath::FAVORITE);
+    for (const char* p : {"inventory", "inventory/potion", "inventory/dicFavorites", "inventory/dicFavorites/Piano"})
+        DataTrigger::UnRegisterValueChange(p, &key);
+    model.UpdateData(DataPath::POTION, 8);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST(PlayerData, BadPathOrTypeChangesNothing) {
+    DataDir dir;
+    harness::Harness h(launchIn(dir));
+    h.step();
+    DataBaseModel& model = *api().model;
+    hubtest::LogCapture log;
+    model.UpdateData("inventory/Potion", 5);          // names are case-sensitive
+    model.UpdateData(DataPath::POTION, std::string("5"));
+    model.UpdateData("inventory/potion/deeper", 5);
+    EXPECT_EQ(model.ReadData<int>("nothing/here"), 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 4);
+    EXPECT_EQ(engine::preferences().getString(DataPath::DataKey), kDefaultText);
+}
