@@ -71,7 +71,7 @@ TEST(Wav, DamagedOrForeignFilesAreRefused) {
         std::ofstream(path, std::ios::binary) << bytes;
     };
     const std::string header = std::string("RIFF") + std::string("\x24\0\0\0", 4) + "WAVE";
-    const std::string fmt8bit = std::string("fmt ") + std::string("\x10\0\0\0\x01\0\x01\0\x80\xBB\0\0\x80\xBB\0\0\x01\0\x08\0", 24);
+    const std::string fmt8bit = std::string("fmt ") + std::string("\x10\0\0\0\x01\0\x01\0\x80\xBB\0\0\x80\xBB\0\0\x01\0\x08\0", 20);
     const std::string hugeChunk = std::string("fmt ") + std::string("\xFF\xFF\xFF\x7F", 4);
     for (const std::string& bytes : {std::string(), std::string("not a wav file at all"), header, header + hugeChunk,
                                      header + fmt8bit + "data" + std::string("\x02\0\0\0\x10\x20", 6)}) {
