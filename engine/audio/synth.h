@@ -34,6 +34,12 @@ ClipPtr bell(double hz = 880.0, std::uint32_t variation = 0);
 // Air moving past: a throw or a swipe, stereo, sweeping from left to right.
 ClipPtr swoosh(double seconds = 0.35, std::uint32_t variation = 0);
 
+// A breath in or out, `seconds` long: a soft rush of air that swells and fades.
+ClipPtr breath(bool in, double seconds = 4.0, std::uint32_t variation = 0);
+// A firework bursting high up: a deep boom rolling away and a falling shower of crackles,
+// stereo.
+ClipPtr fireworkBurst(std::uint32_t variation = 0);
+
 // Instrument notes for sampling: each sounds exactly at `midiNote` (69 = A4 = 440 Hz) and
 // carries octave copies, so that the mixer can pitch it across the whole keyboard.
 ClipPtr piano(int midiNote = 67);
@@ -45,5 +51,13 @@ ClipPtr pluckedString(int midiNote = 66);
 // Stereo loops that repeat without a seam, a few to twenty seconds long.
 enum class Ambience { Sea, Rain, Fire, River, Birds, NightInsects, KeyboardTyping };
 ClipPtr ambientLoop(Ambience kind, std::uint32_t seed = 1);
+
+// Mono loops for sounds that run while something is held or moving; seamless.
+enum class Running {
+    MowerEngine,       // a small petrol engine at work
+    SlimeSquish,       // wet, sticky squelching
+    PencilSharpening,  // a blade shaving wood, turning
+};
+ClipPtr runningLoop(Running kind, std::uint32_t seed = 1);
 
 }  // namespace engine::synth

@@ -17,7 +17,7 @@ struct Delay {
 
 }  // namespace
 
-void addRoom(std::vector<float>& stereo, double wet, double decay) {
+void addRoom(std::vector<float>& stereo, double wet, double decay, bool ring) {
     const double combSeconds[2][4] = {{0.0297, 0.0371, 0.0411, 0.0437}, {0.0313, 0.0353, 0.0429, 0.0451}};
     for (int c = 0; c < 2; ++c) {
         std::vector<float> ch(stereo.size() / 2);
@@ -31,7 +31,7 @@ void addRoom(std::vector<float>& stereo, double wet, double decay) {
         Delay ap1(0.005), ap2(0.0017);
         OnePole damp[4];
         for (OnePole& d : damp) d.setLowpass(4500);
-        filterRing(ch, [&](float x, size_t) {
+        auto step = [&](float x, size_t) {
             double sum = 0;
             for (size_t k = 0; k < combs.size(); ++k) {
                 double out = combs[k].slot();
@@ -48,7 +48,12 @@ void addRoom(std::vector<float>& stereo, double wet, double decay) {
                 y = delayed - 0.5 * in;
             }
             return y;
-        });
+        };
+        if (ring) {
+            filterRing(ch, step);
+        } else {
+            for (size_t i = 0; i < ch.size(); ++i) ch[i] = static_cast<float>(step(ch[i], i));
+        }
         for (size_t i = 0; i < ch.size(); ++i) stereo[2 * i + static_cast<size_t>(c)] += static_cast<float>(wet * ch[i]);
     }
 }

@@ -15,8 +15,9 @@ std::vector<float> birdsLoop(Noise& noise);
 std::vector<float> nightInsectsLoop(Noise& noise);
 std::vector<float> keyboardTypingLoop(Noise& noise);
 
-// A small room or an open space round the ring: a few damped combs and all-passes per
-// channel, mixed in at `wet`; `decay` is the seconds to fall 60 dB.
-void addRoom(std::vector<float>& stereo, double wet, double decay);
+// A small room or an open space: a few damped combs and all-passes per channel, mixed in
+// at `wet`; `decay` is the seconds to fall 60 dB. Round the ring for loops; for a one-shot
+// (ring false) the tail must fit in the buffer.
+void addRoom(std::vector<float>& stereo, double wet, double decay, bool ring = true);
 
 }  // namespace engine::synth

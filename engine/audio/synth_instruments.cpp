@@ -70,7 +70,7 @@ ClipPtr electricPiano(int midiNote) {
     const double shimmerHz = f0 * std::pow(2.0, 1.5 / 1200.0);
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double index = 0.25 + 1.6 * std::exp(-t / 0.09);
+        const double index = 0.35 + 0.35 * std::exp(-t / 1.5) + 2.0 * std::exp(-t / 0.12);
         const double level = attackDecay(t, 0.002, 1.0) * 0.75 + attackDecay(t, 0.002, 4.0) * 0.25;
         const double mod = index * std::sin(modulator);
         double y = level * (std::sin(carrier + mod) + 0.5 * std::sin(shimmer + mod));

@@ -43,20 +43,32 @@ const std::vector<Made>& everyClip() {
         {"organ", [] { return organ(); }, 1},
         {"soft pad", [] { return softPad(); }, 1},
         {"plucked string", [] { return pluckedString(); }, 1},
+        {"breath in", [] { return breath(true); }, 1},
+        {"breath out", [] { return breath(false, 6.5); }, 1},
+        {"firework burst", [] { return fireworkBurst(); }, 2},
     };
     return all;
 }
 
 // Loops take a while to build; each is built once for the whole run.
-ClipPtr loopOf(Ambience kind) {
-    static std::map<Ambience, ClipPtr> built;
-    auto it = built.find(kind);
-    if (it == built.end()) it = built.emplace(kind, ambientLoop(kind)).first;
-    return it->second;
+const std::vector<std::pair<ClipPtr, int>>& everyLoop() {
+    static const std::vector<std::pair<ClipPtr, int>> all = [] {
+        std::vector<std::pair<ClipPtr, int>> loops;
+        for (Ambience kind : {Ambience::Sea, Ambience::Rain, Ambience::Fire, Ambience::River, Ambience::Birds,
+                              Ambience::NightInsects, Ambience::KeyboardTyping})
+            loops.emplace_back(ambientLoop(kind), 2);
+        for (Running kind : {Running::MowerEngine, Running::SlimeSquish, Running::PencilSharpening})
+            loops.emplace_back(runningLoop(kind), 1);
+        return loops;
+    }();
+    return all;
 }
 
-const Ambience kAllAmbiences[] = {Ambience::Sea,   Ambience::Rain,         Ambience::Fire,          Ambience::River,
-                                  Ambience::Birds, Ambience::NightInsects, Ambience::KeyboardTyping};
+ClipPtr loopNamed(const std::string& name) {
+    for (const auto& [clip, channels] : everyLoop())
+        if (clip && clip->name == name) return clip;
+    return nullptr;
+}
 
 void expectPlayable(const ClipPtr& clip, const std::string& name, int channels) {
     ASSERT_NE(clip, nullptr) << name;
@@ -83,11 +95,11 @@ TEST(Synth, EveryOneShotIsAudibleFiniteAndInRange) {
 }
 
 TEST(Synth, EveryLoopIsAudibleFiniteAndInRange) {
-    for (Ambience kind : kAllAmbiences) {
-        ClipPtr clip = loopOf(kind);
+    for (const auto& [clip, channels] : everyLoop()) {
         ASSERT_NE(clip, nullptr);
-        expectPlayable(clip, clip->name, 2);
-        EXPECT_GE(clip->length(), 8.0) << clip->name << ": a short loop is heard repeating";
+        expectPlayable(clip, clip->name, channels);
+        // Ambiences are listened to for minutes: a short one is heard repeating.
+        EXPECT_GE(clip->length(), channels == 2 ? 8.0 : 1.5) << clip->name;
     }
 }
 
@@ -108,10 +120,9 @@ TEST(Synth, OneShotsStartAndEndQuietly) {
 // a seam would stand out as a jump several times the usual size.
 TEST(Synth, LoopsJoinWithoutAJumpAtTheSeam) {
     const size_t window = 480;
-    for (Ambience kind : kAllAmbiences) {
-        ClipPtr clip = loopOf(kind);
-        for (int c = 0; c < 2; ++c) {
-            const std::vector<float> x = channelOf(clip->samples, 2, c);
+    for (const auto& [clip, channels] : everyLoop()) {
+        for (int c = 0; c < channels; ++c) {
+            const std::vector<float> x = channelOf(clip->samples, channels, c);
             const size_t n = x.size();
             double squares = 0;
             for (size_t i = 0; i + 1 < window; ++i) {
@@ -127,9 +138,10 @@ TEST(Synth, LoopsJoinWithoutAJumpAtTheSeam) {
 
 // The seam test above would miss a loop whose ends were simply faded to nothing.
 TEST(Synth, ContinuousLoopsDoNotDipAtTheSeam) {
-    for (Ambience kind : {Ambience::Rain, Ambience::Fire, Ambience::River}) {
-        ClipPtr clip = loopOf(kind);
-        const std::vector<float> left = channelOf(clip->samples, 2, 0);
+    for (const char* name : {"rain", "fire", "river", "mower engine"}) {
+        ClipPtr clip = loopNamed(name);
+        ASSERT_NE(clip, nullptr) << name;
+        const std::vector<float> left = channelOf(clip->samples, clip->channels, 0);
         const size_t edge = 2400;
         const double whole = testing::rms(left);
         EXPECT_GT(testing::rms(left, 0, edge), 0.3 * whole) << clip->name;
@@ -199,11 +211,9 @@ TEST(Synth, VariationsAreDifferentTakes) {
     for (const Case& c : cases) EXPECT_NE(c.make(1)->samples, c.make(2)->samples) << c.name;
 }
 
-TEST(Synth, SwooshLastsAboutAsLongAsAsked) {
-    for (double seconds : {0.15, 0.35, 1.0}) {
-        ClipPtr clip = swoosh(seconds);
-        EXPECT_NEAR(clip->length(), seconds, seconds * 0.1) << seconds;
-    }
+TEST(Synth, TimedSoundsLastAboutAsLongAsAsked) {
+    for (double seconds : {0.15, 0.35, 1.0}) EXPECT_NEAR(swoosh(seconds)->length(), seconds, seconds * 0.1) << seconds;
+    for (double seconds : {1.0, 4.0, 6.5}) EXPECT_DOUBLE_EQ(breath(false, seconds)->length(), seconds) << seconds;
 }
 
 }  // namespace
