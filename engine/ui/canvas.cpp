@@ -1,0 +1,60 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+float Canvas::scale() const {
+    const Screen& s = world().screen;
+    if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0) return 1.0f;
+    float fx = static_cast<float>(s.width) / referenceResolution.x;
+    float fy = static_cast<float>(s.height) / referenceResolution.y;
+    switch (matchMode) {
+        case MatchMode::Expand: return std::min(fx, fy);
+        case MatchMode::Shrink: return std::max(fx, fy);
+        case MatchMode::MatchWidthOrHeight: break;
+    }
+    // A blend in log space, so equal steps of the slider mean equal ratios.
+    float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(std::log2(fx) * (1 - t) + std::log2(fy) * t);
+}
+
+Vec2 Canvas::size() const {
+    float k = scale();
+    const Screen& s = world().screen;
+    return {static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+}
+
+UIPlacement Canvas::placement() const {
+    UIPlacement p;
+    p.rect = Rect(0, 0, size().x, size().y);
+    p.canvasScale = scale();
+    return p;
+}
+
+bool Canvas::isRootCanvas() const {
+    for (GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+void Canvas::onEnable() { world().system<UISystem>().addCanvas(this); }
+
+void Canvas::onDisable() {
+    if (UISystem* ui = world().findSystem<UISystem>()) ui->removeCanvas(this);
+}
+
+void Canvas::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["sortingOrder"] = sortingOrder;
+    fields["scale"] = scale();
+}
+
+}  // namespace engine

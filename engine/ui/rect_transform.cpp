@@ -1,0 +1,146 @@
+#include "engine/ui/rect_transform.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+
+
+UIPlacement screenPlacement(const World& world) {
+    UIPlacement p;
+    p.rect = Rect(0, 0, static_cast<float>(world.screen.width), static_cast<float>(world.screen.height));
+    return p;
+}
+
+}  // namespace
+
+RectTransform* rectTransformOf(const GameObject* object) {
+    return object ? object->getComponent<RectTransform>() : nullptr;
+}
+
+Vec2 RectTransform::offsetMin() const { return anchoredPosition - Vec2::scale(sizeDelta, pivot); }
+
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition + Vec2::scale(sizeDelta, Vec2{1, 1} - pivot);
+}
+
+void RectTransform::setOffsetMin(Vec2 value) {
+    Vec2 delta = value - offsetMin();
+    sizeDelta -= delta;
+    anchoredPosition += Vec2::scale(delta, Vec2{1, 1} - pivot);
+}
+
+void RectTransform::setOffsetMax(Vec2 value) {
+    Vec2 delta = value - offsetMax();
+    sizeDelta += delta;
+    anchoredPosition += Vec2::scale(delta, pivot);
+}
+
+void RectTransform::stretch(Vec2 offsetMinValue, Vec2 offsetMaxValue) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    setOffsetMin(offsetMinValue);
+    setOffsetMax(offsetMaxValue);
+}
+
+void RectTransform::place(Vec2 anchor, Vec2 position, Vec2 size, std::optional<Vec2> pivotValue) {
+    anchorMin = anchorMax = anchor;
+    pivot = pivotValue.value_or(anchor);
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+    int a = static_cast<int>(axis);
+    RectTransform* parent = parentRect();
+    float parentSize = 0;
+    if (parent)
+        parentSize = axisOf(parent->placement().rect.size(), a);
+    else if (Canvas* c = rootCanvas(); c && c->gameObject() != gameObject())
+        parentSize = axisOf(c->size(), a);
+    axisOf(sizeDelta, a) = size - parentSize * (axisOf(anchorMax, a) - axisOf(anchorMin, a));
+}
+
+void RectTransform::setInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
+    int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
+    bool end = edge == RectEdge::Top || edge == RectEdge::Right;
+    float anchor = end ? 1.0f : 0.0f;
+    axisOf(anchorMin, axis) = anchor;
+    axisOf(anchorMax, axis) = anchor;
+    axisOf(sizeDelta, axis) = size;
+    axisOf(anchoredPosition, axis) = end ? -inset - size * (1 - axisOf(pivot, axis)) : inset + size * axisOf(pivot, axis);
+}
+
+UIPlacement RectTransform::placeIn(const UIPlacement& parent) const {
+    const Rect& p = parent.rect;
+    Vec2 refMin{p.x + anchorMin.x * p.width, p.y + anchorMin.y * p.height};
+    Vec2 refMax{p.x + anchorMax.x * p.width, p.y + anchorMax.y * p.height};
+    Vec2 refSize = refMax - refMin;
+    Vec2 size = refSize + sizeDelta;
+    Vec2 pivotPoint = refMin + Vec2::scale(refSize, pivot) + anchoredPosition;
+    Vec2 corner = pivotPoint - Vec2::scale(size, pivot);
+
+    UIPlacement out;
+    out.rect = Rect(corner.x, corner.y, size.x, size.y);
+    out.canvasScale = parent.canvasScale;
+    Vec3 ls = gameObject()->transform().localScale();
+    Vec2 s{ls.x, ls.y};
+    // Scaling about the pivot: p -> pivot + s * (p - pivot), then the parent's mapping.
+    out.scale = Vec2::scale(parent.scale, s);
+    out.offset = parent.offset + Vec2::scale(parent.scale, pivotPoint) - Vec2::scale(out.scale, pivotPoint);
+    return out;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* root = nullptr;
+    for (GameObject* o = gameObject(); o; o = o->parent())
+        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
+    return root;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    for (GameObject* o = gameObject()->parent(); o; o = o->parent())
+        if (RectTransform* r = o->getComponent<RectTransform>()) return r;
+    return nullptr;
+}
+
+UIPlacement RectTransform::placement() const {
+    // The chain from the root canvas down to this object.
+    std::vector<const GameObject*> chain;
+    Canvas* root = rootCanvas();
+    const GameObject* top = root ? root->gameObject() : nullptr;
+    for (const GameObject* o = gameObject(); o && o != top; o = o->parent()) chain.push_back(o);
+    UIPlacement p = root ? root->placement() : screenPlacement(gameObject()->world());
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (const RectTransform* r = (*it)->getComponent<RectTransform>()) p = r->placeIn(p);
+    return p;
+}
+
+Rect RectTransform::rect() const {
+    Rect r = placement().rect;
+    return {-pivot.x * r.width, -pivot.y * r.height, r.width, r.height};
+}
+
+Vec2 RectTransform::screenToLocal(Vec2 screenPos) const {
+    UIPlacement p = placement();
+    Vec2 l = p.fromScreen(screenPos);
+    Vec2 pivotPoint{p.rect.x + pivot.x * p.rect.width, p.rect.y + pivot.y * p.rect.height};
+    return l - pivotPoint;
+}
+
+void RectTransform::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["anchorMin"] = {anchorMin.x, anchorMin.y};
+    fields["anchorMax"] = {anchorMax.x, anchorMax.y};
+    fields["anchoredPosition"] = {anchoredPosition.x, anchoredPosition.y};
+    fields["sizeDelta"] = {sizeDelta.x, sizeDelta.y};
+}
+
+}  // namespace engine

@@ -1,0 +1,408 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/dump.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/draw_list_2d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+// The first object from `start` up through its parents with an active handler of type H.
+template <class H>
+GameObject* handlerObject(GameObject* start) {
+    for (GameObject* o = start; o; o = o->parent())
+        for (const auto& c : o->components())
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+// Calls every active handler of type H on `target`; whether there was one.
+template <class H, class F>
+bool execute(GameObject* target, F&& call) {
+    if (!target) return false;
+    bool any = false;
+    // Copied: a handler may add components.
+    std::vector<std::shared_ptr<Component>> list = target->components();
+    for (const auto& c : list)
+        if (H* h = dynamic_cast<H*>(c.get()); h && c->isActiveAndEnabled()) {
+            call(*h);
+            any = true;
+        }
+    return any;
+}
+
+template <class H, class F>
+GameObject* executeHierarchy(GameObject* start, F&& call) {
+    GameObject* target = handlerObject<H>(start);
+    if (target) execute<H>(target, call);
+    return target;
+}
+
+bool hasHiddenMaskGraphic(const GameObject& o) {
+    for (Mask* m : o.getComponents<Mask>())
+        if (m->enabled() && !m->showMaskGraphic) return true;
+    return false;
+}
+
+bool hasClip(const GameObject& o) {
+    for (RectMask2D* m : o.getComponents<RectMask2D>())
+        if (m->enabled()) return true;
+    return false;
+}
+
+std::vector<Ref<GameObject>> chainOf(GameObject* leaf) {
+    std::vector<Ref<GameObject>> out;
+    for (GameObject* o = leaf; o; o = o->parent()) out.push_back(o->ref());
+    return out;
+}
+
+bool contains(const std::vector<Ref<GameObject>>& list, const GameObject* o) {
+    for (const auto& r : list)
+        if (r.get() == o) return true;
+    return false;
+}
+
+}  // namespace
+
+void registerUiScreenLocator() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    addScreenLocator([](const GameObject& o) -> std::optional<Vec2> {
+        RectTransform* rt = o.getComponent<RectTransform>();
+        if (!rt) return std::nullopt;
+        Canvas* canvas = rt->rootCanvas();
+        if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
+        Vec2 c = rt->screenRect().center();
+        return Vec2{c.x, static_cast<float>(o.world().screen.height) - c.y};
+    });
+}
+
+UISystem::UISystem() : world_(World::current()) { registerUiScreenLocator(); }
+
+void UISystem::addCanvas(Canvas* canvas) {
+    for (const auto& r : canvases_)
+        if (r.get() == canvas) return;
+    canvases_.push_back(canvas->ref<Canvas>());
+}
+
+void UISystem::removeCanvas(Canvas* canvas) {
+    canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
+                                   [&](const Ref<Canvas>& r) { return !r || r.get() == canvas; }),
+                    canvases_.end());
+}
+
+std::vector<Canvas*> UISystem::canvasesInOrder() const {
+    std::vector<Canvas*> out;
+    for (const auto& r : canvases_)
+        if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+// ---- walking ----
+
+void UISystem::visit(GameObject* o, const UINode& parent, bool root,
+                     const std::function<void(const UINode&)>& fn) const {
+    UINode node = parent;
+    node.object = o;
+    node.depth = root ? 0 : parent.depth + 1;
+    node.rect = o->getComponent<RectTransform>();
+    if (!root && node.rect) node.place = node.rect->placeIn(parent.place);
+    for (CanvasGroup* g : o->getComponents<CanvasGroup>()) {
+        if (!g->enabled()) continue;
+        if (g->ignoreParentGroups) {
+            node.alpha = g->alpha;
+            node.blocksRaycasts = g->blocksRaycasts;
+            node.interactable = g->interactable;
+        } else {
+            node.alpha *= g->alpha;
+            node.blocksRaycasts = node.blocksRaycasts && g->blocksRaycasts;
+            node.interactable = node.interactable && g->interactable;
+        }
+    }
+    fn(node);
+    UINode below = node;
+    if (hasClip(*o)) {
+        Rect r = node.place.screenRect();
+        below.clip = node.clip ? intersectRects(*node.clip, r) : r;
+    }
+    // Indexed: a visitor may not add children, but be safe if a layout did.
+    for (size_t i = 0; i < o->children().size(); ++i) {
+        GameObject* ch = o->children()[i].get();
+        if (!ch->isDestroyed() && ch->activeInHierarchy()) visit(ch, below, false, fn);
+    }
+}
+
+void UISystem::walk(Canvas& canvas, const std::function<void(const UINode&)>& fn) const {
+    UINode rootNode;
+    rootNode.canvas = &canvas;
+    rootNode.place = canvas.placement();
+    visit(canvas.gameObject(), rootNode, true, fn);
+}
+
+// ---- layout ----
+
+void UISystem::layoutCanvas(Canvas& canvas) {
+    std::vector<std::pair<int, Ref<ContentSizeFitter>>> fitters;
+    std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
+    walk(canvas, [&](const UINode& n) {
+        for (ContentSizeFitter* f : n.object->getComponents<ContentSizeFitter>())
+            if (f->enabled()) fitters.emplace_back(n.depth, f->ref<ContentSizeFitter>());
+        for (LayoutGroup* g : n.object->getComponents<LayoutGroup>())
+            if (g->enabled()) groups.emplace_back(n.depth, g->ref<LayoutGroup>());
+    });
+    if (fitters.empty() && groups.empty()) return;
+    std::stable_sort(fitters.begin(), fitters.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+        for (auto& f : fitters)
+            if (ContentSizeFitter* fit = f.second.get()) fit->apply(axis);
+        for (auto& g : groups)
+            if (LayoutGroup* group = g.second.get()) group->arrange(axis);
+    }
+}
+
+void UISystem::layoutNow() {
+    for (Canvas* c : canvasesInOrder()) layoutCanvas(*c);
+}
+
+// ---- touches ----
+
+float UISystem::dragThresholdPixels() const {
+    if (!world_) return dragThreshold;
+    float k = std::min(static_cast<float>(world_->screen.width) / 1080.0f,
+                       static_cast<float>(world_->screen.height) / 1920.0f);
+    return std::max(1.0f, dragThreshold * k);
+}
+
+GameObject* UISystem::raycast(Vec2 p) const {
+    GameObject* hit = nullptr;
+    for (Canvas* c : canvasesInOrder())
+        walk(*c, [&](const UINode& n) {
+            if (!n.blocksRaycasts) return;
+            if (n.clip && !n.clip->contains(p)) return;
+            for (Graphic* g : n.object->getComponents<Graphic>())
+                if (g->enabled() && g->raycastTarget && n.place.screenRect().contains(p)) {
+                    hit = n.object;
+                    return;
+                }
+        });
+    return hit;
+}
+
+bool UISystem::pointerOverUI(Vec2 screenPos) const { return raycast(screenPos) != nullptr; }
+
+UISystem::Finger* UISystem::finger(int id) {
+    for (auto& f : fingers_)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+const UISystem::Finger* UISystem::finger(int id) const {
+    for (const auto& f : fingers_)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+bool UISystem::pointerOverUI(int fingerId) const {
+    const Finger* f = finger(fingerId);
+    return f && (f->pressedOnUI || f->overUI);
+}
+
+bool UISystem::pressStartedOnUI(int fingerId) const {
+    const Finger* f = finger(fingerId);
+    return f && f->pressedOnUI;
+}
+
+bool UISystem::pointerOverUI() const {
+    const Input* in = world_ ? world_->findSystem<Input>() : nullptr;
+    if (!in) return false;
+    Vec2 p = in->pointerPosition();
+    for (const Touch& t : in->touches())
+        if (t.position.x == p.x && t.position.y == p.y) return pointerOverUI(t.fingerId);
+    return pointerOverUI(p);
+}
+
+namespace {
+
+PointerEvent eventOf(int id, Vec2 position, Vec2 delta, Vec2 pressPosition, GameObject* hit, bool dragging) {
+    PointerEvent e;
+    e.fingerId = id;
+    e.position = position;
+    e.delta = delta;
+    e.pressPosition = pressPosition;
+    e.hit = hit;
+    e.dragging = dragging;
+    return e;
+}
+
+}  // namespace
+
+void UISystem::hover(Finger& f, GameObject* target) {
+    std::vector<Ref<GameObject>> next = target ? chainOf(target) : std::vector<Ref<GameObject>>{};
+    PointerEvent e = eventOf(f.id, f.position, f.delta, f.pressPosition, target, f.dragging);
+    std::vector<Ref<GameObject>> old = f.hovered;
+    f.hovered = next;
+    for (const auto& r : old)
+        if (GameObject* o = r.get(); o && !contains(next, o))
+            execute<PointerExitHandler>(o, [&](PointerExitHandler& h) { h.onPointerExit(e); });
+    for (const auto& r : next)
+        if (GameObject* o = r.get(); o && !contains(old, o))
+            execute<PointerEnterHandler>(o, [&](PointerEnterHandler& h) { h.onPointerEnter(e); });
+}
+
+void UISystem::press(Finger& f, const Touch& t) {
+    f.position = f.pressPosition = t.position;
+    f.delta = {};
+    f.dragging = false;
+    f.eligibleForClick = true;
+    f.useDragThreshold = true;
+    GameObject* hit = raycast(t.position);
+    f.hit = hit ? hit->ref() : Ref<GameObject>();
+    f.overUI = f.pressedOnUI = hit != nullptr;
+    hover(f, hit);
+    PointerEvent e = eventOf(f.id, f.position, {}, f.pressPosition, hit, false);
+    GameObject* pressed = executeHierarchy<PointerDownHandler>(hit, [&](PointerDownHandler& h) { h.onPointerDown(e); });
+    GameObject* click = handlerObject<PointerClickHandler>(hit);
+    if (!pressed) pressed = click;
+    f.press = pressed ? pressed->ref() : Ref<GameObject>();
+    f.click = click ? click->ref() : Ref<GameObject>();
+    GameObject* drag = handlerObject<DragHandler>(hit);
+    f.drag = drag ? drag->ref() : Ref<GameObject>();
+    if (drag) {
+        execute<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
+            h.onInitializePotentialDrag(e);
+        });
+        f.useDragThreshold = e.useDragThreshold;
+    }
+}
+
+void UISystem::move(Finger& f, const Touch& t) {
+    f.delta = t.position - f.position;
+    f.position = t.position;
+    bool moving = f.delta.x != 0 || f.delta.y != 0;
+    if (!moving) return;
+    GameObject* hit = raycast(t.position);
+    f.hit = hit ? hit->ref() : Ref<GameObject>();
+    f.overUI = hit != nullptr;
+    hover(f, hit);
+    GameObject* drag = f.drag.get();
+    if (!drag) return;
+    PointerEvent e = eventOf(f.id, f.position, f.delta, f.pressPosition, hit, f.dragging);
+    if (!f.dragging) {
+        float threshold = f.useDragThreshold ? dragThresholdPixels() : 0.0f;
+        if ((f.position - f.pressPosition).sqrLength() < threshold * threshold) return;
+        execute<BeginDragHandler>(drag, [&](BeginDragHandler& h) { h.onBeginDrag(e); });
+        f.dragging = e.dragging = true;
+    }
+    // A drag taken by another element (a scroll view around a button) releases the press.
+    if (GameObject* pressed = f.press.get(); pressed && pressed != f.drag.get()) {
+        execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+        f.eligibleForClick = false;
+        f.press.reset();
+    }
+    if (GameObject* d = f.drag.get()) execute<DragHandler>(d, [&](DragHandler& h) { h.onDrag(e); });
+}
+
+void UISystem::release(Finger& f, bool click) {
+    GameObject* hit = f.hit.get();
+    PointerEvent e = eventOf(f.id, f.position, f.delta, f.pressPosition, hit, f.dragging);
+    if (GameObject* pressed = f.press.get())
+        execute<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(e); });
+    if (click && f.eligibleForClick) {
+        GameObject* clickTarget = f.click.get();
+        if (clickTarget && handlerObject<PointerClickHandler>(raycast(f.position)) == clickTarget)
+            execute<PointerClickHandler>(clickTarget, [&](PointerClickHandler& h) { h.onPointerClick(e); });
+    }
+    if (GameObject* d = f.drag.get(); d && f.dragging)
+        execute<EndDragHandler>(d, [&](EndDragHandler& h) { h.onEndDrag(e); });
+    f.press.reset();
+    f.click.reset();
+    f.drag.reset();
+    f.dragging = false;
+    f.released = true;
+    hover(f, nullptr);
+}
+
+void UISystem::scrollWheel(const Input& in) {
+    if (in.wheel() == 0) return;
+    GameObject* hit = raycast(in.pointerPosition());
+    PointerEvent e = eventOf(-1, in.pointerPosition(), {}, in.pointerPosition(), hit, false);
+    e.scrollDelta = in.wheel();
+    executeHierarchy<ScrollHandler>(hit, [&](ScrollHandler& h) { h.onScroll(e); });
+}
+
+void UISystem::beginFrame() {
+    layoutNow();
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.released; }),
+                   fingers_.end());
+    Input* in = world_ ? world_->findSystem<Input>() : nullptr;
+    if (!in) return;
+    for (const Touch& t : in->touches()) {
+        Finger* f = finger(t.fingerId);
+        if (t.phase == TouchPhase::Began) {
+            if (f) release(*f, false);
+            fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(),
+                                          [&](const Finger& x) { return x.id == t.fingerId; }),
+                           fingers_.end());
+            fingers_.push_back(Finger{});
+            fingers_.back().id = t.fingerId;
+            press(fingers_.back(), t);
+            continue;
+        }
+        if (!f) {
+            // A finger that was down before the UI existed: it only hovers.
+            fingers_.push_back(Finger{});
+            f = &fingers_.back();
+            f->id = t.fingerId;
+            f->position = f->pressPosition = t.position;
+            GameObject* hit = raycast(t.position);
+            f->overUI = hit != nullptr;
+            f->hit = hit ? hit->ref() : Ref<GameObject>();
+        }
+        if (t.phase == TouchPhase::Canceled) {
+            release(*f, false);
+            continue;
+        }
+        move(*f, t);
+        if (t.phase == TouchPhase::Ended) release(*f, true);
+    }
+    // Fingers the input no longer knows (a lost lift) end without a click.
+    for (auto& f : fingers_) {
+        if (f.released) continue;
+        bool present = false;
+        for (const Touch& t : in->touches()) present = present || t.fingerId == f.id;
+        if (!present) release(f, false);
+    }
+    scrollWheel(*in);
+}
+
+// ---- drawing ----
+
+void UISystem::render() {
+    layoutNow();
+    DrawList2D* list = world_ ? world_->findSystem<DrawList2D>() : nullptr;
+    if (!list) return;
+    UIDrawContext ctx{*list, glyphs_};
+    for (Canvas* c : canvasesInOrder())
+        walk(*c, [&](const UINode& n) {
+            if (n.alpha <= 0 || hasHiddenMaskGraphic(*n.object)) return;
+            for (Graphic* g : n.object->getComponents<Graphic>())
+                if (g->enabled()) g->draw(ctx, n);
+        });
+    glyphs_.syncTextures();
+}
+
+}  // namespace engine

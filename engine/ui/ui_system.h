@@ -1,0 +1,94 @@
+#pragma once
+// Runs the UI every frame:
+//   beginFrame (right after input): lays out every canvas, then routes touches UI-first:
+//     each finger's events go to the topmost touch target under it (see
+//     pointer_events.h), and game code asks pointerOverUI() before casting rays into
+//     the scene, so a press on the UI never reaches what lies behind it;
+//   render: lays out again (game code may have changed things) and appends every
+//     canvas's quads to the DrawList2D, canvas by canvas in sorting order. Without a
+//     DrawList2D (headless runs) nothing is drawn, but layout and touches work the same.
+// Canvases join by being enabled; the system is made by the first one.
+#include <functional>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/system.h"
+#include "engine/math/vec.h"
+#include "engine/ui/glyph_cache.h"
+#include "engine/ui/ui_draw.h"
+
+namespace engine {
+
+class Canvas;
+class GameObject;
+class Input;
+class World;
+struct Touch;
+
+class UISystem : public System {
+public:
+    UISystem();
+    // After Input (-1000), before the frame's components, so their update sees the answers.
+    int order() const override { return -900; }
+    void beginFrame() override;
+    void render() override;
+
+    // Whether a finger is on the UI: it landed on a touch target (it stays the UI's until
+    // it lifts), or it is over one now. Answers for a finger in the frame it lifts too.
+    bool pointerOverUI(int fingerId) const;
+    // Whether a touch target lies under a point (window pixels, bottom-left origin).
+    bool pointerOverUI(Vec2 screenPos) const;
+    // The same for the primary pointer (first finger or the mouse).
+    bool pointerOverUI() const;
+    // Whether a finger landed on a touch target (the immediate-mode pass leaves those alone).
+    bool pressStartedOnUI(int fingerId) const;
+    // The topmost touch target under a point, or null.
+    GameObject* raycast(Vec2 screenPos) const;
+
+    // How far a finger moves before a press becomes a drag, in reference units
+    // (scaled to the window like a canvas).
+    float dragThreshold = 20;
+    float dragThresholdPixels() const;
+
+    // Lays out every canvas now (the frame does it twice by itself).
+    void layoutNow();
+    // Root canvases in drawing order.
+    std::vector<Canvas*> canvasesInOrder() const;
+    // Every active element of a root canvas, in drawing order (parents before children).
+    void walk(Canvas& canvas, const std::function<void(const UINode&)>& visit) const;
+    GlyphCache& glyphs() { return glyphs_; }
+
+    // Called by Canvas.
+    void addCanvas(Canvas* canvas);
+    void removeCanvas(Canvas* canvas);
+
+private:
+    struct Finger {
+        int id = 0;
+        Vec2 position, pressPosition, delta;
+        Ref<GameObject> hit, press, click, drag;
+        std::vector<Ref<GameObject>> hovered;  // the hit object and its parents
+        bool pressedOnUI = false, overUI = false, dragging = false, eligibleForClick = false;
+        bool useDragThreshold = true, released = false;
+    };
+    Finger* finger(int id);
+    const Finger* finger(int id) const;
+    void press(Finger& f, const Touch& t);
+    void move(Finger& f, const Touch& t);
+    void release(Finger& f, bool click);
+    void hover(Finger& f, GameObject* target);
+    void scrollWheel(const Input& input);
+    void layoutCanvas(Canvas& canvas);
+    void visit(GameObject* object, const UINode& parent, bool root,
+               const std::function<void(const UINode&)>& visit) const;
+
+    World* world_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Finger> fingers_;
+    GlyphCache glyphs_;
+};
+
+// Registers the UI's screen locator for dumps and scripted input (done by UISystem).
+void registerUiScreenLocator();
+
+}  // namespace engine

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/dump.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/ui_factory.h"
+#include "ui_fixture.h"
+
+using namespace engine;
+using uitest::expectRect;
+
+namespace {
+
+class RectLayoutTest : public uitest::UIFixture {};
+
+struct AnchorCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect want;  // canvas units, inside a 600x400 panel centred on the 1080x1920 canvas
+};
+
+TEST_F(RectLayoutTest, AnchorsPivotAndOffsetsAtBothReferenceSizes) {
+    // The panel spans x 240..840, y 760..1160 in canvas units at either size.
+    const AnchorCase cases[] = {
+        {"fixed at centre", {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 50}, {490, 935, 100, 50}},
+        {"pivot at its corner", {.5f, .5f}, {.5f, .5f}, {0, 0}, {10, 10}, {100, 100}, {550, 970, 100, 100}},
+        {"top-left corner", {0, 1}, {0, 1}, {0, 1}, {15, -25}, {80, 60}, {255, 1075, 80, 60}},
+        {"bottom-right corner", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {50, 50}, {785, 765, 50, 50}},
+        {"stretched across the top", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {-20, 100}, {250, 1050, 580, 100}},
+        {"stretched with its pivot off-centre", {0, 0}, {1, 1}, {.25f, .75f}, {0, 0}, {-100, -100}, {265, 835, 500, 300}},
+    };
+    for (int size : {540, 1080}) {
+        setScreen(size, size * 16 / 9);
+        Canvas* canvas = createCanvas(world, "Canvas");
+        RectTransform* panel = createElement(world, "Panel", canvas->gameObject());
+        panel->sizeDelta = {600, 400};
+        float k = static_cast<float>(size) / 1080.0f;
+        for (const AnchorCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at width " + std::to_string(size));
+            RectTransform* r = createElement(world, c.name, panel->gameObject());
+            r->anchorMin = c.anchorMin;
+            r->anchorMax = c.anchorMax;
+            r->pivot = c.pivot;
+            r->anchoredPosition = c.anchoredPosition;
+            r->sizeDelta = c.sizeDelta;
+            expectRect(r->canvasRect(), c.want);
+            expectRect(r->screenRect(), {c.want.x * k, c.want.y * k, c.want.width * k, c.want.height * k});
+            Rect local = r->rect();
+            EXPECT_NEAR(local.x, -c.pivot.x * c.want.width, 1e-3f);
+            EXPECT_NEAR(local.y, -c.pivot.y * c.want.height, 1e-3f);
+        }
+        world.destroy(canvas->gameObject());
+        frame();
+    }
+}
+
+TEST_F(RectLayoutTest, OffsetsMoveOneCornerAndKeepTheOther) {
+    Canvas* canvas = createCanvas(world, "Canvas");
+    RectTransform* r = createElement(world, "R", canvas->gameObject());
+    r->pivot = {0.3f, 0.8f};
+    r->stretch({10, 20}, {-30, -40});
+    expectRect(r->canvasRect(), {10, 20, 1080 - 40, 1920 - 60});
+    r->setOffsetMin({100, 200});
+    expectRect(r->canvasRect(), {100, 200, 1080 - 130, 1920 - 240});
+    r->setOffsetMax({0, 0});
+    expectRect(r->canvasRect(), {100, 200, 980, 1720});
+    EXPECT_NEAR(r->offsetMin().x, 100, 1e-3f);
+    EXPECT_NEAR(r->offsetMax().y, 0, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, LocalScaleScalesAboutThePivotAndReachesChildren) {
+    Canvas* canvas = createCanvas(world, "Canvas");
+    RectTransform* r = createElement(world, "R", canvas->gameObject());
+    r->place({0, 0}, {100, 100}, {200, 100}, Vec2{0, 0});
+    r->gameObject()->transform().setLocalScale({2, 2, 1});
+    expectRect(r->canvasRect(), {100, 100, 400, 200});
+    RectTransform* child = createElement(world, "C", r->gameObject());
+    child->stretch({10, 10}, {-10, -10});
+    // 10 units of inset inside a doubled parent are 20 on the canvas.
+    expectRect(child->canvasRect(), {120, 120, 360, 160});
+}
+
+struct ScaleCase {
+    int width, height;
+    Canvas::MatchMode mode;
+    float match;
+    float wantScale;
+};
+
+TEST_F(RectLayoutTest, CanvasScaleKeepsTheReferenceLayoutOnScreen) {
+    const ScaleCase cases[] = {
+        {540, 960, Canvas::MatchMode::Expand, 0, 0.5f},
+        {1080, 1920, Canvas::MatchMode::Expand, 0, 1.0f},
+        {1080, 2400, Canvas::MatchMode::Expand, 0, 1.0f},       // a tall phone: the canvas grows taller
+        {1440, 2560, Canvas::MatchMode::Expand, 0, 4.0f / 3.0f},
+        {960, 540, Canvas::MatchMode::Expand, 0, 540.0f / 1920.0f},  // landscape: the canvas grows wider
+        {1080, 2400, Canvas::MatchMode::Shrink, 0, 1.25f},
+        {1080, 2400, Canvas::MatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(1.25f)},
+        {1080, 2400, Canvas::MatchMode::MatchWidthOrHeight, 1, 1.25f},
+    };
+    Canvas* canvas = createCanvas(world, "Canvas");
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        setScreen(c.width, c.height);
+        canvas->matchMode = c.mode;
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->scale(), c.wantScale, 1e-4f);
+        Vec2 size = canvas->size();
+        EXPECT_NEAR(size.x * canvas->scale(), c.width, 1e-2f);
+        if (c.mode == Canvas::MatchMode::Expand) {
+            EXPECT_GE(size.x, 1080 - 1e-2f);
+            EXPECT_GE(size.y, 1920 - 1e-2f);
+        }
+    }
+    canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+    canvas->scaleFactor = 2;
+    EXPECT_FLOAT_EQ(canvas->scale(), 2.0f);
+}
+
+TEST_F(RectLayoutTest, ScreenLocatorGivesTheCentreFromTheTopLeft) {
+    Canvas* canvas = createCanvas(world, "Canvas");
+    RectTransform* corner = createElement(world, "Corner", canvas->gameObject());
+    corner->place({0, 1}, {40, -40}, {160, 160});  // 40 units in from the top-left
+    RectTransform* bottom = createElement(world, "Bottom", canvas->gameObject());
+    bottom->place({0.5f, 0}, {0, 100}, {200, 100}, Vec2{0.5f, 0.5f});
+
+    Vec2 p = tapPoint(corner->gameObject());
+    EXPECT_NEAR(p.x, 60, 1e-3f);  // (40 + 80) x 0.5
+    EXPECT_NEAR(p.y, 60, 1e-3f);
+    Vec2 b = tapPoint(bottom->gameObject());
+    EXPECT_NEAR(b.x, 270, 1e-3f);
+    EXPECT_NEAR(b.y, 960 - 50, 1e-3f);
+
+    setScreen(960, 540);  // landscape: scale 540/1920, the corner keeps its inset
+    p = tapPoint(corner->gameObject());
+    EXPECT_NEAR(p.x, 120 * 540.0f / 1920.0f, 1e-3f);
+    EXPECT_NEAR(p.y, 120 * 540.0f / 1920.0f, 1e-3f);
+
+    nlohmann::json dumped = dumpObject(*corner->gameObject());
+    EXPECT_NEAR(dumped["screen"][0].get<float>(), p.x, 1e-3f);
+    canvas->setEnabled(false);
+    EXPECT_TRUE(dumpObject(*corner->gameObject())["screen"].is_null());
+    // A plain scene object has no UI point.
+    EXPECT_FALSE(screenPointOf(*world.createObject("Cube")).has_value());
+}
+
+class GridTest : public uitest::UIFixture {
+protected:
+    Canvas* canvas = nullptr;
+    RectTransform* content = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    std::vector<RectTransform*> cells;
+
+    void SetUp() override {
+        uitest::UIFixture::SetUp();
+        canvas = createCanvas(world, "Canvas");
+        content = createElement(world, "Content", canvas->gameObject());
+        content->setAnchors({0, 1}, {0, 1});
+        content->pivot = {0, 1};
+        content->anchoredPosition = {40, -100};
+        content->sizeDelta = {1000, 10};
+        grid = content->gameObject()->addComponent<GridLayoutGroup>();
+        grid->cellSize = {450, 500};
+        grid->spacing = {50, 50};
+        grid->padding = {25, 25, 30, 0};
+        grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->constraintCount = 2;
+        auto* fitter = content->gameObject()->addComponent<ContentSizeFitter>();
+        fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 5; ++i) cells.push_back(createElement(world, "Tile" + std::to_string(i), content->gameObject()));
+    }
+    // The cell's top-left corner relative to the content's top-left, y down.
+    Vec2 cellCorner(int i) {
+        Rect c = content->canvasRect(), r = cells[static_cast<size_t>(i)]->canvasRect();
+        return {r.x - c.x, c.yMax() - r.yMax()};
+    }
+};
+
+TEST_F(GridTest, CellsFillRowsAndTheFitterSizesTheContent) {
+    frame();
+    // Rows of two: 30 of padding, 500 per cell and 50 between.
+    EXPECT_NEAR(content->canvasRect().height, 30 + 3 * 500 + 2 * 50, 1e-3f);
+    const Vec2 want[] = {{25, 30}, {525, 30}, {25, 580}, {525, 580}, {25, 1130}};
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(cellCorner(i).x, want[i].x, 1e-3f);
+        EXPECT_NEAR(cellCorner(i).y, want[i].y, 1e-3f);
+        EXPECT_NEAR(cells[static_cast<size_t>(i)]->canvasRect().width, 450, 1e-3f);
+    }
+    // A hidden tile leaves no hole: the rest close up and the content shrinks.
+    cells[1]->gameObject()->setActive(false);
+    cells[3]->gameObject()->setActive(false);
+    frame();
+    EXPECT_NEAR(content->canvasRect().height, 30 + 2 * 500 + 50, 1e-3f);
+    EXPECT_NEAR(cellCorner(2).x, 525, 1e-3f);
+    EXPECT_NEAR(cellCorner(4).y, 580, 1e-3f);
+}
+
+TEST_F(GridTest, StartCornerAlignmentAndFlexibleColumns) {
+    grid->startCorner = GridLayoutGroup::Corner::UpperRight;
+    frame();
+    EXPECT_NEAR(cellCorner(0).x, 525, 1e-3f);
+    EXPECT_NEAR(cellCorner(1).x, 25, 1e-3f);
+
+    // As many columns as fit the width; a narrower block is centred.
+    grid->startCorner = GridLayoutGroup::Corner::UpperLeft;
+    grid->constraint = GridLayoutGroup::Constraint::Flexible;
+    grid->cellSize = {300, 300};
+    grid->childAlignment = TextAnchor::UpperCenter;
+    frame();
+    EXPECT_EQ(grid->columns(), 2);  // (950 + 50) / 350
+    EXPECT_EQ(grid->rows(), 3);
+    float block = 2 * 300 + 50;
+    EXPECT_NEAR(cellCorner(0).x, 25 + (950 - block) / 2, 1e-3f);
+    EXPECT_NEAR(content->canvasRect().height, 30 + 3 * 300 + 2 * 50, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, TextFitterAndWrappedRowsInAColumn) {
+    Canvas* canvas = createCanvas(world, "Canvas");
+    TextView* label = createText(world, "Label", canvas->gameObject(), "Bubble Wrap", 48);
+    auto* fit = label->gameObject()->addComponent<ContentSizeFitter>();
+    fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    fit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+
+    // A column 400 wide of rows whose text wraps: heights follow the width the column gives.
+    RectTransform* column = createElement(world, "Column", canvas->gameObject());
+    column->place({0, 1}, {0, 0}, {400, 10});
+    auto* layout = column->gameObject()->addComponent<VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childForceExpandHeight = false;
+    column->gameObject()->addComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    TextView* shortRow = createText(world, "Short", column->gameObject(), "Piano", 40);
+    TextView* longRow =
+        createText(world, "Long", column->gameObject(), "Seven ambient channels to mix by dragging their sliders", 40);
+    frame();
+
+    const Font* font = label->resolvedFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_NEAR(rectOf(label)->canvasRect().width, preferredWidth(*font, "Bubble Wrap", 48), 1e-3f);
+    EXPECT_NEAR(rectOf(label)->canvasRect().height, font->lineHeight(48) - font->lineGap(48), 1e-2f);
+
+    EXPECT_NEAR(rectOf(longRow)->canvasRect().width, 400, 1e-3f);
+    float longHeight = rectOf(longRow)->canvasRect().height;
+    EXPECT_GT(longHeight, 2.5f * rectOf(shortRow)->canvasRect().height) << "wrapped over several lines";
+    EXPECT_NEAR(longHeight, longRow->preferredHeight(), 1e-3f);
+    EXPECT_NEAR(column->canvasRect().height, rectOf(shortRow)->canvasRect().height + 10 + longHeight, 1e-3f);
+    // Rows stack downwards from the column's top.
+    EXPECT_NEAR(rectOf(shortRow)->canvasRect().yMax(), column->canvasRect().yMax(), 1e-3f);
+    EXPECT_NEAR(rectOf(longRow)->canvasRect().yMax(), rectOf(shortRow)->canvasRect().y - 10, 1e-3f);
+}
+
+TEST_F(RectLayoutTest, HorizontalRowSharesSpareRoomAndAligns) {
+    Canvas* canvas = createCanvas(world, "Canvas");
+    RectTransform* row = createElement(world, "Row", canvas->gameObject());
+    row->place({0, 0}, {0, 0}, {1000, 200});
+    auto* layout = row->gameObject()->addComponent<HorizontalLayoutGroup>();
+    layout->padding = {20, 20, 10, 10};
+    layout->spacing = 10;
+    RectTransform* a = createElement(world, "A", row->gameObject());
+    RectTransform* b = createElement(world, "B", row->gameObject());
+    auto* fixed = b->gameObject()->addComponent<LayoutElement>();
+    fixed->preferredWidth = 300;
+    fixed->flexibleWidth = 0;
+    frame();
+    // Expand: a (preferred 0, flexible 1) and b (300, flexible 1) share 650 of room.
+    EXPECT_NEAR(a->canvasRect().width, 325, 1e-3f);
+    EXPECT_NEAR(b->canvasRect().width, 625, 1e-3f);
+    EXPECT_NEAR(a->canvasRect().x, 20, 1e-3f);
+    EXPECT_NEAR(b->canvasRect().x, 20 + 325 + 10, 1e-3f);
+    EXPECT_NEAR(a->canvasRect().height, 180, 1e-3f);
+
+    // Without expanding, the children keep their preferred widths and align right.
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    layout->childAlignment = TextAnchor::MiddleRight;
+    frame();
+    EXPECT_NEAR(a->canvasRect().width, 0, 1e-3f);
+    EXPECT_NEAR(b->canvasRect().width, 300, 1e-3f);
+    EXPECT_NEAR(b->canvasRect().xMax(), 980, 1e-3f);
+}
+
+}  // namespace
