@@ -1,13 +1,14 @@
 #include "app/scene_table.h"
 
 #include "engine/core/world.h"
+#include "hub/hub_scene.h"
 
 namespace app {
 
 std::vector<engine::SceneInfo> sceneTable() {
     std::vector<engine::SceneInfo> rows;
     // Build number 0 is the hub.
-    rows.push_back({0, "Home", "Home", [](engine::World&) {}, engine::Orientation::Portrait});
+    rows.push_back({0, "Home", "Home", buildHubScene, engine::Orientation::Portrait});
     return rows;
 }
 
