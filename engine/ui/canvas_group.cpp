@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -14,9 +15,10 @@ void CanvasGroup::dumpFields(nlohmann::json& fields) const {
 }
 
 bool groupsAllowInteraction(const GameObject* object) {
+    UIParts scratch;
     for (const GameObject* o = object; o; o = o->parent())
-        for (CanvasGroup* g : o->getComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (CanvasGroup* g : uiPartsOf(*o, scratch).groups) {
+            if (!isLive(g)) continue;
             if (!g->interactable) return false;
             if (g->ignoreParentGroups) return true;
         }

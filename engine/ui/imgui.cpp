@@ -53,14 +53,12 @@ void ImmediateGui::beginFrame() {
 
 void ImmediateGui::drawTexture(Rect rect, const TexturePtr& texture, Color tint) {
     World* w = World::current();
-    DrawList2D* list = w ? w->findSystem<DrawList2D>() : nullptr;
-    if (!list || !texture) return;
-    list->quad(toScreen(rect), tint, texture);
+    if (!w || !texture) return;
+    w->system<DrawList2D>().quad(toScreen(rect), tint, texture);
 }
 
 void ImmediateGui::drawRect(Rect rect, Color color) {
-    World* w = World::current();
-    if (DrawList2D* list = w ? w->findSystem<DrawList2D>() : nullptr) list->quad(toScreen(rect), color);
+    if (World* w = World::current()) w->system<DrawList2D>().quad(toScreen(rect), color);
 }
 
 bool ImmediateGui::button(Rect rect) {
@@ -128,16 +126,15 @@ float ImmediateGui::horizontalSlider(Rect rect, float value, float left, float r
 
 void ImmediateGui::label(Rect rect, std::string_view text, TextAnchor alignment) {
     World* w = World::current();
-    DrawList2D* list = w ? w->findSystem<DrawList2D>() : nullptr;
     const Font* font = skin.font ? skin.font : systemFont(FontWeight::Regular);
-    if (!list || !font || text.empty()) return;
+    if (!w || !font || text.empty()) return;
     TextStyle style;
     style.size = skin.fontSize;
     style.align = textAlignOf(alignment);
     style.valign = textVAlignOf(alignment);
     TextLayout layout = layoutText(*font, text, style, rect.size());
     GlyphCache& glyphs = w->system<UISystem>().glyphs();
-    UIDrawContext ctx{*list, glyphs};
+    UIDrawContext ctx{w->system<DrawList2D>(), glyphs};
     for (const GlyphQuad& q : glyphs.atlas().quads(*font, layout, {rect.x, rect.y}, 1.0f))
         drawScreenQuad(ctx, toScreen(Rect{q.x, q.y, q.width, q.height}), skin.textColor, glyphs.pageTexture(q.page),
                        {q.u0, q.v0, q.u1, q.v1}, std::nullopt);

@@ -18,14 +18,16 @@ float at(Vec2 v, Axis a) { return a == Axis::Horizontal ? v.x : v.y; }
 float paddingOf(const RectOffset& p, Axis a) { return a == Axis::Horizontal ? p.horizontal() : p.vertical(); }
 
 const LayoutElement* layoutElementOf(const GameObject& o) {
-    for (LayoutElement* e : o.getComponents<LayoutElement>())
-        if (e->enabled()) return e;
+    UIParts scratch;
+    for (LayoutElement* e : uiPartsOf(o, scratch).layoutElements)
+        if (isLive(e)) return e;
     return nullptr;
 }
 
 const LayoutGroup* layoutGroupOf(const GameObject& o) {
-    for (LayoutGroup* g : o.getComponents<LayoutGroup>())
-        if (g->enabled()) return g;
+    UIParts scratch;
+    for (LayoutGroup* g : uiPartsOf(o, scratch).layoutGroups)
+        if (isLive(g)) return g;
     return nullptr;
 }
 
@@ -52,8 +54,9 @@ float layoutPreferredSize(const GameObject& o, Axis axis) {
     }
     float v = 0;
     if (const LayoutGroup* g = layoutGroupOf(o)) v = std::max(v, g->preferredSize(axis));
-    for (Graphic* gr : o.getComponents<Graphic>())
-        if (gr->enabled()) v = std::max(v, axis == Axis::Horizontal ? gr->preferredWidth() : gr->preferredHeight());
+    UIParts scratch;
+    for (Graphic* gr : uiPartsOf(o, scratch).graphics)
+        if (isLive(gr)) v = std::max(v, axis == Axis::Horizontal ? gr->preferredWidth() : gr->preferredHeight());
     return std::max(v, min);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
 #include "engine/math/vec.h"
+#include "engine/ui/ui_parts.h"
 #include "engine/ui/ui_placement.h"
 #include "engine/ui/ui_types.h"
 
@@ -71,7 +72,13 @@ public:
     // The nearest rectangle above this one (objects without one are passed through).
     RectTransform* parentRect() const;
 
+    // The UI components on this object (see ui_parts.h).
+    const UIParts& parts() const { return parts_.get(*gameObject()); }
+
     void dumpFields(nlohmann::json& fields) const override;
+
+private:
+    UIPartsCache parts_;
 };
 
 RectTransform* rectTransformOf(const GameObject* object);

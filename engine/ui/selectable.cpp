@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_parts.h"
 
 namespace engine {
 
@@ -29,7 +30,10 @@ bool Selectable::isPressed() const {
 
 Graphic* Selectable::graphic() const {
     if (Graphic* g = targetGraphic.get()) return g;
-    return gameObject()->getComponent<Graphic>();
+    UIParts scratch;
+    for (Graphic* g : uiPartsOf(*gameObject(), scratch).graphics)
+        if (!g->isDestroyed()) return g;
+    return nullptr;
 }
 
 void Selectable::applyTint() {

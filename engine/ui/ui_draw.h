@@ -15,11 +15,13 @@ namespace engine {
 class Canvas;
 class GameObject;
 class RectTransform;
+struct UIParts;
 
 // One element met while walking a canvas, in drawing order.
 struct UINode {
     GameObject* object = nullptr;
     RectTransform* rect = nullptr;  // null for an object without one (it takes its parent's place)
+    const UIParts* parts = nullptr; // the object's UI components (valid during the visit)
     Canvas* canvas = nullptr;       // the root canvas
     UIPlacement place;
     float alpha = 1;                // product of the canvas groups above

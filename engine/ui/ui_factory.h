@@ -11,6 +11,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -19,7 +20,6 @@ class Canvas;
 class Component;
 class GameObject;
 class ImageView;
-class RectTransform;
 class ScrollRect;
 class Slider;
 class TextView;

@@ -49,15 +49,15 @@ GameObject* executeHierarchy(GameObject* start, F&& call) {
     return target;
 }
 
-bool hasHiddenMaskGraphic(const GameObject& o) {
-    for (Mask* m : o.getComponents<Mask>())
-        if (m->enabled() && !m->showMaskGraphic) return true;
+bool hasHiddenMaskGraphic(const UIParts& parts) {
+    for (RectMask2D* m : parts.masks)
+        if (auto* mask = dynamic_cast<Mask*>(m); mask && isLive(mask) && !mask->showMaskGraphic) return true;
     return false;
 }
 
-bool hasClip(const GameObject& o) {
-    for (RectMask2D* m : o.getComponents<RectMask2D>())
-        if (m->enabled()) return true;
+bool hasClip(const UIParts& parts) {
+    for (RectMask2D* m : parts.masks)
+        if (isLive(m)) return true;
     return false;
 }
 
@@ -120,8 +120,10 @@ void UISystem::visit(GameObject* o, const UINode& parent, bool root,
     node.depth = root ? 0 : parent.depth + 1;
     node.rect = o->getComponent<RectTransform>();
     if (!root && node.rect) node.place = node.rect->placeIn(parent.place);
-    for (CanvasGroup* g : o->getComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    UIParts scratch;
+    node.parts = node.rect ? &node.rect->parts() : &(scratch = collectUIParts(*o));
+    for (CanvasGroup* g : node.parts->groups) {
+        if (!isLive(g)) continue;
         if (g->ignoreParentGroups) {
             node.alpha = g->alpha;
             node.blocksRaycasts = g->blocksRaycasts;
@@ -134,7 +136,7 @@ void UISystem::visit(GameObject* o, const UINode& parent, bool root,
     }
     fn(node);
     UINode below = node;
-    if (hasClip(*o)) {
+    if (hasClip(*node.parts)) {
         Rect r = node.place.screenRect();
         below.clip = node.clip ? intersectRects(*node.clip, r) : r;
     }
@@ -158,10 +160,10 @@ void UISystem::layoutCanvas(Canvas& canvas) {
     std::vector<std::pair<int, Ref<ContentSizeFitter>>> fitters;
     std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
     walk(canvas, [&](const UINode& n) {
-        for (ContentSizeFitter* f : n.object->getComponents<ContentSizeFitter>())
-            if (f->enabled()) fitters.emplace_back(n.depth, f->ref<ContentSizeFitter>());
-        for (LayoutGroup* g : n.object->getComponents<LayoutGroup>())
-            if (g->enabled()) groups.emplace_back(n.depth, g->ref<LayoutGroup>());
+        for (ContentSizeFitter* f : n.parts->fitters)
+            if (isLive(f)) fitters.emplace_back(n.depth, f->ref<ContentSizeFitter>());
+        for (LayoutGroup* g : n.parts->layoutGroups)
+            if (isLive(g)) groups.emplace_back(n.depth, g->ref<LayoutGroup>());
     });
     if (fitters.empty() && groups.empty()) return;
     std::stable_sort(fitters.begin(), fitters.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -193,8 +195,8 @@ GameObject* UISystem::raycast(Vec2 p) const {
         walk(*c, [&](const UINode& n) {
             if (!n.blocksRaycasts) return;
             if (n.clip && !n.clip->contains(p)) return;
-            for (Graphic* g : n.object->getComponents<Graphic>())
-                if (g->enabled() && g->raycastTarget && n.place.screenRect().contains(p)) {
+            for (Graphic* g : n.parts->graphics)
+                if (isLive(g) && g->raycastTarget && n.place.screenRect().contains(p)) {
                     hit = n.object;
                     return;
                 }
@@ -393,14 +395,13 @@ void UISystem::beginFrame() {
 
 void UISystem::render() {
     layoutNow();
-    DrawList2D* list = world_ ? world_->findSystem<DrawList2D>() : nullptr;
-    if (!list) return;
-    UIDrawContext ctx{*list, glyphs_};
+    if (!world_) return;
+    UIDrawContext ctx{world_->system<DrawList2D>(), glyphs_};
     for (Canvas* c : canvasesInOrder())
         walk(*c, [&](const UINode& n) {
-            if (n.alpha <= 0 || hasHiddenMaskGraphic(*n.object)) return;
-            for (Graphic* g : n.object->getComponents<Graphic>())
-                if (g->enabled()) g->draw(ctx, n);
+            if (n.alpha <= 0 || hasHiddenMaskGraphic(*n.parts)) return;
+            for (Graphic* g : n.parts->graphics)
+                if (isLive(g)) g->draw(ctx, n);
         });
     glyphs_.syncTextures();
 }

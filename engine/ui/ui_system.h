@@ -5,8 +5,8 @@
 //     pointer_events.h), and game code asks pointerOverUI() before casting rays into
 //     the scene, so a press on the UI never reaches what lies behind it;
 //   render: lays out again (game code may have changed things) and appends every
-//     canvas's quads to the DrawList2D, canvas by canvas in sorting order. Without a
-//     DrawList2D (headless runs) nothing is drawn, but layout and touches work the same.
+//     canvas's quads to the DrawList2D, canvas by canvas in sorting order (headless,
+//     the list is simply not drawn).
 // Canvases join by being enabled; the system is made by the first one.
 #include <functional>
 #include <vector>

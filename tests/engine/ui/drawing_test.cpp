@@ -174,7 +174,7 @@ TEST_F(DrawingTest, TextDrawsGlyphsFromAnAtlasTextureThatFollowsIt) {
     EXPECT_EQ(list.items().size(), 7u);
     EXPECT_GT(page->version(), version);
     EXPECT_EQ(page->image(), ui().glyphs().atlas().page(0));
-    // Headless without a draw list, nothing is drawn but sizes still answer.
+    // Sizes answer from the font alone.
     EXPECT_GT(title->preferredWidth(), 100.0f);
 }
 
