@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "hub/hub_scene.h"
+#include "engine/render/fixture_scene.h"
 
 namespace app {
 
@@ -9,6 +10,8 @@ std::vector<engine::SceneInfo> sceneTable() {
     std::vector<engine::SceneInfo> rows;
     // Build number 0 is the hub.
     rows.push_back({0, "Home", "Home", buildHubScene, engine::Orientation::Portrait});
+    // The renderer's check scene (not on the hub).
+    rows.push_back({900, "Fixture", "Render Fixture", engine::buildRenderFixture, engine::Orientation::Portrait, false});
     return rows;
 }
 

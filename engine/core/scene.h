@@ -38,6 +38,8 @@ struct SceneInfo {
     std::string displayName;  // the friendly name shown on the hub's tile
     SceneBuilder build;
     Orientation orientation = Orientation::Portrait;
+    // Whether the hub shows a tile for it (a game's inner scenes and test fixtures don't).
+    bool showOnHub = true;
 };
 
 // A template object: copies of it are built by `build` and named "<name>(Clone)".
