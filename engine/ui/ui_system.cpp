@@ -92,6 +92,7 @@ void registerUiScreenLocator() {
 UISystem::UISystem() : world_(World::current()) { registerUiScreenLocator(); }
 
 void UISystem::addCanvas(Canvas* canvas) {
+    world_ = &canvas->world();
     for (const auto& r : canvases_)
         if (r.get() == canvas) return;
     canvases_.push_back(canvas->ref<Canvas>());
