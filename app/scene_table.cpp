@@ -3,6 +3,9 @@
 #include "engine/core/world.h"
 #include "hub/hub_scene.h"
 #include "engine/render/fixture_scene.h"
+#include "toys/bubble-wrap/scene.h"
+#include "toys/piano/scene.h"
+#include "toys/slime/scene.h"
 
 namespace app {
 
@@ -10,6 +13,9 @@ std::vector<engine::SceneInfo> sceneTable() {
     std::vector<engine::SceneInfo> rows;
     // Build number 0 is the hub.
     rows.push_back({0, "Home", "Home", buildHubScene, engine::Orientation::Portrait});
+    rows.push_back({2, "Bong Bong", "Bubble Wrap", Game_11::buildBubbleWrapScene, engine::Orientation::Portrait});
+    rows.push_back({8, "Piano", "Piano", Game_17::buildPianoScene, engine::Orientation::Landscape});
+    rows.push_back({11, "Slime", "Slime", Game_20::buildSlimeScene, engine::Orientation::Portrait});
     // The renderer's check scene (not on the hub).
     rows.push_back({900, "Fixture", "Render Fixture", engine::buildRenderFixture, engine::Orientation::Portrait, false});
     return rows;

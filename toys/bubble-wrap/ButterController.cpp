@@ -1,0 +1,82 @@
+#include "toys/bubble-wrap/ButterController.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace Game_11 {
+
+void ButterController::setNumberAll(int value) {
+    numberAll = value;
+    if (auto* text = _txtShow.get()) text->text = std::to_string(value);
+}
+
+void ButterController::setNumber_Total(int value) {
+    number_Total = value;
+    if (number_Total <= 0) invoke("OnReset", 1.0f);
+}
+
+void ButterController::awake() {
+    s_Instance = ref<ButterController>();
+    onMessage("OnReset", [this] { OnReset(); });
+}
+
+void ButterController::start() { OnReset(); }
+
+void ButterController::update() { Raycast_Mobile(); }
+
+void ButterController::OnReset() {
+    engine::logInfo("Reset!");
+    // The field, not the property: an empty sheet must not schedule another refill.
+    number_Total = 0;
+    for (auto& line : butterLines) {
+        ButterLine* row = line.get();
+        if (!row) continue;
+        row->OnReset();
+        number_Total += row->Number_Butters();
+    }
+}
+
+void ButterController::Sound_Butter() {
+    if (audioClips.empty()) return;
+    const int pick = random().intExclusive(0, static_cast<int>(audioClips.size()));
+    if (auto* source = _audioSource.get()) source->playOneShot(audioClips[static_cast<size_t>(pick)]);
+}
+
+void ButterController::Raycast_Mobile() {
+    const engine::Input& input = world().system<engine::Input>();
+    for (const engine::Touch& touch : input.touches())
+        if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved)
+            Raycast_WithPos(touch.position);
+}
+
+void ButterController::Raycast_WithPos(engine::Vec2 screenPosition) {
+    engine::Camera* camera = _mainCamera.get();
+    if (!camera) return;
+    _ray = camera->screenPointToRay(engine::Vec3(screenPosition, 0));
+    _raycasthit = world().system<engine::Physics3D>().raycast(_ray, _rangeCheck, _layerCheck);
+    if (engine::GameObject* hit = _raycasthit.gameObject()) hit->sendMessage("OnHit");
+}
+
+void ButterController::Raycast_PC() {
+    const engine::Input& input = world().system<engine::Input>();
+    if (input.pointerHeld()) Raycast_WithPos(input.pointerPosition());
+}
+
+void ButterController::BtnHome() { world().loadScene(0); }
+
+void ButterController::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["numberAll"] = numberAll;
+    fields["number_Total"] = number_Total;
+    fields["_rangeCheck"] = _rangeCheck;
+    fields["_layerCheck"] = _layerCheck;
+}
+
+}  // namespace Game_11

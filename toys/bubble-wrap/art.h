@@ -1,0 +1,21 @@
+#pragma once
+// The bubble wrap's pictures and pop sounds, made in code once and kept for the process.
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+
+namespace Game_11::art {
+
+struct Sheet {
+    std::vector<engine::SpritePtr> intact;  // several looks of a whole bubble
+    std::vector<engine::SpritePtr> popped;  // several looks of a burst one
+    engine::SpritePtr film;                 // the flat plastic between the bubbles, tiling
+    engine::SpritePtr homeIcon;
+};
+// Bubbles are painted `bubblePixels` across (their body, without the shadow margin).
+const Sheet& sheet(int bubblePixels);
+
+const std::vector<engine::ClipPtr>& popSounds();
+
+}  // namespace Game_11::art

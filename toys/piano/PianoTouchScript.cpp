@@ -1,0 +1,261 @@
+#include "toys/piano/PianoTouchScript.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/ui/imgui.h"
+
+namespace Game_17 {
+
+namespace {
+
+std::string positionText(engine::Vec2 p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return buf;
+}
+
+}  // namespace
+
+void PianoTouchScript::start() {
+    for (int k = 0; k < kKeyCount; ++k) {
+        for (int voice = 1; voice <= 2; ++voice) {
+            engine::GameObject* o =
+                world().createObject("Sounds" + std::to_string(voice) + "_" + std::to_string(k), gameObject());
+            auto* source = o->addComponent<engine::AudioSource>();
+            source->playOnAwake = false;
+            source->clip = Instrument1;
+            (voice == 1 ? Sounds1 : Sounds2)[static_cast<size_t>(k)] = source->ref<engine::AudioSource>();
+        }
+        playedSound[static_cast<size_t>(k)] = false;
+        note[static_cast<size_t>(k)] = 1;
+    }
+    CurrentVol = Vol1;
+    OctaveOffset = Inst1Offset;
+    TransposeOffset = 0;
+    measureScreen();
+    keys = vSliderValue;
+    // With the default ten keys this puts the scroll in the middle of its range.
+    hSliderValue = W * 62.0f / keys * 0.5f - W;
+    layoutKeys();
+}
+
+// Set from the screen at start; measured again if the screen changes size afterwards (a
+// window that turns to landscape a frame late), keeping the scroll inside its range.
+void PianoTouchScript::measureScreen() {
+    const engine::Screen& screen = world().screen;
+    yOffset = screen.height / 5;
+    H = static_cast<float>(screen.height - yOffset);
+    W = static_cast<float>(screen.width);
+}
+
+void PianoTouchScript::update() {
+    const engine::Screen& screen = world().screen;
+    if (static_cast<float>(screen.width) != W || static_cast<float>(screen.height - screen.height / 5) != H) {
+        measureScreen();
+        hSliderValue = std::fmin(hSliderValue, W * 52.0f / keys - W);
+        layoutKeys();
+    }
+    handleTouches();
+    OnGUI();
+}
+
+bool PianoTouchScript::keyHolds(int k, engine::Vec2 point) const {
+    return playRects[static_cast<size_t>(k)].contains(point) || topRects[static_cast<size_t>(k)].contains(point);
+}
+
+void PianoTouchScript::MouseUpMethod() {
+    for (int k = 0; k < kKeyCount; ++k) {
+        playedSound[static_cast<size_t>(k)] = false;
+        if (!sustain) {
+            if (auto* s = Sounds1[static_cast<size_t>(k)].get()) s->volume = NoteOffVol;
+            if (auto* s = Sounds2[static_cast<size_t>(k)].get()) s->volume = NoteOffVol;
+        }
+    }
+}
+
+void PianoTouchScript::handleTouches() {
+    const engine::Input& input = world().system<engine::Input>();
+    const int count = input.touchCount();
+    if (count == 0) {
+        MouseUpMethod();
+        return;
+    }
+    const float screenHeight = static_cast<float>(world().screen.height);
+    auto turnedOver = [&](const engine::Touch& t) { return engine::Vec2{t.position.x, screenHeight - t.position.y}; };
+
+    for (int i = 0; i < count; ++i) {
+        const engine::Touch& t = input.touch(i);
+        const engine::Vec2 p = turnedOver(t);
+        switch (t.phase) {
+            case engine::TouchPhase::Began:
+                for (int k = 0; k < kKeyCount; ++k)
+                    if (keyHolds(k, p)) strike(k);
+                break;
+            case engine::TouchPhase::Moved:
+                for (int k = 0; k < kKeyCount; ++k)
+                    if (keyHolds(k, p) && !playedSound[static_cast<size_t>(k)]) strike(k);
+                break;
+            case engine::TouchPhase::Stationary:
+                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " is stationary at position " +
+                                positionText(p));
+                break;
+            case engine::TouchPhase::Ended:
+                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " ended at position " +
+                                positionText(p));
+                break;
+            case engine::TouchPhase::Canceled:
+                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " cancelled");
+                break;
+        }
+    }
+
+    // Only the first ten fingers hold keys; empty slots repeat the first finger.
+    for (int f = 0; f < kFingers; ++f)
+        fingerPos[static_cast<size_t>(f)] = turnedOver(input.touch(f < count ? f : 0));
+    for (int k = 0; k < kKeyCount; ++k) {
+        bool held = false;
+        for (const engine::Vec2& p : fingerPos)
+            if (keyHolds(k, p)) {
+                held = true;
+                break;
+            }
+        if (held) continue;
+        playedSound[static_cast<size_t>(k)] = false;
+        if (!sustain) damp(k);
+    }
+}
+
+void PianoTouchScript::damp(int k) {
+    for (auto* voices : {&Sounds1, &Sounds2})
+        if (auto* s = (*voices)[static_cast<size_t>(k)].get(); s && s->isPlaying()) s->volume = NoteOffVol;
+}
+
+void PianoTouchScript::strike(int k) {
+    const size_t i = static_cast<size_t>(k);
+    const bool first = note[i] == 1;
+    engine::AudioSource* v = (first ? Sounds1 : Sounds2)[i].get();
+    engine::AudioSource* o = (first ? Sounds2 : Sounds1)[i].get();
+    if (!v || !o) return;
+    if (v->isPlaying()) v->stop();
+    v->pitch = std::pow(2.0f, static_cast<float>(OctaveOffset + pitches1[i] + TransposeOffset) / 12.0f);
+    v->volume = CurrentVol;
+    // The key's previous strike, still ringing on the other voice, is damped.
+    o->volume = NoteOffVol;
+    v->play();
+    playedSound[i] = true;
+    note[i] = first ? 2 : 1;
+}
+
+void PianoTouchScript::selectInstrument(int which) {
+    inst1 = which == 1;
+    inst2 = which == 2;
+    inst3 = which == 3;
+    OctaveOffset = which == 1 ? Inst1Offset : which == 2 ? Inst2Offset : Inst3Offset;
+    const engine::ClipPtr& clip = which == 1 ? Instrument1 : which == 2 ? Instrument2 : Instrument3;
+    for (int k = 0; k < kKeyCount; ++k) {
+        if (auto* s = Sounds1[static_cast<size_t>(k)].get()) s->clip = clip;
+        if (auto* s = Sounds2[static_cast<size_t>(k)].get()) s->clip = clip;
+    }
+    CurrentVol = which == 1 ? Vol1 : which == 2 ? Vol2 : Vol3;
+}
+
+void PianoTouchScript::layoutKeys() {
+    const int y = yOffset, m = movedowntopbar;
+    const float fy = static_cast<float>(y), fm = static_cast<float>(m), halfM = static_cast<float>(m / 2);
+    const float w = W / keys, s = hSliderValue;
+    RectHead = engine::Rect(0, fm, W, fy);
+    for (int k = 0; k < kKeyCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (k < kWhiteKeyCount) {
+            const float left = w * static_cast<float>(k) - s;
+            playRects[i] = engine::Rect(left, H * 0.5f + fy + halfM, w, H * 0.5f - halfM);
+            Rects[i] = engine::Rect(left, fy + fm, w, H - fm);
+            topRects[i] = engine::Rect(w * values2[i] - s, fy + fm, k == kWhiteKeyCount - 1 ? w : w * 0.5f,
+                                       H * 0.5f - halfM);
+        } else {
+            const float left = w * static_cast<float>(values1[i - kWhiteKeyCount]) + w * 0.5f - s;
+            playRects[i] = engine::Rect(left, fy + fm, w, H * 0.5f - halfM);
+        }
+    }
+}
+
+void PianoTouchScript::OnGUI() {
+    namespace gui = engine::gui;
+    const int y = yOffset, m = movedowntopbar;
+    const float fy = static_cast<float>(y), fm = static_cast<float>(m);
+
+    gui::drawTexture(engine::Rect(0, fm, W, fy), Header);
+    gui::skin().sliderThumb = style;
+
+    const float sliderTop = static_cast<float>(y / 2 - y / 10 + m);
+    hSliderValue = gui::horizontalSlider(engine::Rect(static_cast<float>(y / 4), sliderTop, W / 5, 40), hSliderValue,
+                                         0, W * 52.0f / keys - W);
+    vSliderValue = gui::horizontalSlider(
+        engine::Rect(W - static_cast<float>(y / 4) - W / 5, sliderTop, W / 5, 40), vSliderValue, 5, 20);
+    keys = vSliderValue;
+
+    const float side = static_cast<float>(y / 2);
+    const float top = static_cast<float>(y / 2 - y / 4 + m);
+    auto buttonRect = [&](int a) {
+        return engine::Rect(W * 0.5f - static_cast<float>(a * (y / 4)) - static_cast<float>(y / 8), top, side, side);
+    };
+    const engine::Rect sustainRect = buttonRect(5), inst1Rect = buttonRect(2), inst2Rect = buttonRect(-1),
+                       inst3Rect = buttonRect(-4);
+    if (!hidesustain) {
+        gui::drawTexture(sustainRect, sustain ? SustainButton_1 : SustainButton_2);
+        if (gui::button(sustainRect)) sustain = !sustain;
+    }
+    if (inst1 || inst2 || inst3) {
+        gui::drawTexture(inst1Rect, inst1 ? Inst1Button_1 : Inst1Button_2);
+        gui::drawTexture(inst2Rect, inst2 ? Inst2Button_1 : Inst2Button_2);
+        gui::drawTexture(inst3Rect, inst3 ? Inst3Button_1 : Inst3Button_2);
+    }
+    if (gui::button(inst1Rect)) selectInstrument(1);
+    if (gui::button(inst2Rect)) selectInstrument(2);
+    if (gui::button(inst3Rect)) selectInstrument(3);
+
+    layoutKeys();
+    for (int k = 0; k < kKeyCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (k < kWhiteKeyCount)
+            gui::drawTexture(Rects[i], playedSound[i] ? WhiteKeyDown : WhiteKey);
+        else
+            gui::drawTexture(playRects[i], playedSound[i] ? BlackKeyDown : BlackKey);
+    }
+}
+
+void PianoTouchScript::dumpFields(nlohmann::json& fields) const {
+    Component::dumpFields(fields);
+    fields["movedowntopbar"] = movedowntopbar;
+    fields["H"] = H;
+    fields["W"] = W;
+    fields["keys"] = keys;
+    fields["yOffset"] = yOffset;
+    fields["hidesustain"] = hidesustain;
+    fields["sustain"] = sustain;
+    fields["OctaveOffset"] = OctaveOffset;
+    fields["TransposeOffset"] = TransposeOffset;
+    fields["hSliderValue"] = hSliderValue;
+    fields["vSliderValue"] = vSliderValue;
+    fields["CurrentVol"] = CurrentVol;
+    fields["NoteOffVol"] = NoteOffVol;
+    fields["inst1"] = inst1;
+    fields["inst2"] = inst2;
+    fields["inst3"] = inst3;
+    for (int f = 0; f < kFingers; ++f) {
+        const engine::Vec2 p = fingerPos[static_cast<size_t>(f)];
+        fields["fingerPos" + std::to_string(f + 1)] = {p.x, p.y};
+    }
+    fields["playedSound"] = playedSound;
+    fields["note"] = note;
+}
+
+}  // namespace Game_17

@@ -1,0 +1,22 @@
+#pragma once
+// The piano's pictures and instrument samples, made in code once and kept for the process.
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+
+namespace Game_17::art {
+
+struct Textures {
+    engine::TexturePtr header, whiteKey, whiteKeyDown, blackKey, blackKeyDown;
+    engine::TexturePtr sustainOn, sustainOff;
+    engine::TexturePtr pianoOn, pianoOff, electricOn, electricOff, harpOn, harpOff;
+    engine::TexturePtr sliderThumb;
+};
+const Textures& textures();
+
+// Each sounds clean at the note the keyboard plays it unshifted: G4, A3 and F#4.
+struct Instruments {
+    engine::ClipPtr piano, electricPiano, harp;
+};
+const Instruments& instruments();
+
+}  // namespace Game_17::art
