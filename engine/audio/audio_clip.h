@@ -13,8 +13,10 @@ struct AudioClip {
     int channels = 1;  // 1 or 2
     int sampleRate = kAudioSampleRate;
     std::vector<float> samples;  // interleaved
-    // Band-limited copies at half, quarter, ... the sample rate, so that a clip pitched up by
-    // octaves is read from a copy that has nothing above the output's Nyquist frequency.
+    // Band-limited copies for playing far above the clip's own pitch. Copy k (from 1) is for
+    // pitches in [2^k, 2^(k+1)): it holds only what stays below Nyquist at 2^(k+1), sampled
+    // at sampleRate / 2^(k-1), so it is read at a step in [2, 4) and the mixer's interpolation
+    // works well inside the band.
     std::vector<std::vector<float>> octaves;
 
     int frames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
@@ -28,11 +30,13 @@ ClipPtr makeClip(std::string name, int channels, std::vector<float> samples,
                  int sampleRate = kAudioSampleRate);
 
 // Same, with octave copies for clips that are played far above their own pitch (instrument
-// samples): enough levels for a pitch of 2^levels.
+// samples): enough for a pitch of 2^(octaveLevels + 1).
 ClipPtr makePitchedClip(std::string name, int channels, std::vector<float> samples,
                         int octaveLevels = 4, int sampleRate = kAudioSampleRate);
 
-// Halves the rate of interleaved audio after a low-pass at the new Nyquist frequency.
+// Halves the rate of interleaved audio after a low-pass just below the new Nyquist frequency.
 std::vector<float> halveSampleRate(const std::vector<float>& samples, int channels);
+// Doubles the rate of interleaved audio, filtering out the images above the old Nyquist.
+std::vector<float> doubleSampleRate(const std::vector<float>& samples, int channels);
 
 }  // namespace engine

@@ -240,6 +240,7 @@ int Mixer::voicesInUse() const {
 
 void Mixer::releaseFinished() {
     std::vector<ClipPtr> released;
+    released.reserve(voices_.size());
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (Voice& v : voices_)
@@ -271,15 +272,15 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
     const double step = static_cast<double>(v.pitch) * clip.sampleRate / kSampleRate;
     const double frames = clip.frames();
 
-    // Read far-up pitches from an octave copy (not for loops: the copies are not circular).
+    // An octave up or more is read from the clip's band-limited copy for that octave (not
+    // for loops: the copies are not circular). Copy k runs at 1 / 2^(k-1) of the clip's rate.
     int level = 0;
-    if (!v.loop && !clip.octaves.empty() && step >= 1.41421356) {
-        level = std::clamp(static_cast<int>(std::floor(std::log2(step) + 0.5)), 0,
-                           static_cast<int>(clip.octaves.size()));
+    if (!v.loop && !clip.octaves.empty() && step >= 2.0) {
+        level = std::min(static_cast<int>(std::floor(std::log2(step))), static_cast<int>(clip.octaves.size()));
     }
     const std::vector<float>& data = level == 0 ? clip.samples : clip.octaves[static_cast<size_t>(level - 1)];
     const Source src{data.data(), static_cast<long>(data.size()) / clip.channels, clip.channels, v.loop};
-    const double scale = std::ldexp(1.0, -level);
+    const double scale = level == 0 ? 1.0 : std::ldexp(1.0, -(level - 1));
     const bool stereo = clip.channels == 2;
 
     for (int i = 0; i < n; ++i) {

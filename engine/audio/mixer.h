@@ -20,8 +20,9 @@ public:
     static constexpr int kSampleRate = kAudioSampleRate;
     static constexpr int kChannels = 2;
     static constexpr int kDefaultVoices = 128;
-    // Highest pitch a voice takes; the clips' octave copies cover up to 2^4.
-    static constexpr float kMaxPitch = 16.0f;
+    // Highest pitch a voice takes (a note sampled at A3 played at C8 needs 19); the clips'
+    // octave copies cover it.
+    static constexpr float kMaxPitch = 32.0f;
 
     explicit Mixer(int maxVoices = kDefaultVoices);
     Mixer(const Mixer&) = delete;

@@ -53,13 +53,30 @@ TEST_P(MixerPitch, ShiftsFrequencyByThePitch) {
     mixer.play(clip, 1.0f, c.pitch);
     auto left = channelOf(render(mixer, 16384), 2, 0);
     double expected = 440.0 * c.pitch;
-    EXPECT_NEAR(peakFrequency(left, kRate, 50, 8000), expected, expected * 0.01);
+    EXPECT_NEAR(peakFrequency(left, kRate, 50, 12000), expected, expected * 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, MixerPitch,
                          ::testing::Values(PitchCase{2.0f, false}, PitchCase{0.5f, false}, PitchCase{1.5f, false},
                                            PitchCase{1.0f, true}, PitchCase{2.0f, true}, PitchCase{3.0f, true},
-                                           PitchCase{7.0f, true}, PitchCase{0.25f, true}));
+                                           PitchCase{7.0f, true}, PitchCase{19.0f, true},
+                                           PitchCase{0.25f, true}));
+
+// A tone rich in harmonics up to Nyquist, pitched up: read from the plain clip its upper
+// harmonics would fold back between the harmonics as noise; the octave copies keep them out.
+TEST(Mixer, PitchingUpDoesNotAlias) {
+    std::vector<float> saw(static_cast<size_t>(6 * kRate));
+    for (int n = 1; n * 440.0 < 23000; ++n)
+        for (size_t i = 0; i < saw.size(); ++i)
+            saw[i] += static_cast<float>(0.3 / n * std::sin(2.0 * std::numbers::pi * 440.0 * n * static_cast<double>(i) / kRate));
+    ClipPtr clip = makePitchedClip("saw", 1, saw);
+    for (float pitch : {2.0f, 3.0f, 5.5f, 11.0f, 17.0f}) {
+        Mixer mixer;
+        mixer.play(clip, 1.0f, pitch);
+        auto left = channelOf(render(mixer, 16384), 2, 0);
+        EXPECT_LT(testing::offHarmonicShare(left, kRate, 440.0 * pitch, 30.0), 1e-5) << "pitch " << pitch;
+    }
+}
 
 TEST(Mixer, PitchedVoiceEndsWhenTheClipRunsOut) {
     struct Case { float pitch; double seconds; };

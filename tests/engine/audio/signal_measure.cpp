@@ -66,17 +66,17 @@ double peakFrequency(const std::vector<float>& mono, int sampleRate, double lo, 
     return (static_cast<double>(best) + std::clamp(offset, -0.5, 0.5)) * binHz;
 }
 
-double bandPowerShare(const std::vector<float>& mono, int sampleRate, double lo, double hi) {
+double offHarmonicShare(const std::vector<float>& mono, int sampleRate, double fundamental, double tolerance) {
     const size_t n = 16384;
     const std::vector<double> power = powerSpectrum(mono, n);
     const double binHz = static_cast<double>(sampleRate) / static_cast<double>(n);
-    double band = 0, total = 0;
+    double off = 0, total = 0;
     for (size_t k = 1; k < power.size(); ++k) {
         const double hz = static_cast<double>(k) * binHz;
         total += power[k];
-        if (hz >= lo && hz <= hi) band += power[k];
+        if (std::fabs(hz - std::round(hz / fundamental) * fundamental) > tolerance) off += power[k];
     }
-    return total > 0 ? band / total : 0;
+    return total > 0 ? off / total : 0;
 }
 
 double rms(const std::vector<float>& samples, size_t from, size_t to) {

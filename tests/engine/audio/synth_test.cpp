@@ -50,7 +50,16 @@ const std::vector<Made>& everyClip() {
     return all;
 }
 
-// Loops take a while to build; each is built once for the whole run.
+// Clips take a while to build; each is built once for the whole run.
+const std::vector<ClipPtr>& builtClips() {
+    static const std::vector<ClipPtr> all = [] {
+        std::vector<ClipPtr> clips;
+        for (const Made& m : everyClip()) clips.push_back(m.make());
+        return clips;
+    }();
+    return all;
+}
+
 const std::vector<std::pair<ClipPtr, int>>& everyLoop() {
     static const std::vector<std::pair<ClipPtr, int>> all = [] {
         std::vector<std::pair<ClipPtr, int>> loops;
@@ -91,7 +100,8 @@ void expectPlayable(const ClipPtr& clip, const std::string& name, int channels) 
 }
 
 TEST(Synth, EveryOneShotIsAudibleFiniteAndInRange) {
-    for (const Made& m : everyClip()) expectPlayable(m.make(), m.name, m.channels);
+    for (size_t i = 0; i < everyClip().size(); ++i)
+        expectPlayable(builtClips()[i], everyClip()[i].name, everyClip()[i].channels);
 }
 
 TEST(Synth, EveryLoopIsAudibleFiniteAndInRange) {
@@ -106,8 +116,9 @@ TEST(Synth, EveryLoopIsAudibleFiniteAndInRange) {
 // One-shots end in silence (no click when they stop) and start from near it: a strike's
 // first sample may be part of its attack, but not a jump to full level.
 TEST(Synth, OneShotsStartAndEndQuietly) {
-    for (const Made& m : everyClip()) {
-        ClipPtr clip = m.make();
+    for (size_t i = 0; i < everyClip().size(); ++i) {
+        const Made& m = everyClip()[i];
+        const ClipPtr& clip = builtClips()[i];
         const auto& s = clip->samples;
         for (int c = 0; c < clip->channels; ++c) {
             EXPECT_LT(std::fabs(s[static_cast<size_t>(c)]), 0.15f) << m.name;
@@ -179,22 +190,9 @@ TEST(Synth, PianoPartialsAreStretched) {
     EXPECT_LT(tenth, 10.5 * f0);
 }
 
-// Played eight times faster through the mixer, the piano keeps its top partials above
-// Nyquist out (the octave copies): almost nothing lands below its own fundamental.
-TEST(Synth, PitchedUpInstrumentDoesNotAlias) {
-    const int note = 60;
-    const double pitch = 8.0;
-    Mixer mixer;
-    mixer.play(piano(note), 1.0f, static_cast<float>(pitch));
-    std::vector<float> out(16384 * 2);
-    mixer.render(out.data(), 16384);
-    const auto left = channelOf(out, 2, 0);
-    const double fundamental = midiToHz(note) * pitch;
-    EXPECT_LT(testing::bandPowerShare(left, kAudioSampleRate, 40, 0.8 * fundamental), 0.002);
-}
-
 TEST(Synth, SameArgumentsGiveTheSameSamples) {
-    for (const Made& m : everyClip()) EXPECT_EQ(m.make()->samples, m.make()->samples) << m.name;
+    for (size_t i = 0; i < everyClip().size(); ++i)
+        EXPECT_EQ(everyClip()[i].make()->samples, builtClips()[i]->samples) << everyClip()[i].name;
     EXPECT_EQ(ambientLoop(Ambience::Rain, 7)->samples, ambientLoop(Ambience::Rain, 7)->samples);
 }
 
