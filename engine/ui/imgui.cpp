@@ -30,6 +30,21 @@ bool containsTopLeft(const Rect& r, Vec2 p) {
 
 ImmediateGui& gui::pass() { return World::current()->system<ImmediateGui>(); }
 
+ImmediateGui::ImmediateGui() {
+    // The systems it draws through, made up front (see UISystem's constructor).
+    if (World* w = World::current()) {
+        w->system<DrawList2D>();
+        w->system<UISystem>();
+    }
+}
+
+namespace {
+DrawList2D* drawList() {
+    World* w = World::current();
+    return w ? w->findSystem<DrawList2D>() : nullptr;
+}
+}  // namespace
+
 float ImmediateGui::screenHeight() const {
     World* w = World::current();
     return w ? static_cast<float>(w->screen.height) : 0.0f;
@@ -52,13 +67,11 @@ void ImmediateGui::beginFrame() {
 }
 
 void ImmediateGui::drawTexture(Rect rect, const TexturePtr& texture, Color tint) {
-    World* w = World::current();
-    if (!w || !texture) return;
-    w->system<DrawList2D>().quad(toScreen(rect), tint, texture);
+    if (DrawList2D* list = drawList(); list && texture) list->quad(toScreen(rect), tint, texture);
 }
 
 void ImmediateGui::drawRect(Rect rect, Color color) {
-    if (World* w = World::current()) w->system<DrawList2D>().quad(toScreen(rect), color);
+    if (DrawList2D* list = drawList()) list->quad(toScreen(rect), color);
 }
 
 bool ImmediateGui::button(Rect rect) {
@@ -126,15 +139,17 @@ float ImmediateGui::horizontalSlider(Rect rect, float value, float left, float r
 
 void ImmediateGui::label(Rect rect, std::string_view text, TextAnchor alignment) {
     World* w = World::current();
+    DrawList2D* list = drawList();
+    UISystem* ui = w ? w->findSystem<UISystem>() : nullptr;
     const Font* font = skin.font ? skin.font : systemFont(FontWeight::Regular);
-    if (!w || !font || text.empty()) return;
+    if (!list || !ui || !font || text.empty()) return;
     TextStyle style;
     style.size = skin.fontSize;
     style.align = textAlignOf(alignment);
     style.valign = textVAlignOf(alignment);
     TextLayout layout = layoutText(*font, text, style, rect.size());
-    GlyphCache& glyphs = w->system<UISystem>().glyphs();
-    UIDrawContext ctx{w->system<DrawList2D>(), glyphs};
+    GlyphCache& glyphs = ui->glyphs();
+    UIDrawContext ctx{*list, glyphs};
     for (const GlyphQuad& q : glyphs.atlas().quads(*font, layout, {rect.x, rect.y}, 1.0f))
         drawScreenQuad(ctx, toScreen(Rect{q.x, q.y, q.width, q.height}), skin.textColor, glyphs.pageTexture(q.page),
                        {q.u0, q.v0, q.u1, q.v1}, std::nullopt);

@@ -39,6 +39,7 @@ struct GuiSkin {
 // The pass's state in a world: its skin and the sliders being dragged.
 class ImmediateGui : public System {
 public:
+    ImmediateGui();
     int order() const override { return -950; }
     void beginFrame() override;
 

@@ -89,7 +89,12 @@ void registerUiScreenLocator() {
     });
 }
 
-UISystem::UISystem() : world_(World::current()) { registerUiScreenLocator(); }
+UISystem::UISystem() : world_(World::current()) {
+    registerUiScreenLocator();
+    // Made now, not on first draw: a system added while the world runs systems' hooks
+    // would change the list being walked.
+    if (world_) world_->system<DrawList2D>();
+}
 
 void UISystem::addCanvas(Canvas* canvas) {
     world_ = &canvas->world();
@@ -396,8 +401,9 @@ void UISystem::beginFrame() {
 
 void UISystem::render() {
     layoutNow();
-    if (!world_) return;
-    UIDrawContext ctx{world_->system<DrawList2D>(), glyphs_};
+    DrawList2D* list = world_ ? world_->findSystem<DrawList2D>() : nullptr;
+    if (!list) return;
+    UIDrawContext ctx{*list, glyphs_};
     for (Canvas* c : canvasesInOrder())
         walk(*c, [&](const UINode& n) {
             if (n.alpha <= 0 || hasHiddenMaskGraphic(*n.parts)) return;
