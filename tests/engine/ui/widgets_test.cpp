@@ -146,6 +146,30 @@ TEST_F(ScrollTest, ShortContentStaysAndNormalizedPositionsMapToTheEnds) {
     EXPECT_FLOAT_EQ(y(), 0.0f);
 }
 
+TEST_F(ScrollTest, HorizontalListClampsAtItsLeftAndRightEnds) {
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    content->setAnchors({0, 0}, {0, 1});
+    content->pivot = {0, 0.5f};
+    content->anchoredPosition = {};
+    content->sizeDelta = {3000, 0};  // 1920 units hidden to the right
+    step();
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 0.0f, 1e-5f);
+    for (int i = 0; i < 3; ++i) {
+        down({500, 480});
+        step();
+        for (int s = 1; s <= 5; ++s) {
+            move({500.0f - 90.0f * static_cast<float>(s), 480});
+            step();
+        }
+        up({50, 480});
+        step(120);
+    }
+    EXPECT_FLOAT_EQ(content->anchoredPosition.x, -1920.0f);
+    EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(y(), 0.0f) << "the vertical axis stays put";
+}
+
 class SliderTest : public uitest::UIFixture {
 protected:
     Canvas* canvas = nullptr;
