@@ -209,7 +209,7 @@ void World::endBuild() {
     // Awake everything the build made, in creation order; awake may make more.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
-        if (!c->destroyed_ && !c->awoken_) componentActivityChanged(c);
+        if (c && !c->destroyed_ && !c->awoken_) componentActivityChanged(c);
     }
     pendingAwake_.clear();
 }
@@ -256,7 +256,7 @@ void World::startPending() {
     // start() may create components that join the list; index, don't iterate.
     for (size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (c->destroyed_ || c->started_) continue;
+        if (!c || c->destroyed_ || c->started_) continue;
         if (!c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->start();
@@ -273,8 +273,18 @@ void World::advanceTime(float dt) {
     ++time.frameCount;
 }
 
+template <class F>
+void World::forEachSystem(F&& f) {
+    // A hook may create the first system of a kind (a click starting the first tween), so
+    // walk a copy: the new system joins from the next hook on.
+    std::vector<System*> snapshot;
+    snapshot.reserve(systems_.size());
+    for (auto& s : systems_) snapshot.push_back(s.get());
+    for (System* s : snapshot) f(*s);
+}
+
 void World::runFrameBody() {
-    for (auto& s : systems_) s->beginFrame();
+    forEachSystem([](System& s) { s.beginFrame(); });
     startPending();
 
     float frameDelta = time.deltaTime;
@@ -286,7 +296,7 @@ void World::runFrameBody() {
             Component* c = components_[i];
             if (c && c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
         }
-        for (auto& s : systems_) s->fixedStep(time.fixedDeltaTime);
+        forEachSystem([this](System& s) { s.fixedStep(time.fixedDeltaTime); });
         time.inFixedStep = false;
         time.deltaTime = frameDelta;
         startPending();
@@ -302,8 +312,8 @@ void World::runFrameBody() {
         Component* c = components_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();
     }
-    for (auto& s : systems_) s->lateFrame();
-    for (auto& s : systems_) s->render();
+    forEachSystem([](System& s) { s.lateFrame(); });
+    forEachSystem([](System& s) { s.render(); });
 }
 
 void World::finishFrame() {
@@ -325,7 +335,7 @@ void World::finishFrame() {
             components_[w++] = components_[i];
         }
     components_.resize(w);
-    for (auto& s : systems_) s->endFrame();
+    forEachSystem([](System& s) { s.endFrame(); });
 }
 
 void World::frame(float dt) {
@@ -343,6 +353,10 @@ void World::destroyComponentNow(Component* c) {
     if (c->awoken_) c->onDestroy();
     scheduler_.forget(c);
     c->destroyed_ = true;
+    // Its memory may go before the next frame starts what is pending (a scene load right
+    // after a build), so the pending lists forget it; the slot stays for their loops.
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c)
         components_[c->worldIndex_] = nullptr;
 }
@@ -386,7 +400,7 @@ void World::processDestroys() {
 }
 
 void World::unloadScenes() {
-    for (auto& s : systems_) s->sceneUnloading();
+    forEachSystem([](System& s) { s.sceneUnloading(); });
     std::vector<std::shared_ptr<GameObject>> roots = active_->roots_;
     for (const auto& r : roots) destroyNow(r.get());
     processDestroys();
@@ -402,7 +416,7 @@ void World::buildScene(const SceneInfo& info) {
         if (info.build) info.build(*this);
         loading_ = false;
     }
-    for (auto& s : systems_) s->sceneLoaded(*active_);
+    forEachSystem([this](System& s) { s.sceneLoaded(*active_); });
 }
 
 }  // namespace engine

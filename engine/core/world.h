@@ -111,6 +111,8 @@ private:
     template <class F>
     void forEachObject(bool includeInactive, F&& f) const;
     void sortSystems();
+    template <class F>
+    void forEachSystem(F&& f);
 
     std::vector<SceneInfo> table_;
     std::unique_ptr<Scene> persistent_;

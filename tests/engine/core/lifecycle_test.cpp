@@ -202,3 +202,34 @@ TEST(FrameOrder, UpdateThenRoutinesThenLateUpdateThenTweensThenDestroys) {
 }
 
 }  // namespace
+
+namespace {
+
+template <int N>
+struct Extra : System {
+    int frames = 0;
+    void lateFrame() override { ++frames; }
+};
+
+struct Spawning : System {
+    void lateFrame() override {
+        // Creating systems from inside a hook must not disturb the walk over them.
+        World& w = *World::current();
+        w.system<Extra<1>>();
+        w.system<Extra<2>>();
+        w.system<Extra<3>>();
+        w.system<Extra<4>>();
+        w.system<Extra<5>>();
+    }
+};
+
+TEST(Systems, HookMayCreateSystemsWhichJoinFromTheNextHook) {
+    World world;
+    world.system<Spawning>();
+    world.frame(0.01f);
+    EXPECT_EQ(world.system<Extra<1>>().frames, 0);
+    world.frame(0.01f);
+    EXPECT_EQ(world.system<Extra<3>>().frames, 1);
+}
+
+}  // namespace
