@@ -39,12 +39,12 @@ void buildRenderFixture(World& world) {
     camera->backgroundColor = fixture::kBackground;
 
     GameObject* light = world.createObject("Key Light");
-    light->transform().setEulerAngles({40, -35, 0});
+    light->transform().setEulerAngles({45, 30, 0});
     light->addComponent<Light>();
 
     GameObject* cube = createPrimitive(world, PrimitiveType::RoundedBox, "Cube");
     cube->transform().setPosition({-1.3f, 2.2f, 0});
-    cube->transform().setEulerAngles({20, 35, 0});
+    cube->transform().setEulerAngles({-25, 35, 0});
     cube->transform().setLocalScale({1.8f, 1.8f, 1.8f});
     cube->getComponent<MeshRenderer>()->material->color = fixture::kCubeColor;
 

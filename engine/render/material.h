@@ -29,8 +29,8 @@ struct Material {
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};
     Color emission = Color::black();          // added after lighting
-    Color specular{0.28f, 0.28f, 0.28f, 1};   // highlight colour; black for a matte surface
-    float shininess = 40.0f;                  // Blinn-Phong exponent
+    Color specular{0.3f, 0.3f, 0.3f, 1};      // highlight colour; black for a matte surface
+    float shininess = 32.0f;                  // Blinn-Phong exponent
     float rim = 1.0f;                         // scales the scene's rim light on this surface
 
     bool transparent() const { return blend != BlendMode::Opaque; }

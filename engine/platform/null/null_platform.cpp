@@ -1,17 +1,28 @@
 #include <string>
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/null/orientation.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/platform.h"
 
 namespace engine {
 namespace {
 
-// Headless: no window, no devices; time only moves by the frame time given.
+// Headless: no window, no devices; time only moves by the frame time given. Sound still
+// plays through the audio system's null device, so --audio-out captures it.
 class NullPlatform : public Platform {
 public:
-    bool start(World&, const RunOptions&, std::string&) override { return true; }
+    bool start(World& world, const RunOptions& options, std::string& error) override {
+        world.addSystem(std::make_unique<OrientationSystem>(world, [&world] { swapScreen(world); }));
+        if (!options.audioOut.empty() && !world.system<AudioSystem>().startCapture(options.audioOut)) {
+            error = "calmbox: cannot write the sound capture " + options.audioOut;
+            return false;
+        }
+        return true;
+    }
     bool pollEvents(World&, Input&) override { return true; }
     void present(World&) override {}
     double now() override { return 0; }
@@ -19,7 +30,10 @@ public:
         error = "calmbox: --screenshot " + path + " needs a window; run without --headless (under xvfb-run)";
         return false;
     }
-    void stop(World&) override {}
+    void stop(World& world) override {
+        AudioSystem* audio = world.findSystem<AudioSystem>();
+        if (audio && audio->capturing() && !audio->stopCapture()) logError("calmbox: the sound capture is incomplete");
+    }
 };
 
 }  // namespace

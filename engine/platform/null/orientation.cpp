@@ -1,0 +1,32 @@
+#include "engine/platform/null/orientation.h"
+
+#include <utility>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+
+namespace engine {
+
+Orientation sceneOrientation(const World& world, const Scene& scene) {
+    const SceneInfo* info = world.sceneInfo(scene.buildIndex());
+    return info ? info->orientation : Orientation::Portrait;
+}
+
+void swapScreen(World& world) {
+    std::swap(world.screen.width, world.screen.height);
+    world.system<Input>().setWindowSize(world.screen.width, world.screen.height);
+}
+
+void OrientationSystem::sceneLoaded(Scene& scene) {
+    Orientation o = sceneOrientation(world_, scene);
+    const Screen& s = world_.screen;
+    if (o == Orientation::Landscape && !turned_ && s.height > s.width) {
+        turned_ = true;
+        if (swap_) swap_();
+    } else if (o == Orientation::Portrait && turned_) {
+        turned_ = false;
+        if (swap_) swap_();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,608 @@
+#include "engine/platform/sdl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/sdl/gl_shaders.h"
+
+namespace engine {
+namespace {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+    float color[4];
+};
+
+void setAttrib(GLuint slot, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+void setBatchAttribs() {
+    GLsizei stride = sizeof(BatchVertex);
+    setAttrib(gl::kPosition, 3, stride, offsetof(BatchVertex, position));
+    setAttrib(gl::kUv, 2, stride, offsetof(BatchVertex, uv));
+    setAttrib(gl::kColor, 4, stride, offsetof(BatchVertex, color));
+    // Batches carry no normals; the attribute reads a constant.
+    glDisableVertexAttribArray(gl::kNormal);
+}
+
+// The inverse transpose of the upper 3x3 (normals stay perpendicular under any scale),
+// column-major for glUniformMatrix3fv; also reports whether the matrix mirrors.
+void normalMatrix(const Mat4& m, float out[9], bool& mirrored) {
+    float a = m.at(0, 0), b = m.at(0, 1), c = m.at(0, 2);
+    float d = m.at(1, 0), e = m.at(1, 1), f = m.at(1, 2);
+    float g = m.at(2, 0), h = m.at(2, 1), i = m.at(2, 2);
+    float cof[3][3] = {{e * i - f * h, -(d * i - f * g), d * h - e * g},
+                       {-(b * i - c * h), a * i - c * g, -(a * h - b * g)},
+                       {b * f - c * e, -(a * f - c * d), a * e - b * d}};
+    float det = a * cof[0][0] + b * cof[0][1] + c * cof[0][2];
+    mirrored = det < 0;
+    float inv = std::fabs(det) > 1e-20f ? 1.0f / det : 0.0f;
+    for (int col = 0; col < 3; ++col)
+        for (int row = 0; row < 3; ++row) out[col * 3 + row] = cof[row][col] * inv;
+}
+
+void premultipliedClear(Color c) { glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a); }
+
+int roundi(float v) { return static_cast<int>(std::lround(v)); }
+
+void viewportOf(const Rect& r) {
+    int x = roundi(r.x), y = roundi(r.y);
+    int w = std::max(0, roundi(r.xMax()) - x), h = std::max(0, roundi(r.yMax()) - y);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+}
+
+std::string firstLine(const std::string& s) {
+    size_t end = s.find('\n');
+    return end == std::string::npos ? s : s.substr(0, end);
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    for (auto& [k, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    targets_.clear();
+    for (auto& [k, e] : effects_)
+        if (e.id) glDeleteProgram(e.id);
+    main_.release();
+    pingPong_[0].release();
+    pingPong_[1].release();
+    GLuint vaos[3] = {batchVao_, gradientVao_, emptyVao_};
+    glDeleteVertexArrays(3, vaos);
+    GLuint buffers[3] = {batchVbo_, batchIbo_, gradientVbo_};
+    glDeleteBuffers(3, buffers);
+    glDeleteTextures(1, &white_);
+    if (mesh_.id) glDeleteProgram(mesh_.id);
+    if (batch_.id) glDeleteProgram(batch_.id);
+    if (copy_) glDeleteProgram(copy_);
+}
+
+bool GlRenderer::init(std::string& error) {
+    std::string log;
+    mesh_.id = gl::buildProgram(gl::kMeshVertex, gl::kMeshFragment, log);
+    if (!mesh_.id) {
+        error = "calmbox: the mesh shader does not build: " + firstLine(log);
+        return false;
+    }
+    batch_.id = gl::buildProgram(gl::kBatchVertex, gl::kBatchFragment, log);
+    copy_ = batch_.id ? gl::buildProgram(gl::kFullscreenVertex, gl::kCopyFragment, log) : 0;
+    if (!batch_.id || !copy_) {
+        error = "calmbox: the sprite shader does not build: " + firstLine(log);
+        return false;
+    }
+    auto loc = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+    GLuint p = mesh_.id;
+    mesh_.model = loc(p, "uModel");
+    mesh_.viewProj = loc(p, "uViewProj");
+    mesh_.normalMatrix = loc(p, "uNormalMatrix");
+    mesh_.uvTransform = loc(p, "uUvTransform");
+    mesh_.flipV = loc(p, "uFlipV");
+    mesh_.texture = loc(p, "uTexture");
+    mesh_.color = loc(p, "uColor");
+    mesh_.emission = loc(p, "uEmission");
+    mesh_.specular = loc(p, "uSpecular");
+    mesh_.shininess = loc(p, "uShininess");
+    mesh_.rim = loc(p, "uRim");
+    mesh_.lit = loc(p, "uLit");
+    mesh_.cameraPos = loc(p, "uCameraPos");
+    mesh_.ambientSky = loc(p, "uAmbientSky");
+    mesh_.ambientGround = loc(p, "uAmbientGround");
+    mesh_.rimColor = loc(p, "uRimColor");
+    mesh_.lightCount = loc(p, "uLightCount");
+    mesh_.lightPos = loc(p, "uLightPos");
+    mesh_.lightColor = loc(p, "uLightColor");
+    mesh_.lightRange = loc(p, "uLightRange");
+    batch_.viewProj = loc(batch_.id, "uViewProj");
+    batch_.flipV = loc(batch_.id, "uFlipV");
+    batch_.texture = loc(batch_.id, "uTexture");
+    copyUvRect_ = loc(copy_, "uUvRect");
+    copySource_ = loc(copy_, "uSource");
+
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glGenBuffers(1, &batchIbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    setBatchAttribs();
+
+    glGenVertexArrays(1, &gradientVao_);
+    glGenBuffers(1, &gradientVbo_);
+    glBindVertexArray(gradientVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, gradientVbo_);
+    glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(BatchVertex), nullptr, GL_DYNAMIC_DRAW);
+    setBatchAttribs();
+
+    glGenVertexArrays(1, &emptyVao_);
+    glBindVertexArray(0);
+
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const uint8_t px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+    glFrontFace(GL_CW);  // fronts wind clockwise in the engine's left-handed frame
+    glDepthFunc(GL_LEQUAL);
+    if (GLenum err = glGetError(); err != GL_NO_ERROR) {
+        error = "calmbox: GL setup failed (error " + std::to_string(err) + ")";
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::uploadBatchGeometry(const RenderFrame& frame) {
+    glBindVertexArray(batchVao_);
+    size_t vbytes = frame.vertices.size() * sizeof(BatchVertex);
+    size_t ibytes = frame.indices.size() * sizeof(uint32_t);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    if (vbytes > batchVboBytes_) {
+        batchVboBytes_ = std::max(vbytes + vbytes / 2, size_t(64 * 1024));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchVboBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (vbytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), frame.vertices.data());
+    if (ibytes > batchIboBytes_) {
+        batchIboBytes_ = std::max(ibytes + ibytes / 2, size_t(64 * 1024));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batchIboBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (ibytes) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), frame.indices.data());
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawFrame(const RenderFrame& frame) {
+    ++frames_;
+    if (frame.width <= 0 || frame.height <= 0) return;
+    samples_ = frame.msaaSamples > 1 ? std::min(frame.msaaSamples, maxSamples_) : 0;
+    if (!main_.ensure(frame.width, frame.height, samples_, true)) {
+        samples_ = 0;
+        if (!main_.ensure(frame.width, frame.height, 0, true)) return;
+    }
+    uploadBatchGeometry(frame);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.drawFramebuffer());
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    for (const CameraPass& pass : frame.passes) drawPass(frame, pass);
+    drawOverlay(frame);
+    main_.resolve();
+    haveFrame_ = true;
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (frames_ % 120 == 0) sweep();
+}
+
+void GlRenderer::clearPass(const CameraPass& pass) {
+    glDepthMask(GL_TRUE);
+    switch (pass.clear) {
+        case ClearFlags::SolidColor:
+            premultipliedClear(pass.clearColor);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case ClearFlags::Gradient: {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            BatchVertex v[4] = {{{-1, -1, 0}, {0, 0}, pass.clearColor},
+                                {{1, -1, 0}, {0, 0}, pass.clearColor},
+                                {{-1, 1, 0}, {0, 0}, pass.clearTop},
+                                {{1, 1, 0}, {0, 0}, pass.clearTop}};
+            glBindBuffer(GL_ARRAY_BUFFER, gradientVbo_);
+            glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(v), v);
+            glUseProgram(batch_.id);
+            Mat4 identity;
+            glUniformMatrix4fv(batch_.viewProj, 1, GL_FALSE, identity.m);
+            glUniform1f(batch_.flipV, 0);
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, white_);
+            glUniform1i(batch_.texture, 0);
+            glDisable(GL_BLEND);
+            glDisable(GL_DEPTH_TEST);
+            glDisable(GL_CULL_FACE);
+            glBindVertexArray(gradientVao_);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            break;
+        }
+        case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case ClearFlags::Nothing: break;
+    }
+}
+
+void GlRenderer::setBlend(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+}
+
+void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
+    gl::Target* target = pass.target ? targetFor(pass.target) : &main_;
+    if (!target) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
+    glEnable(GL_SCISSOR_TEST);
+    viewportOf(pass.viewport);
+    clearPass(pass);
+
+    Mat4 viewProj = pass.projection * pass.view;
+    // Uniforms that hold for the whole pass.
+    glUseProgram(mesh_.id);
+    glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(mesh_.cameraPos, pass.position.x, pass.position.y, pass.position.z);
+    glUniform3f(mesh_.ambientSky, frame.ambientSky.r, frame.ambientSky.g, frame.ambientSky.b);
+    glUniform3f(mesh_.ambientGround, frame.ambientGround.r, frame.ambientGround.g, frame.ambientGround.b);
+    glUniform3f(mesh_.rimColor, frame.rimColor.r, frame.rimColor.g, frame.rimColor.b);
+    int count = std::min<int>(static_cast<int>(frame.lights.size()), 8);
+    float pos[32] = {}, col[24] = {}, range[8] = {};
+    for (int i = 0; i < count; ++i) {
+        const LightData& l = frame.lights[static_cast<size_t>(i)];
+        Vec3 p = l.directional ? -l.direction.normalized() : l.position;
+        pos[i * 4 + 0] = p.x;
+        pos[i * 4 + 1] = p.y;
+        pos[i * 4 + 2] = p.z;
+        pos[i * 4 + 3] = l.directional ? 0.0f : 1.0f;
+        col[i * 3 + 0] = l.color.r;
+        col[i * 3 + 1] = l.color.g;
+        col[i * 3 + 2] = l.color.b;
+        range[i] = std::max(l.range, 1e-3f);
+    }
+    glUniform1i(mesh_.lightCount, count);
+    glUniform4fv(mesh_.lightPos, 8, pos);
+    glUniform3fv(mesh_.lightColor, 8, col);
+    glUniform1fv(mesh_.lightRange, 8, range);
+    glUseProgram(batch_.id);
+    glUniformMatrix4fv(batch_.viewProj, 1, GL_FALSE, viewProj.m);
+
+    glEnable(GL_DEPTH_TEST);
+    for (const DrawCommand& c : pass.commands) {
+        if (c.kind == DrawCommand::Kind::Mesh)
+            drawMesh(frame, pass, frame.meshes[c.index], viewProj);
+        else
+            drawBatch(frame.batches[c.index]);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (!pass.effects.empty()) runEffects(frame, pass, *target);
+    if (pass.target) target->resolve();
+}
+
+void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw& draw, const Mat4&) {
+    GpuMesh* g = meshFor(draw.mesh);
+    if (!g || g->indexCount == 0 || !draw.material) return;
+    const Material& m = *draw.material;
+    glUseProgram(mesh_.id);
+    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, draw.model.m);
+    float nm[9];
+    bool mirrored = false;
+    normalMatrix(draw.model, nm, mirrored);
+    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, nm);
+    glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+    glActiveTexture(GL_TEXTURE0);
+    gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture));
+    glUniform1f(mesh_.flipV, rt ? 0.0f : 1.0f);
+    glUniform1i(mesh_.texture, 0);
+    glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform3f(mesh_.emission, m.emission.r, m.emission.g, m.emission.b);
+    glUniform3f(mesh_.specular, m.specular.r, m.specular.g, m.specular.b);
+    glUniform1f(mesh_.shininess, std::max(1.0f, m.shininess));
+    glUniform1f(mesh_.rim, m.rim);
+    glUniform1i(mesh_.lit, m.shading == Shading::Lit ? 1 : 0);
+
+    setBlend(m.blend);
+    glDepthMask(m.transparent() ? GL_FALSE : GL_TRUE);
+    if (m.cull == CullMode::Off) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        bool back = (m.cull == CullMode::Back) != mirrored;
+        glCullFace(back ? GL_BACK : GL_FRONT);
+    }
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderer::drawBatch(const BatchDraw& b) {
+    if (b.indexCount == 0) return;
+    glUseProgram(batch_.id);
+    glActiveTexture(GL_TEXTURE0);
+    gl::Target* rt = b.renderTarget ? targetFor(b.renderTarget) : nullptr;
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(b.texture));
+    glUniform1f(batch_.flipV, rt ? 1.0f : 0.0f);
+    glUniform1i(batch_.texture, 0);
+    setBlend(b.blend);
+    glDepthMask(b.blend == BlendMode::Opaque ? GL_TRUE : GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(batchVao_);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+}
+
+void GlRenderer::drawFullscreen(GLuint, GLuint source, const Rect&) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, source);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlRenderer::runEffects(const RenderFrame& frame, const CameraPass& pass, gl::Target& target) {
+    int w = target.width(), h = target.height();
+    if (!pingPong_[0].ensure(w, h, 0, false) || !pingPong_[1].ensure(w, h, 0, false)) return;
+    const Rect& vp = pass.viewport;
+    Rect uv{vp.x / w, vp.y / h, vp.width / w, vp.height / h};
+    int ix = roundi(vp.x), iy = roundi(vp.y), ix1 = roundi(vp.xMax()), iy1 = roundi(vp.yMax());
+
+    GLuint source = 0;
+    int next = 0;
+    if (target.multisampled()) {
+        target.resolve();
+        source = target.texture();
+    } else {
+        // Never sample the picture being drawn into: work from a copy.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawFramebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, pingPong_[0].drawFramebuffer());
+        glBlitFramebuffer(ix, iy, ix1, iy1, ix, iy, ix1, iy1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = pingPong_[0].texture();
+        next = 1;
+    }
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    bool ran = false;
+    for (const auto& effect : pass.effects) {
+        GLuint program = effectProgram(*effect);
+        if (!program) continue;
+        gl::Target& dst = pingPong_[next];
+        glBindFramebuffer(GL_FRAMEBUFFER, dst.drawFramebuffer());
+        glViewport(ix, iy, ix1 - ix, iy1 - iy);
+        glUseProgram(program);
+        glUniform4f(glGetUniformLocation(program, "uUvRect"), uv.x, uv.y, uv.width, uv.height);
+        glUniform1i(glGetUniformLocation(program, "uSource"), 0);
+        glUniform2f(glGetUniformLocation(program, "uResolution"), vp.width, vp.height);
+        glUniform1f(glGetUniformLocation(program, "uTime"), frame.time);
+        for (const auto& [name, value] : effect->floats) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+        for (const auto& [name, v] : effect->vectors)
+            glUniform4f(glGetUniformLocation(program, name.c_str()), v.x, v.y, v.z, v.w);
+        drawFullscreen(program, source, uv);
+        source = dst.texture();
+        next ^= 1;
+        ran = true;
+    }
+    if (!ran) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer());
+    glViewport(ix, iy, ix1 - ix, iy1 - iy);
+    glUseProgram(copy_);
+    glUniform4f(copyUvRect_, uv.x, uv.y, uv.width, uv.height);
+    glUniform1i(copySource_, 0);
+    drawFullscreen(copy_, source, uv);
+}
+
+void GlRenderer::drawOverlay(const RenderFrame& frame) {
+    if (frame.overlay.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, main_.drawFramebuffer());
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_DEPTH_TEST);
+    Mat4 ortho = Mat4::ortho(0, static_cast<float>(frame.width), 0, static_cast<float>(frame.height), -1, 1);
+    glUseProgram(batch_.id);
+    glUniformMatrix4fv(batch_.viewProj, 1, GL_FALSE, ortho.m);
+    for (const BatchDraw& b : frame.overlay) {
+        if (b.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            int x = roundi(b.clip->x), y = roundi(b.clip->y);
+            glScissor(x, y, std::max(0, roundi(b.clip->xMax()) - x), std::max(0, roundi(b.clip->yMax()) - y));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        drawBatch(b);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
+    if (!mesh) return nullptr;
+    GpuMesh& g = meshes_[mesh.get()];
+    bool stale = g.owner.expired() || g.owner.lock() != mesh;
+    if (!stale && g.version == mesh->version()) return &g;
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ibo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        GLsizei stride = sizeof(MeshVertex);
+        setAttrib(gl::kPosition, 3, stride, offsetof(MeshVertex, position));
+        setAttrib(gl::kNormal, 3, stride, offsetof(MeshVertex, normal));
+        setAttrib(gl::kUv, 2, stride, offsetof(MeshVertex, uv));
+        setAttrib(gl::kColor, 4, stride, offsetof(MeshVertex, color));
+    }
+    g.owner = mesh;
+    g.version = mesh->version();
+
+    const auto& pos = mesh->vertices();
+    const auto& nor = mesh->normals();
+    const auto& uvs = mesh->uvs();
+    const auto& cols = mesh->colors();
+    size_t n = pos.size();
+    std::vector<MeshVertex> verts(n);
+    for (size_t i = 0; i < n; ++i) {
+        MeshVertex& v = verts[i];
+        v.position[0] = pos[i].x, v.position[1] = pos[i].y, v.position[2] = pos[i].z;
+        Vec3 nn = i < nor.size() ? nor[i] : Vec3{0, 0, -1};
+        v.normal[0] = nn.x, v.normal[1] = nn.y, v.normal[2] = nn.z;
+        Vec2 uv = i < uvs.size() ? uvs[i] : Vec2{};
+        v.uv[0] = uv.x, v.uv[1] = uv.y;
+        Color c = i < cols.size() ? cols[i] : Color::white();
+        v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
+    }
+    std::vector<uint32_t> idx;
+    const auto& tri = mesh->triangles();
+    idx.reserve(tri.size());
+    for (size_t i = 0; i + 2 < tri.size(); i += 3)
+        if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) idx.insert(idx.end(), {tri[i], tri[i + 1], tri[i + 2]});
+    g.indexCount = static_cast<GLsizei>(idx.size());
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(),
+                 GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                 GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+    return &g;
+}
+
+GLuint GlRenderer::textureFor(const TexturePtr& texture) {
+    if (!texture || texture->image().empty()) return white_;
+    GpuTexture& g = textures_[texture.get()];
+    bool stale = g.owner.expired() || g.owner.lock() != texture;
+    if (!stale && g.version == texture->version()) return g.id;
+    if (!g.id) glGenTextures(1, &g.id);
+    g.owner = texture;
+    g.version = texture->version();
+    const Image& img = texture->image();
+    std::vector<uint8_t> bytes = img.premultipliedBytes();
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    bool linear = texture->filter() == FilterMode::Linear;
+    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+    GLint wrap = texture->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return g.id;
+}
+
+gl::Target* GlRenderer::targetFor(const RenderTargetPtr& rt) {
+    if (!rt || rt->width() <= 0 || rt->height() <= 0) return nullptr;
+    GpuTarget& g = targets_[rt.get()];
+    if (g.owner.expired() || g.owner.lock() != rt) {
+        g.owner = rt;
+        g.target = std::make_unique<gl::Target>();
+    }
+    bool fresh = g.target->width() != rt->width() || g.target->height() != rt->height();
+    if (!g.target->ensure(rt->width(), rt->height(), rt->multisample() ? samples_ : 0, rt->hasDepth())) {
+        logError("calmbox: render target '" + rt->name + "' could not be made");
+        targets_.erase(rt.get());
+        return nullptr;
+    }
+    if (fresh) {
+        // A target shown before any camera drew into it starts clear.
+        glBindFramebuffer(GL_FRAMEBUFFER, g.target->drawFramebuffer());
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        g.target->resolve();
+    }
+    return g.target.get();
+}
+
+GLuint GlRenderer::effectProgram(const FullScreenEffect& effect) {
+    std::string source = gl::effectFragment(effect);
+    auto it = effects_.find(source);
+    if (it != effects_.end()) return it->second.id;
+    std::string log;
+    GLuint id = gl::buildProgram(gl::kFullscreenVertex, source.c_str(), log);
+    if (!id) logError("calmbox: the effect '" + effect.name + "' does not compile: " + firstLine(log));
+    effects_[source].id = id;
+    return id;
+}
+
+void GlRenderer::sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ibo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = targets_.begin(); it != targets_.end();)
+        it = it->second.owner.expired() ? targets_.erase(it) : std::next(it);
+}
+
+void GlRenderer::presentTo(int drawableWidth, int drawableHeight, int dx, int dy) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!haveFrame_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.readFramebuffer());
+    bool same = main_.width() == drawableWidth && main_.height() == drawableHeight;
+    glBlitFramebuffer(0, 0, main_.width(), main_.height(), dx, dy, dx + drawableWidth, dy + drawableHeight,
+                      GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+}
+
+Image GlRenderer::readLastFrame() {
+    if (!haveFrame_) return {};
+    int w = main_.width(), h = main_.height();
+    std::vector<uint8_t> rows(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, main_.readFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    Image img(w, h);
+    // GL's first row is the bottom one.
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = rows.data() + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        for (int x = 0; x < w; ++x) img.set(x, y, Rgba8{src[x * 4], src[x * 4 + 1], src[x * 4 + 2], 255});
+    }
+    return img;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// The GLSL ES 3.00 programs of the GL back end, and compiling them.
+#include <string>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/full_screen_effect.h"
+
+namespace engine::gl {
+
+// Vertex attribute slots shared by every program.
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
+
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+extern const char* const kBatchVertex;
+extern const char* const kBatchFragment;
+extern const char* const kFullscreenVertex;
+extern const char* const kCopyFragment;
+
+// The full fragment shader of an effect: the declarations it is promised, then its body.
+std::string effectFragment(const FullScreenEffect& effect);
+
+// 0 with the compiler's or linker's message in `log` on failure.
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& log);
+
+}  // namespace engine::gl
