@@ -77,7 +77,7 @@ std::vector<float> fireLoop(Noise& noise) {
         std::vector<float> e(static_cast<size_t>(framesFor(0.02)));
         const double hz = noise.logRange(1500, 7000);
         addStrike(e, 0, {{hz, noise.range(0.0005, 0.003), 1.0}, {hz * noise.range(1.4, 2.2), 0.0008, 0.5}},
-                  {0.00004, 0.8, 0.6, 2.5 * amp}, noise);
+                  {0.00004, 0.8, 0.6, 1.6 * amp}, noise);
         mixIn(s, 2, framesFor(at), e, panGains(noise.range(-0.7, 0.7)), true);
     };
     for (int cluster = 0; cluster < 22; ++cluster) {
