@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/ui/text_view.h"
 #include "games/cube-puzzle/big_cube.h"
 #include "games/cube-puzzle/player_settings.h"
 
@@ -80,14 +81,21 @@ void GameManager::RestartGame() {
 }
 
 void GameManager::update() {
-    if (PlayerSettings::scrambling || PlayerSettings::gameWon || PlayerSettings::settingsOn) return;
-    time += this->world().time.deltaTime;
-    int whole = static_cast<int>(time);
-    minutes = whole / 60;
-    seconds = whole % 60;
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
-    timeSoFar = text;
+    // The clock runs while the player plays: not during a scramble, with the panel open
+    // or after the win.
+    if (!PlayerSettings::scrambling && !PlayerSettings::gameWon && !PlayerSettings::settingsOn) {
+        time += world().time.deltaTime;
+        int whole = static_cast<int>(time);
+        minutes = whole / 60;
+        seconds = whole % 60;
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d:%02d", minutes, seconds);
+        timeSoFar = text;
+    }
+    if (engine::TextView* label = timerLabel.get()) {
+        label->text = timeSoFar;
+        if (label->gameObject()->activeSelf() != PlayerSettings::timerOn) label->gameObject()->setActive(PlayerSettings::timerOn);
+    }
 }
 
 void GameManager::dumpFields(nlohmann::json& fields) const {

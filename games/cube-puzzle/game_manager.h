@@ -8,6 +8,10 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 
+namespace engine {
+class TextView;
+}
+
 namespace Game_25 {
 
 class BigCube;
@@ -27,6 +31,8 @@ public:
     int seconds = 0;
     int minutes = 0;
     std::string timeSoFar = "00:00";
+    // Shows timeSoFar while the timer switch is on.
+    engine::Ref<engine::TextView> timerLabel;
 
     void awake() override;
     void update() override;

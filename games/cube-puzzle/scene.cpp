@@ -5,31 +5,58 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "games/cube-puzzle/cube_templates.h"
+#include "games/cube-puzzle/cube_ui.h"
 #include "games/cube-puzzle/game_manager.h"
+#include "games/cube-puzzle/gyro_controller.h"
+#include "games/cube-puzzle/input_controller.h"
 
 namespace Game_25 {
+namespace {
+
+// The camera's starting view: a three-quarter look from above the south-west.
+constexpr float kStartYaw = -35;
+constexpr float kStartPitch = 28;
+constexpr float kCameraDistance = 13;
+constexpr float kStartFieldOfView = 45;
+
+}  // namespace
 
 void buildCubePuzzleScene(engine::World& world) {
     engine::GameObject* pivot = world.createObject("CameraPivot");
-    pivot->transform().setEulerAngles({28, -35, 0});
+    pivot->transform().setEulerAngles({kStartPitch, kStartYaw, 0});
     engine::GameObject* cameraObject = world.createObject("Main Camera", pivot);
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().setLocalPosition({0, 0, -10});
+    cameraObject->transform().setLocalPosition({0, 0, -kCameraDistance});
     auto* camera = cameraObject->addComponent<engine::Camera>();
-    camera->fieldOfView = 45;
+    camera->fieldOfView = kStartFieldOfView;
     camera->clearFlags = engine::ClearFlags::Gradient;
-    camera->backgroundColor = engine::Color::hex(0x9FB7C9);
-    camera->backgroundTop = engine::Color::hex(0xE4ECF1);
+    camera->backgroundColor = engine::Color::hex(0xA9BCCB);
+    camera->backgroundTop = engine::Color::hex(0xEEF1EE);
+
+    auto* input = cameraObject->addComponent<InputController>();
+    // The orbit starts from the view the camera has.
+    input->localRotation = {kStartYaw, kStartPitch, 0};
+
+    auto* gyro = pivot->addComponent<GyroController>();
+    gyro->cameraPivot = pivot->ref();
 
     engine::GameObject* key = world.createObject("Key Light");
-    key->transform().setEulerAngles({50, -30, 0});
-    key->addComponent<engine::Light>()->intensity = 0.9f;
+    key->transform().setEulerAngles({48, 25, 0});
+    auto* keyLight = key->addComponent<engine::Light>();
+    keyLight->intensity = 0.85f;
+    engine::GameObject* fill = world.createObject("Fill Light");
+    fill->transform().setEulerAngles({-20, -140, 0});
+    auto* fillLight = fill->addComponent<engine::Light>();
+    fillLight->intensity = 0.3f;
+    fillLight->color = engine::Color::hex(0xD8E4FF);
 
     engine::GameObject* managerObject = world.createObject("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();
     manager->bigCubeTemplate = bigCubeTemplate(0.3f);
     manager->scrambleTimes = 20;
     manager->scrambleRotationTime = 0.12f;
+
+    buildCubeUI(world, *manager);
 }
 
 }  // namespace Game_25

@@ -1,0 +1,93 @@
+#pragma once
+// The cube game's scene in the headless harness, with a solved cube to play on: the
+// manager's scramble is set to no turns before it fires.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "games/cube-puzzle/big_cube.h"
+#include "games/cube-puzzle/cubelet.h"
+#include "games/cube-puzzle/game_manager.h"
+#include "games/cube-puzzle/input_controller.h"
+#include "games/cube-puzzle/player_settings.h"
+#include "games/cube-puzzle/small_cube.h"
+#include "tests/support/harness.h"
+
+namespace cube_test {
+
+using namespace Game_25;
+
+constexpr int kCubeScene = 23;
+
+struct CubeScene : ::testing::Test {
+    harness::Harness h;
+
+    void SetUp() override {
+        PlayerSettings::resetToLaunchValues();
+        ASSERT_TRUE(h.booted());
+        ASSERT_TRUE(h.load(kCubeScene));
+    }
+    void TearDown() override { PlayerSettings::resetToLaunchValues(); }
+
+    // Opens the scene with the scramble emptied, and lets the (empty) scramble pass.
+    void openSolved() {
+        manager()->scrambleTimes = 0;
+        h.wait(0.7f);
+        ASSERT_FALSE(PlayerSettings::scrambling);
+        ASSERT_TRUE(cube()->CheckWinCondition());
+    }
+
+    GameManager* manager() { return h.component<GameManager>(); }
+    BigCube* cube() { return manager()->bigCubeInstance.get(); }
+    InputController* input() { return h.component<InputController>(); }
+    engine::Camera* camera() { return engine::Camera::main(h.world()); }
+    engine::Transform& pivot() { return input()->cameraPivot->transform(); }
+
+    Cubelet* sticker(int x, int y, int z, CubeletDirection d) {
+        SmallCube* s = cube()->smallCubes.at(x, y, z);
+        if (!s) return nullptr;
+        for (const auto& ref : s->cubelets)
+            if (ref && ref->inPlay && ref->direction == d) return ref.get();
+        return nullptr;
+    }
+    // A sticker's centre in window pixels, top-left origin (what touches take).
+    engine::Vec2 screenOf(Cubelet* c) {
+        engine::Vec3 centre = c->getComponent<engine::MeshRenderer>()->bounds().center;
+        engine::Vec3 p = camera()->worldToScreenPoint(centre);
+        return {p.x, static_cast<float>(h.world().screen.height) - p.y};
+    }
+    engine::Vec2 screenOf(int x, int y, int z, CubeletDirection d) {
+        Cubelet* c = sticker(x, y, z, d);
+        EXPECT_NE(c, nullptr) << x << y << z;
+        return c ? screenOf(c) : engine::Vec2{};
+    }
+    engine::Vec2 screenOf(const std::string& uiPath) {
+        engine::GameObject* o = h.find(uiPath);
+        EXPECT_NE(o, nullptr) << uiPath;
+        if (!o) return {};
+        engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
+        return {r.x + r.width * 0.5f, static_cast<float>(h.world().screen.height) - (r.y + r.height * 0.5f)};
+    }
+    void tapUI(const std::string& uiPath) {
+        engine::Vec2 p = screenOf(uiPath);
+        h.tap(p.x, p.y);
+    }
+    // A one-finger swipe through the real input, then frames until the cube is idle.
+    void swipe(engine::Vec2 from, engine::Vec2 to, int steps = 8) {
+        h.drag(from.x, from.y, to.x, to.y, steps);
+        settle();
+    }
+    // Frames until a running turn has ended, and its pause after it.
+    void settle() {
+        for (int i = 0; i < 600 && cube()->currentlyRotating; ++i) h.step();
+        h.wait(0.12f);
+    }
+};
+
+}  // namespace cube_test
