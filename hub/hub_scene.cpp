@@ -3,7 +3,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "hub/data/data_api_controller.h"
+#include "hub/menu/hub_menu.h"
 #include "hub/services/ads_control.h"
+#include "hub/services/rate_popup.h"
 #include "hub/services/splash.h"
 
 void buildHubScene(engine::World& world) {
@@ -11,7 +13,10 @@ void buildHubScene(engine::World& world) {
     world.createObject("AdsControl")->addComponent<AdsControl>();
     ensurePlayerDataHost(world);
 
-    // The tile menu (tabs, tiles and UIMain) is built here, under the splash.
+    // The tile menu (tabs, tiles and UIMain) is built here, below the dialog and the
+    // splash; UIMain shows the rate dialog (its rateObj) on the first return from a game.
+    engine::GameObject* rateDialog = addRateDialog(world);
+    addHubMenu(world, rateDialog);
 
-    world.createObject("Splash")->addComponent<UISplash>();
+    addSplash(world);
 }

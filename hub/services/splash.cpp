@@ -5,6 +5,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/art/font.h"
+#include "engine/art/palette.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/ui_factory.h"
+#include "hub/art/hub_sprites.h"
 
 void UISplash::start() { timecout = m_defaultTime; }
 
@@ -30,3 +38,29 @@ engine::Routine loadMainMenuLater(SplachScrren* self) {
 }  // namespace
 
 void SplachScrren::start() { startRoutine(loadMainMenuLater(this)); }
+
+UISplash* addSplash(engine::World& world) {
+    engine::Canvas* canvas = engine::createCanvas(world, "Splash", 1000);
+    engine::GameObject* root = canvas->gameObject();
+    engine::ImageView* background = engine::createImage(world, "Background", root, splashBackgroundSprite());
+    engine::rectOf(background)->stretch();
+
+    engine::ImageView* logo = engine::createImage(world, "Logo", root, appLogoSprite());
+    logo->raycastTarget = false;
+    engine::rectOf(logo)->place({0.5f, 0.5f}, {0, 170}, {440, 440});
+
+    engine::TextView* name = engine::createText(world, "Name", root, "Calmbox", 120);
+    name->font = engine::systemFont(engine::FontWeight::Bold);
+    name->color = engine::palette::ink;
+    name->alignment = engine::TextAnchor::MiddleCenter;
+    name->raycastTarget = false;
+    engine::rectOf(name)->place({0.5f, 0.5f}, {0, -150}, {900, 160});
+
+    engine::TextView* tagline = engine::createText(world, "Tagline", root, "Relaxing touch toys", 48);
+    tagline->color = engine::palette::inkMuted;
+    tagline->alignment = engine::TextAnchor::MiddleCenter;
+    tagline->raycastTarget = false;
+    engine::rectOf(tagline)->place({0.5f, 0.5f}, {0, -260}, {900, 80});
+
+    return root->addComponent<UISplash>();
+}

@@ -17,6 +17,14 @@ public:
     void dumpFields(nlohmann::json& fields) const override;
 };
 
+namespace engine {
+class World;
+}
+
+// The splash overlay over the hub: the app's logo and name on a soft background; it
+// takes every touch while it shows.
+UISplash* addSplash(engine::World& world);
+
 // In a splash scene: loads the scene named "MainMenu" two seconds after it starts.
 class SplachScrren : public engine::Component {
 public:

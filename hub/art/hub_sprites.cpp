@@ -1,0 +1,69 @@
+#include "hub/art/hub_sprites.h"
+
+#include <map>
+#include <tuple>
+
+#include "engine/art/paint.h"
+#include "engine/art/palette.h"
+#include "engine/art/sprite_art.h"
+
+namespace {
+
+constexpr int kIconPixels = 128;
+
+engine::SpritePtr spriteOf(engine::Image image, const std::string& name) {
+    auto texture = std::make_shared<engine::Texture>(std::move(image));
+    texture->name = name;
+    return engine::Sprite::whole(texture);
+}
+
+engine::SpritePtr slicedSprite(const engine::SpriteArt& art, const std::string& name) {
+    engine::SpritePtr sprite = spriteOf(art.image, name);
+    sprite->border = art.border.asLeftBottomRightTop();
+    return sprite;
+}
+
+}  // namespace
+
+engine::SpritePtr hubIconSprite(HubIcon icon) {
+    static std::map<HubIcon, engine::SpritePtr> cache;
+    engine::SpritePtr& s = cache[icon];
+    if (!s) s = spriteOf(paintHubIcon(icon, kIconPixels), "hub icon " + std::to_string(static_cast<int>(icon)));
+    return s;
+}
+
+engine::SpritePtr appLogoSprite() {
+    static engine::SpritePtr s = spriteOf(paintAppLogo(512), "app logo");
+    return s;
+}
+
+engine::SpritePtr roundButtonSprite() {
+    static engine::SpritePtr s = spriteOf(engine::roundButton(kIconPixels, engine::palette::surface).image, "round button");
+    return s;
+}
+
+engine::SpritePtr barSprite() {
+    static engine::SpritePtr s = slicedSprite(engine::panel(160, 120, engine::palette::surface, 44), "overlay bar");
+    return s;
+}
+
+engine::SpritePtr dialogSprite() {
+    static engine::SpritePtr s = slicedSprite(engine::panel(200, 200, engine::palette::surface, 56), "dialog");
+    return s;
+}
+
+engine::SpritePtr pillButtonSprite(engine::Color color) {
+    static std::map<std::tuple<float, float, float, float>, engine::SpritePtr> cache;
+    engine::SpritePtr& s = cache[{color.r, color.g, color.b, color.a}];
+    if (!s) s = slicedSprite(engine::glossyTile(200, 120, color, 56), "pill button");
+    return s;
+}
+
+engine::SpritePtr splashBackgroundSprite() {
+    static engine::SpritePtr s = [] {
+        engine::Image ramp(8, 256);
+        engine::verticalGradient(ramp, engine::palette::backgroundTop, engine::palette::backgroundBottom);
+        return spriteOf(std::move(ramp), "splash background");
+    }();
+    return s;
+}
