@@ -87,9 +87,15 @@ void ShapeSink2D::circle(Vec2 center, float radius) {
 }
 
 void ShapeSink2D::box(Vec2 center, Vec2 size) {
-    float hx = std::fabs(size.x) * 0.5f, hy = std::fabs(size.y) * 0.5f;
-    polygon({{center.x - hx, center.y - hy}, {center.x + hx, center.y - hy}, {center.x + hx, center.y + hy},
-             {center.x - hx, center.y + hy}});
+    // Scale stretches the box along its own axes, so it stays a box.
+    float hx = std::fabs(size.x * at_.scale.x) * 0.5f, hy = std::fabs(size.y * at_.scale.y) * 0.5f;
+    if (!(hx > b2_linearSlop && hy > b2_linearSlop)) {
+        logWarning("BoxCollider2D is too thin to simulate");
+        return;
+    }
+    b2PolygonShape poly;
+    poly.SetAsBox(hx, hy, map(center), at_.a);
+    add(poly);
 }
 
 void ShapeSink2D::polygon(const std::vector<Vec2>& points) {
@@ -560,7 +566,8 @@ void World2D::writeBack(Body2D& b) {
     b.poseA = a;
     Transform& t = b.owner->transform();
     uint64_t before = t.changeStamp();
-    float z = t.position().z;
+    // A root's depth is its local one; this spares rebuilding the world matrix per body.
+    float z = t.parent() ? t.position().z : t.localPosition().z;
     float h = a * 0.5f;
     t.setPositionAndRotation({p.x, p.y, z}, Quat(0, 0, std::sin(h), std::cos(h)));
     b.syncedStamp = t.changeStamp();

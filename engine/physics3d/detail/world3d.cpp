@@ -313,6 +313,7 @@ void World3D::rebuildBody(Body3D& b) {
         b.info.children = &b.children;
     }
     b.principal = principal;
+    b.centredOnPivot = samePose(principal, btTransform::getIdentity()) && principal.getOrigin().isZero();
 
     if (st.kinematic) {
         rb->setMassProps(0, btVector3(0, 0, 0));
@@ -357,11 +358,14 @@ void World3D::rebuildBody(Body3D& b) {
     b.info.layer = layerIndex(b.owner->gameObject()->layer);
 
     const Transform& t = b.owner->transform();
-    btTransform pose = poseOf(t) * principal;
+    btTransform object = poseOf(t);
+    btTransform pose = object * principal;
     rb->setWorldTransform(pose);
     rb->setInterpolationWorldTransform(pose);
     rb->updateInertiaTensor();
     b.syncedStamp = t.changeStamp();
+    b.writtenOrigin = object.getOrigin();
+    b.writtenRotation = object.getRotation();
     world_.addRigidBody(rb, 1, -1);
     b.inWorld = true;
     b.dirty = false;
@@ -376,7 +380,10 @@ void World3D::pushBody(Body3D& b) {
     const Transform& t = b.owner->transform();
     if (t.changeStamp() == b.syncedStamp) return;
     b.syncedStamp = t.changeStamp();
-    btTransform pose = poseOf(t) * b.principal;
+    btTransform object = poseOf(t);
+    btTransform pose = object * b.principal;
+    b.writtenOrigin = object.getOrigin();
+    b.writtenRotation = object.getRotation();
     if (samePose(pose, b.body->getWorldTransform())) return;
     // A teleport: both poses, so a kinematic body gets no velocity from it.
     b.body->setWorldTransform(pose);
@@ -453,6 +460,9 @@ void World3D::attachShape(Shape3D& s, Body3D* carrier) {
     if (carrier) {
         s.object->setActivationState(DISABLE_DEACTIVATION);
         carrier->riders.push_back(&s);
+    } else {
+        // As Bullet does for static bodies: asleep, so resting contacts with them rest too.
+        s.object->setActivationState(ISLAND_SLEEPING);
     }
     btTransform pose = poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), toBt(Vec3::scale(c.center(), s.scale)));
     s.object->setWorldTransform(pose);
@@ -688,10 +698,14 @@ void World3D::finishBodies() {
 
 void World3D::writeBack(Body3D& b) {
     btTransform obj = objectPose(b);
+    btQuaternion rotation = obj.getRotation();
     Transform& t = b.owner->transform();
-    if (t.changeStamp() == b.syncedStamp && samePose(obj, poseOf(t))) return;
+    if (t.changeStamp() == b.syncedStamp && obj.getOrigin() == b.writtenOrigin && rotation == b.writtenRotation)
+        return;
+    b.writtenOrigin = obj.getOrigin();
+    b.writtenRotation = rotation;
     uint64_t before = t.changeStamp();
-    t.setPositionAndRotation(toVec(obj.getOrigin()), toQuat(obj.getRotation()));
+    t.setPositionAndRotation(toVec(obj.getOrigin()), toQuat(rotation));
     b.syncedStamp = t.changeStamp();
     // Solid colliders on the body's own object keep their placement.
     for (Shape3D* s : b.solids)

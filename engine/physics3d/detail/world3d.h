@@ -74,6 +74,9 @@ struct Body3D {
     std::vector<Shape3D*> children;  // the solids in the body's shape, by child index
     std::vector<Shape3D*> riders;    // triggers riding along
     btTransform principal = btTransform::getIdentity();  // centre of mass in the object's frame
+    bool centredOnPivot = true;                          // principal is the identity
+    btVector3 writtenOrigin{0, 0, 0};                    // object pose last written or pushed
+    btQuaternion writtenRotation = btQuaternion::getIdentity();
     bool dirty = true;  // shape, mass or kind must be rebuilt
     bool inWorld = false;
     uint64_t syncedStamp = 0;
@@ -144,7 +147,9 @@ public:
     bool accepts(const Shape3D* s, uint32_t mask) const;
     static Object3D* infoOf(const btCollisionObject* o) { return static_cast<Object3D*>(o->getUserPointer()); }
     static Body3D* nearestBody(const Collider& c);
-    btTransform objectPose(const Body3D& b) const { return b.body->getWorldTransform() * b.principal.inverse(); }
+    btTransform objectPose(const Body3D& b) const {
+        return b.centredOnPivot ? b.body->getWorldTransform() : b.body->getWorldTransform() * b.principal.inverse();
+    }
 
 private:
     struct PairFilter final : btOverlapFilterCallback {
