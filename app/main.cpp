@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/runner.h"
+#include "engine/services/url_opener.h"
 #ifdef CALMBOX_HAS_SDL
 #include "engine/platform/sdl/sdl_platform.h"
 #endif
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
             return 2;
         case engine::ParseResult::Run: break;
     }
+
+    // Web pages open in the browser only for a player at a window, never in headless checks.
+    engine::url::setLaunchEnabled(!options.headless);
 
     std::unique_ptr<engine::Platform> platform;
     if (options.headless) {
