@@ -1,0 +1,134 @@
+// The switch board driven by taps placed from the switches' screen points.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/dump.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/ui_factory.h"
+#include "hub/services/main_canvas.h"
+#include "tests/support/harness.h"
+#include "toys/switch-board/switch_button.h"
+#include "toys/switch-board/switch_button_3d.h"
+
+using Game_10::SwitchButton3D;
+using Velk::GameAdd::Game_10::SwitchButton;
+
+namespace {
+
+class SwitchBoard : public ::testing::Test {
+protected:
+    void boot(float dt = 1.0f / 60.0f) {
+        harness::Options o;
+        o.dt = dt;
+        o.scene = "1";
+        h = std::make_unique<harness::Harness>(o);
+        ASSERT_TRUE(h->booted());
+        h->step(2);
+    }
+    std::vector<SwitchButton3D*> switches() { return h->world().findObjectsOfType<SwitchButton3D>(); }
+    void tapOn(engine::GameObject* o) {
+        auto p = engine::screenPointOf(*o);
+        ASSERT_TRUE(p.has_value());
+        h->tap(p->x, p->y);
+    }
+    bool lampOn(SwitchButton3D* s) { return s->pointLight && s->pointLight->activeInHierarchy(); }
+    std::unique_ptr<harness::Harness> h;
+};
+
+TEST_F(SwitchBoard, ATapFlipsTheSwitchAndItsLampAtTheEnd) {
+    boot();
+    SwitchButton3D* s = switches()[1];
+    bool wasOn = s->isOn;
+    ASSERT_EQ(lampOn(s), wasOn) << "lamps start as their switches say";
+    tapOn(s->gameObject());
+    EXPECT_EQ(s->isOn, !wasOn);
+    EXPECT_EQ(lampOn(s), wasOn) << "the lamp changes when the flip ends, not before";
+    h->wait(0.15f);
+    EXPECT_EQ(lampOn(s), !wasOn);
+    for (SwitchButton3D* other : switches())
+        if (other != s) {
+            EXPECT_EQ(lampOn(other), other->isOn);
+        }
+}
+
+TEST_F(SwitchBoard, TwoPressesWithinAFlipFlipOnce) {
+    boot();
+    SwitchButton3D* s = switches()[2];
+    bool wasOn = s->isOn;
+    tapOn(s->gameObject());
+    tapOn(s->gameObject());  // 2 frames later, the flip is still running
+    h->wait(0.3f);
+    EXPECT_EQ(s->isOn, !wasOn);
+    EXPECT_EQ(lampOn(s), !wasOn);
+}
+
+TEST_F(SwitchBoard, APressOnTheUIReachesNoSwitchBehindIt) {
+    boot();
+    SwitchButton3D* s = switches()[0];
+    bool wasOn = s->isOn;
+    // A panel over the whole screen, like a dialog would be.
+    engine::Canvas* canvas = engine::createCanvas(h->world(), "Cover", 50);
+    engine::rectOf(engine::createImage(h->world(), "Panel", canvas->gameObject(), engine::Color(0, 0, 0, 0.2f)))
+        ->stretch();
+    h->step();
+    tapOn(s->gameObject());
+    h->wait(0.2f);
+    EXPECT_EQ(s->isOn, wasOn);
+}
+
+TEST_F(SwitchBoard, ASwitchWithoutLampOrSoundStillFlips) {
+    boot();
+    SwitchButton3D* s = switches()[3];
+    s->pointLight.reset();
+    s->audioChangeClip = nullptr;
+    bool wasOn = s->isOn;
+    tapOn(s->gameObject());
+    h->wait(0.2f);
+    EXPECT_EQ(s->isOn, !wasOn);
+    EXPECT_EQ(s->nowIe, 0u);
+}
+
+TEST_F(SwitchBoard, WithSoundOffSwitchesFlipSilently) {
+    for (bool soundOn : {true, false}) {
+        boot();
+        MainCanvas* overlay = MainCanvas::Instance();
+        ASSERT_NE(overlay, nullptr);
+        if (overlay->isSound != soundOn) overlay->SoundBtn();
+        engine::Mixer& mixer = h->world().system<engine::AudioSystem>().mixer();
+        mixer.stopAll();
+        h->step();
+        SwitchButton3D* s = switches()[4];
+        tapOn(s->gameObject());
+        auto* flat = h->world().findObjectOfType<SwitchButton>();
+        bool flatWas = flat->showsOn();
+        tapOn(flat->gameObject());
+        EXPECT_NE(flat->showsOn(), flatWas);
+        EXPECT_EQ(mixer.voicesInUse() > 0, soundOn) << "sound " << soundOn;
+        h->wait(0.2f);
+        EXPECT_TRUE(s->nowIe == 0);
+    }
+}
+
+TEST_F(SwitchBoard, TheFlipEndsExactlyOnTheTargetPoseAtAnyFrameRate) {
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        boot(1.0f / fps);
+        for (SwitchButton3D* s : switches()) {
+            tapOn(s->gameObject());
+            h->wait(0.2f);
+            const Game_10::ButtonState& target = s->isOn ? s->stateOn : s->stateOff;
+            engine::Transform& t = s->trans->transform();
+            EXPECT_EQ(t.localPosition().x, target.pos.x) << fps;
+            EXPECT_EQ(t.localPosition().y, target.pos.y) << fps;
+            EXPECT_EQ(t.localPosition().z, target.pos.z) << fps;
+            engine::Quat want = engine::Quat::euler(target.rot).normalized();
+            EXPECT_EQ(t.localRotation().x, want.x) << fps;
+            EXPECT_EQ(t.localRotation().w, want.w) << fps;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "toys/switch-board/scene.h"
+
+#include "engine/art/palette.h"
+#include "engine/core/world.h"
+#include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/ui_factory.h"
+#include "hub/art/hub_sprites.h"
+#include "hub/services/main_canvas.h"
+#include "toys/switch-board/art.h"
+#include "toys/switch-board/gameplay_1.h"
+#include "toys/switch-board/switch_button.h"
+#include "toys/switch-board/switch_button_3d.h"
+
+using namespace engine;
+using Game_10::ButtonState;
+using Game_10::SwitchButton3D;
+
+namespace {
+
+constexpr int kSwitchLayer = 8;
+enum class Style { Rocker, Toggle, Push };
+
+GameObject* meshObject(World& w, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr material,
+                       Vec3 localPos = {}, Vec3 euler = {}) {
+    GameObject* o = w.createObject(name, parent);
+    auto* r = o->addComponent<MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->material = std::move(material);
+    o->transform().setLocalPosition(localPos);
+    o->transform().setLocalEulerAngles(euler);
+    return o;
+}
+
+// A bulb on the wall; the returned "Light" child is what the switch toggles.
+GameObject* addLamp(World& w, Vec3 at, Color color, bool lit) {
+    const switch_board::Art& a = switch_board::art();
+    GameObject* lamp = w.createObject("Lamp");
+    lamp->transform().setPosition(at);
+    meshObject(w, "Socket", lamp, meshes::cylinder(0.12f, 0.22f, 24), a.leverBase, {0, 0.34f, 0.05f});
+    meshObject(w, "Glass", lamp, meshes::sphere(0.3f, 32, 16), a.bulbGlass);
+    GameObject* light = w.createObject("Light", lamp);
+    light->transform().setLocalPosition({0, 0, -0.35f});
+    auto* l = light->addComponent<Light>();
+    l->type = LightType::Point;
+    l->color = color;
+    l->intensity = 1.4f;
+    l->range = 3.6f;
+    meshObject(w, "Filament", light, meshes::sphere(0.14f, 24, 12), switch_board::filamentMaterial(color),
+               {0, 0, 0.35f});
+    meshObject(w, "Glow", light, meshes::quad(1.9f, 1.9f), switch_board::glowMaterial(color), {0, 0, 0.2f});
+    light->setActive(lit);
+    return light;
+}
+
+SwitchButton3D* addSwitch(World& w, Style style, Vec3 at, bool isOn, GameObject* lamp) {
+    const switch_board::Art& a = switch_board::art();
+    GameObject* root = w.createObject(style == Style::Rocker ? "Rocker" : style == Style::Toggle ? "Toggle" : "PushButton");
+    root->layer = kSwitchLayer;
+    root->transform().setPosition(at);
+    root->addComponent<BoxCollider>()->setSize({1.0f, 1.4f, 0.5f});
+    meshObject(w, "Plate", root, meshes::roundedBox({0.95f, 1.35f, 0.1f}, 0.08f, 4), a.plate);
+
+    auto* sw = root->addComponent<SwitchButton3D>();
+    GameObject* part = nullptr;
+    switch (style) {
+        case Style::Rocker:
+            part = meshObject(w, "Part", root, meshes::roundedBox({0.5f, 0.86f, 0.16f}, 0.06f, 4), a.rocker);
+            meshObject(w, "Mark", part, meshes::roundedBox({0.14f, 0.06f, 0.02f}, 0.02f, 2), a.rockerCap, {0, 0.28f, -0.085f});
+            // On presses the top in.
+            sw->stateOn = {{0, 0, -0.07f}, {10, 0, 0}};
+            sw->stateOff = {{0, 0, -0.07f}, {-10, 0, 0}};
+            sw->audioChangeClip = a.rockerClick;
+            break;
+        case Style::Toggle:
+            meshObject(w, "Base", root, meshes::sphere(0.2f, 24, 12), a.leverBase, {0, 0, -0.05f});
+            part = w.createObject("Part", root);
+            meshObject(w, "Lever", part, meshes::capsule(0.055f, 0.6f, 16, 6), a.lever, {0, 0, -0.28f}, {-90, 0, 0});
+            meshObject(w, "Tip", part, meshes::sphere(0.085f, 20, 10), a.lever, {0, 0, -0.56f});
+            // The lever sticks out of the wall and tips up for on, down for off.
+            sw->stateOn = {{0, 0, -0.08f}, {35, 0, 0}};
+            sw->stateOff = {{0, 0, -0.08f}, {-35, 0, 0}};
+            sw->audioChangeClip = a.toggleClick;
+            break;
+        case Style::Push:
+            meshObject(w, "Ring", root, meshes::torus(0.3f, 0.05f, 40, 12), a.leverBase, {0, 0, -0.06f}, {90, 0, 0});
+            part = meshObject(w, "Part", root, meshes::cylinder(0.26f, 0.16f, 32), a.button);
+            // Pressed in while on.
+            sw->stateOn = {{0, 0, -0.05f}, {90, 0, 0}};
+            sw->stateOff = {{0, 0, -0.13f}, {90, 0, 0}};
+            sw->audioChangeClip = a.buttonClick;
+            break;
+    }
+    sw->isOn = isOn;
+    sw->trans = part->ref();
+    sw->pointLight = lamp ? lamp->ref() : Ref<GameObject>();
+    const ButtonState& rest = isOn ? sw->stateOn : sw->stateOff;
+    part->transform().setLocalPosition(rest.pos);
+    part->transform().setLocalEulerAngles(rest.rot);
+    return sw;
+}
+
+void addFlatSwitch(World& w, Vec3 at, bool on) {
+    const switch_board::Art& a = switch_board::art();
+    GameObject* o = w.createObject("FlatSwitch");
+    o->layer = kSwitchLayer;
+    o->transform().setPosition(at);
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = on ? a.flatOn : a.flatOff;
+    o->addComponent<BoxCollider>()->setSize({1.1f, 1.1f, 0.2f});
+    auto* s = o->addComponent<Velk::GameAdd::Game_10::SwitchButton>();
+    s->_sprite = r->ref<SpriteRenderer>();
+    s->_Sprite_On = a.flatOn;
+    s->_Sprite_Off = a.flatOff;
+    s->audioClip = a.flatClick;
+}
+
+}  // namespace
+
+void buildSwitchBoardScene(World& world) {
+    const switch_board::Art& a = switch_board::art();
+    world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
+
+    GameObject* cam = world.createObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().setPosition({0, 0, -10});
+    auto* camera = cam->addComponent<Camera>();
+    camera->fieldOfView = 60;
+    camera->backgroundColor = Color::hex(0x2A2630);
+
+    GameObject* sun = world.createObject("Room Light");
+    sun->transform().setEulerAngles({30, -25, 0});
+    auto* key = sun->addComponent<Light>();
+    key->intensity = 0.55f;
+    key->color = Color(1.0f, 0.95f, 0.88f);
+
+    GameObject* wall = meshObject(world, "Wall", nullptr, meshes::cube({16, 24, 0.4f}), a.wall, {0, 0, 0.6f});
+    (void)wall;
+
+    const Color lampColors[6] = {Color::hex(0xFFD27A), palette::rose, palette::mint,
+                                 palette::sky,         palette::lavender, palette::peach};
+    const Style rows[3] = {Style::Rocker, Style::Toggle, Style::Push};
+    int i = 0;
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 2; ++col, ++i) {
+            float x = col == 0 ? -1.45f : 1.45f;
+            float y = 2.8f - row * 2.45f;
+            bool on = (i % 3) == 0;
+            GameObject* lamp = addLamp(world, {x, y + 1.05f, 0.05f}, lampColors[i], on);
+            addSwitch(world, rows[row], {x, y - 0.2f, 0.33f}, on, lamp);
+        }
+    for (int k = 0; k < 3; ++k) addFlatSwitch(world, {-2.0f + 2.0f * k, -4.15f, 0.3f}, k == 1);
+
+    GameObject* input = world.createObject("GamePlay_1");
+    auto* play = input->addComponent<Velk::GameAdd::Game_10::GamePlay_1>();
+    play->m_Distance_Check = 100.0f;
+    play->m_layerCheck = 1u << kSwitchLayer;
+
+    // The toy's own way home, bottom left, beside the overlay's.
+    Canvas* canvas = createCanvas(world, "SwitchCanvas", 10);
+    Button* home = createButton(world, "HomeButton", canvas->gameObject(), roundButtonSprite());
+    rectOf(home)->place({0, 0}, {90, 80}, {120, 120});
+    ImageView* icon = createImage(world, "Icon", home->gameObject(), hubIconSprite(HubIcon::Home));
+    rectOf(icon)->stretch({28, 28}, {-28, -28});
+    Ref<Velk::GameAdd::Game_10::GamePlay_1> ref = play->ref<Velk::GameAdd::Game_10::GamePlay_1>();
+    home->onClick.addListener([ref] {
+        if (ref) ref->HomeBtn();
+    });
+
+    addMainCanvas(world);
+}

@@ -1,0 +1,26 @@
+#include "toys/switch-board/switch_button.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/sprite_renderer.h"
+#include "hub/services/sound_base.h"
+
+namespace Velk::GameAdd::Game_10 {
+
+SwitchButton::SwitchButton() { onMessage("Do_Action", [this] { Do_Action(); }); }
+
+void SwitchButton::Do_Action() {
+    if (SoundBase* sound = SoundBase::Instance()) sound->Play_Audio_Effect(audioClip);
+    engine::SpriteRenderer* r = _sprite.get();
+    if (!r) return;
+    r->sprite = r->sprite == _Sprite_Off ? _Sprite_On : _Sprite_Off;
+}
+
+bool SwitchButton::showsOn() const {
+    engine::SpriteRenderer* r = _sprite.get();
+    return r && r->sprite == _Sprite_On;
+}
+
+void SwitchButton::dumpFields(nlohmann::json& fields) const { fields["isOn"] = showsOn(); }
+
+}  // namespace Velk::GameAdd::Game_10
