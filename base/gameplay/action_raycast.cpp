@@ -1,9 +1,8 @@
 #include "base/gameplay/action_raycast.h"
 
-#include <optional>
-
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 
 namespace VelkKit::Base::GamePlay {
@@ -12,12 +11,10 @@ void Action_Raycast::Raycast_Check(const HitCallback& callback) {
     engine::World& w = world();
     if (const engine::UISystem* ui = w.findSystem<engine::UISystem>(); ui && ui->pointerOverUI()) return;
     const engine::Input* input = w.findSystem<engine::Input>();
-    TouchRaySource* source = touchRaySource();
-    if (!input || !source) return;
-    std::optional<engine::Ray> ray = source->rayThroughScreenPoint(w, input->pointerPosition());
-    if (!ray) return;
-    _ray = *ray;
-    _raycasthit = source->raycast(w, _ray, m_Distance_Check, m_layerCheck);
+    const engine::Camera* camera = engine::Camera::main(w);
+    if (!input || !camera) return;
+    _ray = camera->screenPointToRay(input->pointerPosition());
+    _raycasthit = w.system<engine::Physics3D>().raycast(_ray, m_Distance_Check, m_layerCheck);
     if (_raycasthit && callback) callback(_raycasthit);
 }
 

@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "base/gameplay/touch_ray_source.h"
 #include "engine/core/component.h"
+#include "engine/math/ray.h"
+#include "engine/physics3d/physics3d.h"
 
 namespace VelkKit::Base::GamePlay {
+
+using RaycastHit = engine::RaycastHit;
 
 class Action_Raycast : public engine::Component {
 public:
