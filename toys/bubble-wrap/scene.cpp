@@ -91,11 +91,11 @@ void buildBubbleWrapScene(engine::World& world) {
     engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 110);
     counter->alignment = engine::TextAnchor::MiddleCenter;
     counter->color = engine::palette::ink;
-    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -130}, {600, 160});
+    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -40}, {600, 160});
     controller->_txtShow = counter->ref<engine::TextView>();
 
     engine::Button* home = engine::createButton(world, "Home", canvas->gameObject(), looks.homeIcon);
-    engine::rectOf(home)->place({0.0f, 1.0f}, {110, -130}, {150, 150});
+    engine::rectOf(home)->place({0.0f, 1.0f}, {40, -40}, {150, 150});
     engine::Ref<ButterController> target = controller->ref<ButterController>();
     home->onClick.addListener([target] {
         if (auto* c = target.get()) c->BtnHome();

@@ -1,15 +1,82 @@
 #include "toys/slime/scene.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_system.h"
+#include "toys/slime/MeshDeform.h"
+#include "toys/slime/MeshDeformInput.h"
+#include "toys/slime/art.h"
 
 namespace Game_20 {
+
+namespace {
+
+// About 5,100 vertices. A dent is about a world unit across whatever the blob's size, so
+// the blob is large enough for a finger to press a dent of its own size.
+constexpr int kBlobFrequency = 28;
+constexpr float kBlobScale = 4.0f;
+
+}  // namespace
 
 void buildSlimeScene(engine::World& world) {
     engine::GameObject* cameraObject = world.createObject("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->addComponent<engine::Camera>();
+    cameraObject->transform().setPosition({0, 9.0f, -7.4f});
+    cameraObject->transform().lookAt({0, 0.55f, 0.25f});
+    auto* camera = cameraObject->addComponent<engine::Camera>();
+    camera->fieldOfView = 42;
+    camera->clearFlags = engine::ClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color::hex(0xF3E6D6);
+
+    engine::GameObject* key = world.createObject("Key Light");
+    key->transform().setEulerAngles({55, 104, 0});
+    auto* keyLight = key->addComponent<engine::Light>();
+    keyLight->intensity = 1.05f;
+    engine::GameObject* fill = world.createObject("Fill Light");
+    fill->transform().setEulerAngles({20, -35, 0});
+    auto* fillLight = fill->addComponent<engine::Light>();
+    fillLight->color = engine::Color::hex(0xDCE6FF);
+    fillLight->intensity = 0.35f;
+
+    engine::GameObject* table = world.createObject("Table");
+    auto* tableRenderer = table->addComponent<engine::MeshRenderer>();
+    tableRenderer->mesh = engine::primitiveMesh(engine::PrimitiveType::Plane);
+    tableRenderer->material = art::tableMaterial();
+    table->transform().setLocalScale({5, 1, 5});
+
+    engine::GameObject* shadow = world.createObject("Blob Shadow");
+    shadow->transform().setPosition({0.06f, 0.01f, 0.08f});
+    shadow->transform().setEulerAngles({90, 0, 0});
+    shadow->transform().setLocalScale({kBlobScale * 1.25f, kBlobScale * 1.25f, 1});
+    auto* shadowRenderer = shadow->addComponent<engine::MeshRenderer>();
+    shadowRenderer->mesh = engine::primitiveMesh(engine::PrimitiveType::Quad);
+    auto shadowMaterial = engine::Material::unlit(engine::Color::white(), art::contactShadow());
+    shadowMaterial->blend = engine::BlendMode::Transparent;
+    shadowRenderer->material = shadowMaterial;
+
+    engine::GameObject* slime = world.createObject("Slime");
+    slime->transform().setLocalScale({kBlobScale, kBlobScale, kBlobScale});
+    engine::MeshPtr blob = art::blobMesh(kBlobFrequency);
+    auto* renderer = slime->addComponent<engine::MeshRenderer>();
+    renderer->mesh = blob;
+    renderer->material = art::slimeMaterial();
+    std::vector<int> triangles(blob->triangles().begin(), blob->triangles().end());
+    slime->addComponent<engine::MeshCollider>()->setMesh(blob->vertices(), std::move(triangles));
+    slime->addComponent<MeshDeform>();
+
+    engine::GameObject* inputObject = world.createObject("Slime Input");
+    auto* input = inputObject->addComponent<MeshDeformInput>();
+    auto* squish = inputObject->addComponent<engine::AudioSource>();
+    squish->clip = art::squishSound();
+    squish->loop = true;
+    squish->playOnAwake = false;
+    input->_audio = squish->ref<engine::AudioSource>();
 }
 
 }  // namespace Game_20

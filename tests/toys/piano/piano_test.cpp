@@ -1,0 +1,301 @@
+// The piano driven like a player: fingers on keys in window pixels (top-left origin, the
+// same pixels the keyboard lays itself out in), heard through each key's two voices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/services/preferences.h"
+#include "tests/support/harness.h"
+#include "toys/piano/PianoTouchScript.h"
+
+namespace {
+
+using Game_17::PianoTouchScript;
+
+constexpr int kA4 = 28, kD1 = 3, kC4 = 23, kD4 = 24, kE4 = 25;
+constexpr int kCSharp1 = 53, kDSharp1 = 54, kCSharp4 = 68, kDSharp4 = 69;
+
+class PianoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.booted());
+        ASSERT_TRUE(h.load(8));
+        h.step();
+        piano = h.component<PianoTouchScript>();
+        ASSERT_NE(piano, nullptr);
+    }
+
+    // A point in the lower (white-only) half of white key k, or the upper half of key k.
+    engine::Vec2 lower(int k) const { return centre(piano->playRects[static_cast<size_t>(k)]); }
+    engine::Vec2 upper(int k) const {
+        return k < Game_17::kWhiteKeyCount ? centre(piano->topRects[static_cast<size_t>(k)])
+                                           : centre(piano->playRects[static_cast<size_t>(k)]);
+    }
+    static engine::Vec2 centre(const engine::Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
+
+    void press(int finger, engine::Vec2 p) { h.down(finger, p.x, p.y); }
+    void lift(int finger, engine::Vec2 p) { h.up(finger, p.x, p.y); }
+    void tap(engine::Vec2 p) { h.tap(p.x, p.y); }
+
+    // Moves the keyboard so that white key k sits near the left edge.
+    void scrollTo(int k) {
+        piano->hSliderValue = piano->W / piano->keys * static_cast<float>(k);
+        h.step();
+    }
+
+    engine::AudioSource& voice1(int k) { return *piano->Sounds1[static_cast<size_t>(k)].get(); }
+    engine::AudioSource& voice2(int k) { return *piano->Sounds2[static_cast<size_t>(k)].get(); }
+    // Strikes so far, as the voice each key would use next tells (one strike flips it).
+    std::vector<int> keysPlaying() {
+        std::vector<int> out;
+        for (int k = 0; k < Game_17::kKeyCount; ++k)
+            if (voice1(k).isPlaying() || voice2(k).isPlaying()) out.push_back(k);
+        return out;
+    }
+
+    harness::Harness h;
+    PianoTouchScript* piano = nullptr;
+};
+
+TEST(PianoTables, EveryKeySoundsOneSemitoneApartFromA0ToC8) {
+    std::vector<int> semitones(Game_17::pitches1.begin(), Game_17::pitches1.begin() + Game_17::kKeyCount);
+    std::sort(semitones.begin(), semitones.end());
+    for (int i = 0; i < Game_17::kKeyCount; ++i) EXPECT_EQ(semitones[static_cast<size_t>(i)], i - 24) << i;
+    // A4, MIDI 69, is semitone 24.
+    EXPECT_EQ(Game_17::pitches1[kA4], 24);
+}
+
+TEST_F(PianoTest, SetsUpTwoVoicesPerKeyAndTheMiddleOfTheScroll) {
+    EXPECT_EQ(h.world().screen.width, 960);  // landscape
+    EXPECT_EQ(piano->yOffset, 540 / 5);
+    EXPECT_FLOAT_EQ(piano->H, 540.0f - 108.0f);
+    EXPECT_FLOAT_EQ(piano->keys, 10.0f);
+    EXPECT_FLOAT_EQ(piano->hSliderValue, 2.1f * 960.0f);
+    EXPECT_FLOAT_EQ(piano->CurrentVol, piano->Vol1);
+    EXPECT_EQ(piano->OctaveOffset, -22);
+    std::set<const engine::AudioSource*> voices;
+    for (int k = 0; k < Game_17::kKeyCount; ++k) {
+        ASSERT_TRUE(piano->Sounds1[static_cast<size_t>(k)]);
+        ASSERT_TRUE(piano->Sounds2[static_cast<size_t>(k)]);
+        voices.insert(&voice1(k));
+        voices.insert(&voice2(k));
+        EXPECT_EQ(voice1(k).clip, piano->Instrument1);
+        EXPECT_EQ(piano->note[static_cast<size_t>(k)], 1);
+    }
+    EXPECT_EQ(voices.size(), 176u);
+}
+
+// Every point of the keyboard belongs to exactly one key, at any zoom and scroll.
+TEST_F(PianoTest, TouchZonesTileTheKeyboard) {
+    for (float zoom : {5.0f, 10.0f, 13.7f, 20.0f}) {
+        piano->vSliderValue = zoom;
+        piano->hSliderValue = piano->W * 52.0f / zoom - piano->W;  // the far right end
+        h.step();
+        for (float x = 0.5f; x < piano->W; x += 7.3f)
+            for (float y = static_cast<float>(piano->yOffset) + 0.5f; y < 540.0f; y += 11.1f) {
+                int owners = 0;
+                for (int k = 0; k < Game_17::kKeyCount; ++k) owners += piano->keyHolds(k, {x, y}) ? 1 : 0;
+                ASSERT_EQ(owners, 1) << "zoom " << zoom << " at " << x << ", " << y;
+            }
+        // Nothing in the header.
+        for (int k = 0; k < Game_17::kKeyCount; ++k)
+            EXPECT_FALSE(piano->keyHolds(k, {piano->W * 0.5f, static_cast<float>(piano->yOffset) - 1.0f}));
+    }
+}
+
+TEST_F(PianoTest, A4PlaysAtTheSemitoneRuleForEachInstrument) {
+    struct Case {
+        int instrument;
+        float pitch;
+    };
+    for (const Case& c : {Case{1, std::pow(2.0f, 2.0f / 12.0f)}, Case{2, 2.0f}, Case{3, std::pow(2.0f, 3.0f / 12.0f)}}) {
+        piano->inst1 = piano->inst2 = piano->inst3 = false;
+        if (c.instrument == 1) piano->OctaveOffset = piano->Inst1Offset, piano->CurrentVol = piano->Vol1;
+        if (c.instrument == 2) piano->OctaveOffset = piano->Inst2Offset, piano->CurrentVol = piano->Vol2;
+        if (c.instrument == 3) piano->OctaveOffset = piano->Inst3Offset, piano->CurrentVol = piano->Vol3;
+        const int used = piano->note[kA4];
+        tap(lower(kA4));
+        engine::AudioSource& v = used == 1 ? voice1(kA4) : voice2(kA4);
+        EXPECT_NEAR(v.pitch, c.pitch, 1e-5f) << "instrument " << c.instrument;
+        EXPECT_FLOAT_EQ(v.volume, piano->CurrentVol);
+        EXPECT_TRUE(v.isPlaying());
+    }
+}
+
+TEST_F(PianoTest, InstrumentButtonsSwapTheClipOffsetAndVolume) {
+    const float side = static_cast<float>(piano->yOffset / 2);
+    const float top = static_cast<float>(piano->yOffset / 2 - piano->yOffset / 4);
+    auto buttonCentre = [&](int a) {
+        return engine::Vec2{piano->W * 0.5f - static_cast<float>(a * (piano->yOffset / 4)) -
+                                static_cast<float>(piano->yOffset / 8) + side * 0.5f,
+                            top + side * 0.5f};
+    };
+    tap(buttonCentre(-1));
+    EXPECT_TRUE(piano->inst2);
+    EXPECT_FALSE(piano->inst1);
+    EXPECT_EQ(piano->OctaveOffset, -12);
+    EXPECT_FLOAT_EQ(piano->CurrentVol, piano->Vol2);
+    for (int k : {0, 40, 87}) EXPECT_EQ(voice2(k).clip, piano->Instrument2);
+    tap(lower(kA4));
+    EXPECT_NEAR(voice1(kA4).pitch, 2.0f, 1e-5f);
+
+    tap(buttonCentre(-4));
+    EXPECT_TRUE(piano->inst3);
+    EXPECT_EQ(piano->OctaveOffset, -21);
+    EXPECT_EQ(voice1(10).clip, piano->Instrument3);
+
+    tap(buttonCentre(2));
+    EXPECT_TRUE(piano->inst1);
+    EXPECT_FALSE(piano->inst3);
+    EXPECT_EQ(voice1(10).clip, piano->Instrument1);
+
+    // The sustain button flips sustain; none of these taps struck a key.
+    EXPECT_TRUE(piano->sustain);
+    tap(buttonCentre(5));
+    EXPECT_FALSE(piano->sustain);
+    tap(buttonCentre(5));
+    EXPECT_TRUE(piano->sustain);
+    EXPECT_EQ(keysPlaying(), std::vector<int>{kA4});
+}
+
+TEST_F(PianoTest, TheUpperHalfOfD1BelongsToItsBlackNeighbours) {
+    scrollTo(0);
+    const engine::Rect d1 = piano->Rects[kD1];
+    const float upperY = d1.y + d1.height * 0.25f, lowerY = d1.y + d1.height * 0.75f;
+    EXPECT_FALSE(piano->keyHolds(kD1, {d1.x + d1.width * 0.25f, upperY}));
+    EXPECT_FALSE(piano->keyHolds(kD1, {d1.x + d1.width * 0.75f, upperY}));
+    EXPECT_TRUE(piano->keyHolds(kCSharp1, {d1.x + d1.width * 0.25f, upperY}));
+    EXPECT_TRUE(piano->keyHolds(kDSharp1, {d1.x + d1.width * 0.75f, upperY}));
+    EXPECT_TRUE(piano->keyHolds(kD1, {d1.x + d1.width * 0.5f, lowerY}));
+
+    tap({d1.x + d1.width * 0.25f, upperY});
+    EXPECT_EQ(keysPlaying(), std::vector<int>{kCSharp1});
+    tap({d1.x + d1.width * 0.5f, lowerY});
+    EXPECT_EQ(keysPlaying(), (std::vector<int>{kD1, kCSharp1}));
+}
+
+TEST_F(PianoTest, SlidingAFingerPlaysEachKeyItEntersOnce) {
+    scrollTo(20);
+    struct Case {
+        const char* name;
+        bool upperHalf;
+        std::vector<int> keys;
+    };
+    for (const Case& c : {Case{"lower half", false, {kC4, kD4, kE4}}, Case{"upper half", true, {kC4, kE4, kCSharp4, kDSharp4}}}) {
+        SCOPED_TRACE(c.name);
+        const engine::Rect from = piano->Rects[kC4], to = piano->Rects[kE4];
+        const float y = c.upperHalf ? from.y + from.height * 0.2f : from.y + from.height * 0.8f;
+        const float x0 = from.x + 2.0f, x1 = to.x + to.width - 2.0f;
+        std::vector<int> before(piano->note.begin(), piano->note.end());
+        h.drag(x0, y, x1, y, 40);
+        std::vector<int> struck;
+        for (int k = 0; k < Game_17::kKeyCount; ++k) {
+            // Each strike flips the key's next voice; once gives 2 from 1.
+            if (piano->note[static_cast<size_t>(k)] != before[static_cast<size_t>(k)]) struck.push_back(k);
+        }
+        std::vector<int> expected = c.keys;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(struck, expected);
+        for (int k : struck) EXPECT_EQ(piano->note[static_cast<size_t>(k)], 2) << k;
+        for (int k = 0; k < Game_17::kKeyCount; ++k) piano->note[static_cast<size_t>(k)] = 1;
+    }
+}
+
+TEST_F(PianoTest, ASecondStrikeTakesTheOtherVoiceAndDampsTheFirst) {
+    piano->NoteOffVol = 0.05f;
+    tap(lower(kA4));
+    EXPECT_TRUE(voice1(kA4).isPlaying());
+    EXPECT_FLOAT_EQ(voice1(kA4).volume, piano->CurrentVol);
+    EXPECT_EQ(piano->note[kA4], 2);
+    tap(lower(kA4));
+    EXPECT_TRUE(voice2(kA4).isPlaying());
+    EXPECT_FLOAT_EQ(voice2(kA4).volume, piano->CurrentVol);
+    EXPECT_FLOAT_EQ(voice1(kA4).volume, 0.05f);
+    EXPECT_EQ(piano->note[kA4], 1);
+    // The third strike restarts the first voice at full volume and damps the second.
+    tap(lower(kA4));
+    EXPECT_FLOAT_EQ(voice1(kA4).volume, piano->CurrentVol);
+    EXPECT_LT(voice1(kA4).time(), 0.05f);
+    EXPECT_FLOAT_EQ(voice2(kA4).volume, 0.05f);
+}
+
+TEST_F(PianoTest, SustainDecidesWhetherLiftedNotesRingOn) {
+    piano->NoteOffVol = 0.05f;
+    for (bool sustain : {true, false}) {
+        SCOPED_TRACE(sustain ? "sustain on" : "sustain off");
+        piano->sustain = sustain;
+        press(0, lower(kC4));
+        press(1, lower(kE4));
+        h.step();
+        EXPECT_TRUE(piano->playedSound[kC4]);
+        EXPECT_TRUE(piano->playedSound[kE4]);
+        lift(0, lower(kC4));
+        lift(1, lower(kE4));
+        h.step();
+        // Still on the keys in the frame they lift.
+        EXPECT_TRUE(piano->playedSound[kC4]);
+        h.step();
+        EXPECT_FALSE(piano->playedSound[kC4]);
+        EXPECT_FALSE(piano->playedSound[kE4]);
+        const float expected = sustain ? piano->CurrentVol : 0.05f;
+        for (int k : {kC4, kE4}) {
+            engine::AudioSource& v = piano->note[static_cast<size_t>(k)] == 2 ? voice1(k) : voice2(k);
+            EXPECT_TRUE(v.isPlaying());
+            EXPECT_FLOAT_EQ(v.volume, expected) << k;
+        }
+    }
+}
+
+TEST_F(PianoTest, WithSustainOffASlidingFingerDampsTheKeyItLeaves) {
+    piano->sustain = false;
+    piano->NoteOffVol = 0.05f;
+    press(0, lower(kC4));
+    h.step();
+    h.move(0, lower(kD4).x, lower(kD4).y);
+    h.step();
+    EXPECT_FALSE(piano->playedSound[kC4]);
+    EXPECT_FLOAT_EQ(voice1(kC4).volume, 0.05f);
+    EXPECT_TRUE(piano->playedSound[kD4]);
+    EXPECT_FLOAT_EQ(voice1(kD4).volume, piano->CurrentVol);
+    lift(0, lower(kD4));
+    h.step(2);
+}
+
+TEST_F(PianoTest, ElevenFingersAllStrikeButOnlyTenHold) {
+    piano->vSliderValue = 20.0f;
+    h.step();
+    scrollTo(0);
+    for (int f = 0; f < 11; ++f) press(f, lower(f));
+    h.step();
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(piano->note[static_cast<size_t>(k)], 2) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_TRUE(piano->playedSound[static_cast<size_t>(k)]) << k;
+    EXPECT_FALSE(piano->playedSound[10]);
+    // Sliding the eleventh finger on strikes again, since nothing holds its key.
+    h.move(10, lower(10).x + 1.0f, lower(10).y);
+    h.step();
+    EXPECT_EQ(piano->note[10], 1);
+    for (int f = 0; f < 11; ++f) lift(f, lower(f));
+    h.step(2);
+    EXPECT_EQ(std::count(piano->playedSound.begin(), piano->playedSound.end(), true), 0);
+}
+
+TEST_F(PianoTest, TouchesOnTheHeaderStrikeNothing) {
+    tap({piano->W * 0.5f, 4.0f});
+    tap({piano->W * 0.9f, static_cast<float>(piano->yOffset) - 2.0f});
+    EXPECT_TRUE(keysPlaying().empty());
+}
+
+TEST_F(PianoTest, ThePianoPlaysWithTheAppSoundSwitchOff) {
+    engine::preferences().setInt("Key_Sound", 0);
+    ASSERT_TRUE(h.load(8));
+    h.step();
+    piano = h.component<PianoTouchScript>();
+    tap(lower(kA4));
+    EXPECT_EQ(keysPlaying(), std::vector<int>{kA4});
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The slime pressed with fingers in window pixels (top-left origin).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_factory.h"
+#include "tests/support/harness.h"
+#include "toys/slime/MeshDeform.h"
+#include "toys/slime/MeshDeformInput.h"
+
+namespace {
+
+using Game_20::MeshDeform;
+using Game_20::MeshDeformInput;
+
+class SlimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(h.booted());
+        ASSERT_TRUE(h.load(11));
+        h.step();
+        slime = h.component<MeshDeform>();
+        input = h.component<MeshDeformInput>();
+        ASSERT_NE(slime, nullptr);
+        ASSERT_NE(input, nullptr);
+    }
+
+    // Window pixels (top-left) of a world point.
+    engine::Vec2 screenOf(engine::Vec3 world) {
+        engine::Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(world);
+        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
+    }
+    // A point on top of the blob, `dx` world units to the side of its crown.
+    engine::Vec2 onSlime(float dx = 0) {
+        const engine::Vec3 crown = slime->transform().transformPoint({0, 0.38f, 0});
+        return screenOf(crown + engine::Vec3{dx, 0, 0});
+    }
+    // The vertex nearest to a world point, and how far it has been pushed in world units.
+    int nearestVertex(engine::Vec3 world) const {
+        const engine::Vec3 local = slime->transform().inverseTransformPoint(world);
+        int best = 0;
+        float bestDistance = std::numeric_limits<float>::max();
+        const auto& rest = slime->originalVertices();
+        for (size_t i = 0; i < rest.size(); ++i)
+            if (float d = (rest[i] - local).sqrLength(); d < bestDistance) {
+                bestDistance = d;
+                best = static_cast<int>(i);
+            }
+        return best;
+    }
+    float displacement(int i) const {
+        const size_t k = static_cast<size_t>(i);
+        return (slime->displacedVertices()[k] - slime->originalVertices()[k]).length() * slime->uniformScale;
+    }
+    float largestDisplacement() const {
+        float most = 0;
+        for (size_t i = 0; i < slime->originalVertices().size(); ++i) most = std::fmax(most, displacement(static_cast<int>(i)));
+        return most;
+    }
+    bool squishPlaying() { return input->_audio->isPlaying(); }
+
+    harness::Harness h;
+    MeshDeform* slime = nullptr;
+    MeshDeformInput* input = nullptr;
+};
+
+TEST_F(SlimeTest, TheBlobIsASubdividedMeshOfAFewThousandVerticesAtRest) {
+    const size_t n = slime->originalVertices().size();
+    EXPECT_GE(n, 2000u);
+    EXPECT_LE(n, 8000u);
+    EXPECT_TRUE(slime->m_isStart);
+    EXPECT_EQ(slime->displacedVertices().size(), n);
+    EXPECT_EQ(slime->vertexVelocities.size(), n);
+    EXPECT_FLOAT_EQ(slime->uniformScale, slime->transform().localScale().x);
+    EXPECT_EQ(slime->deformingMesh, slime->getComponent<engine::MeshRenderer>()->mesh);
+    h.step(30);
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    EXPECT_FALSE(squishPlaying());
+}
+
+TEST_F(SlimeTest, AFingerPressesADentThatHoldsAndSpringsBackWhenLifted) {
+    const engine::Vec2 p = onSlime();
+    const int under = nearestVertex(slime->transform().transformPoint({0, 0.38f, 0}));
+    h.down(0, p.x, p.y);
+    h.step();
+    EXPECT_TRUE(squishPlaying());
+    h.step(60);
+    const float dent = displacement(under);
+    EXPECT_GT(dent, 0.1f);
+    // Pushed in, not out: the vertex sits below where it rested.
+    EXPECT_LT(slime->displacedVertices()[static_cast<size_t>(under)].y, slime->originalVertices()[static_cast<size_t>(under)].y);
+    // The mesh shows it, with normals recomputed.
+    const auto& mesh = *slime->deformingMesh;
+    EXPECT_EQ(mesh.vertices()[static_cast<size_t>(under)], slime->displacedVertices()[static_cast<size_t>(under)]);
+    EXPECT_EQ(mesh.normals().size(), mesh.vertices().size());
+
+    // Held still, the push and the spring balance.
+    h.step(120);
+    EXPECT_NEAR(displacement(under), dent, dent * 0.1f);
+
+    h.up(0, p.x, p.y);
+    h.step();
+    EXPECT_FALSE(squishPlaying());
+    h.wait(4.0f);
+    EXPECT_LT(largestDisplacement(), 0.002f);
+}
+
+// Two fingers push at two places in the same frame, each as hard as one finger alone.
+TEST_F(SlimeTest, TwoFingersPushTwoDentsEachWithTheFullForce) {
+    const float side = 1.1f;
+    const engine::Vec3 left = slime->transform().transformPoint({0, 0.38f, 0}) + engine::Vec3{-side, 0, 0};
+    const engine::Vec3 right = left + engine::Vec3{2 * side, 0, 0};
+    const int underLeft = nearestVertex(left), underRight = nearestVertex(right);
+    const engine::Vec2 a = onSlime(-side), b = onSlime(side);
+
+    h.down(0, a.x, a.y);
+    h.step();
+    const float alone = slime->vertexVelocities[static_cast<size_t>(underLeft)].length();
+    ASSERT_GT(alone, 0.0f);
+    h.up(0, a.x, a.y);
+    h.step();
+
+    ASSERT_TRUE(h.load(11));
+    h.step();
+    slime = h.component<MeshDeform>();
+    h.down(0, a.x, a.y);
+    h.down(1, b.x, b.y);
+    h.step();
+    const float l = slime->vertexVelocities[static_cast<size_t>(underLeft)].length();
+    const float r = slime->vertexVelocities[static_cast<size_t>(underRight)].length();
+    EXPECT_NEAR(l, alone, alone * 0.05f);
+    EXPECT_NEAR(r, alone, alone * 0.25f);
+    h.step(30);
+    EXPECT_GT(displacement(underLeft), 0.1f);
+    EXPECT_GT(displacement(underRight), 0.1f);
+}
+
+TEST_F(SlimeTest, AVertexAtThePushPointGetsNoPush) {
+    const int i = 100;
+    const engine::Vec3 at = slime->displacedVertices()[static_cast<size_t>(i)];
+    struct Case {
+        const char* name;
+        engine::Vec3 offset;  // local units from the vertex
+        bool pushed;
+    };
+    const float s = slime->uniformScale;
+    for (const Case& c : {Case{"at the point", {0, 0, 0}, false},
+                          // A millionth of a unit: the push's direction is shorter than 0.00001.
+                          Case{"a hair away", {0.000001f / s, 0, 0}, false},
+                          Case{"a little away", {0.01f / s, 0, 0}, true}}) {
+        SCOPED_TRACE(c.name);
+        slime->vertexVelocities[static_cast<size_t>(i)] = {};
+        slime->AddForceToVertex(i, at + c.offset, 10.0f);
+        EXPECT_EQ(slime->vertexVelocities[static_cast<size_t>(i)].sqrLength() > 0, c.pushed);
+    }
+}
+
+TEST_F(SlimeTest, TheSoundPausesWhenTheLastFingerLiftsAndPlaysOnTheNextPress) {
+    const engine::Vec2 a = onSlime(-0.8f), b = onSlime(0.8f);
+    h.down(0, a.x, a.y);
+    h.step();
+    h.down(1, b.x, b.y);
+    h.step(5);
+    EXPECT_TRUE(squishPlaying());
+    // One finger stays on: still squishing and still pressing.
+    h.up(0, a.x, a.y);
+    h.step(2);
+    EXPECT_TRUE(squishPlaying());
+    const int under = nearestVertex(slime->transform().transformPoint({0.8f, 0.38f, 0}));
+    const float before = displacement(under);
+    h.step(10);
+    EXPECT_GE(displacement(under), before * 0.9f);
+    h.up(1, b.x, b.y);
+    h.step();
+    EXPECT_FALSE(squishPlaying());
+    EXPECT_GT(input->_audio->time(), 0.0f);  // paused where it was, not stopped
+    h.down(0, a.x, a.y);
+    h.step();
+    EXPECT_TRUE(squishPlaying());
+}
+
+TEST_F(SlimeTest, ATouchOffTheSlimeNeitherDentsNorSquishes) {
+    h.down(0, 20, 940);  // the table at the bottom corner
+    h.step(20);
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    EXPECT_FALSE(squishPlaying());
+    // Sliding off the slime pauses the squish even while the finger stays down.
+    h.up(0, 20, 940);
+    h.step();
+    const engine::Vec2 p = onSlime();
+    h.down(0, p.x, p.y);
+    h.step(3);
+    EXPECT_TRUE(squishPlaying());
+    h.move(0, 20, 940);
+    h.step();
+    EXPECT_FALSE(squishPlaying());
+}
+
+TEST_F(SlimeTest, APressOnAButtonOverTheSlimeDoesNotDentIt) {
+    const engine::Vec2 p = onSlime();
+    engine::Canvas* canvas = engine::createCanvas(h.world(), "Test Canvas", 50);
+    engine::Button* button = engine::createButton(h.world(), "Over Slime", canvas->gameObject(), engine::Color::white());
+    // Canvas units are twice the pixels of a 540 x 960 window.
+    engine::rectOf(button)->place({0, 1}, {p.x * 2 - 100, -(p.y * 2 - 100)}, {200, 200});
+    int clicks = 0;
+    button->onClick.addListener([&] { ++clicks; });
+    h.step();
+    h.down(0, p.x, p.y);
+    h.step(20);
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    EXPECT_FALSE(squishPlaying());
+    h.up(0, p.x, p.y);
+    h.step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SlimeTest, DisablingTheSlimePutsItBackAtRest) {
+    const engine::Vec2 p = onSlime();
+    h.down(0, p.x, p.y);
+    h.step(30);
+    ASSERT_GT(largestDisplacement(), 0.1f);
+    slime->setEnabled(false);
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    for (const auto& v : slime->vertexVelocities) ASSERT_EQ(v.sqrLength(), 0.0f);
+    h.up(0, p.x, p.y);
+    h.step();
+    slime->setEnabled(true);
+    h.step();
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    EXPECT_EQ(slime->deformingMesh->vertices()[7], slime->originalVertices()[7]);
+}
+
+}  // namespace

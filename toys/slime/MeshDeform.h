@@ -1,0 +1,46 @@
+#pragma once
+// Soft-body surface for the slime: every vertex of the object's own mesh has a velocity,
+// is pushed away from touch points and pulled back to its rest position by a damped spring.
+// The mesh is rewritten and its normals recomputed every frame.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/vec.h"
+#include "engine/render/mesh.h"
+
+namespace Game_20 {
+
+class MeshDeform : public engine::Component {
+public:
+    float springForce = 20;
+    float damping = 5;
+    // Shape of the push's falloff.
+    float valueChange = 5;
+    engine::MeshPtr deformingMesh;
+    std::vector<engine::Vec3> vertexVelocities;
+    // The object's scale (uniform); taken from the transform on the first frame.
+    float uniformScale = 0.1f;
+    bool m_isStart = false;
+
+    // Rest and current positions, in the object's local space.
+    const std::vector<engine::Vec3>& originalVertices() const { return originalVertices_; }
+    const std::vector<engine::Vec3>& displacedVertices() const { return displacedVertices_; }
+
+    void start() override;
+    void update() override;
+    void onDisable() override;
+
+    void UpdateVertex(int i);
+    // A push at a world-space point, on every vertex.
+    void AddDeformingForce(engine::Vec3 point, float force);
+    // A push from a local-space point on one vertex (adds to its velocity only).
+    void AddForceToVertex(int i, engine::Vec3 point, float force);
+
+    void dumpFields(nlohmann::json& fields) const override;
+
+private:
+    std::vector<engine::Vec3> originalVertices_;
+    std::vector<engine::Vec3> displacedVertices_;
+};
+
+}  // namespace Game_20
