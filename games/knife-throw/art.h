@@ -1,0 +1,57 @@
+#pragma once
+// The knife game's pictures and sounds, all made in code once per run.
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/texture.h"
+#include "games/knife-throw/circle_templates.h"
+
+namespace Knife::art {
+
+// The calm dark backdrop of both scenes.
+engine::SpritePtr background();
+
+// Target circles: the plain and the blue-stained wood, and each boss's own look. All are
+// the same size, so one collider radius (in the sprite's units) fits them all.
+engine::SpritePtr woodCircle();
+engine::SpritePtr blueWoodCircle();
+engine::SpritePtr bossCircle(BossLook look);
+float circleRadius();
+
+engine::SpritePtr apple();
+
+struct KnifeLook {
+    std::string name;
+    engine::SpritePtr sprite;
+};
+// Every knife of the shop, the free default first.
+const std::vector<KnifeLook>& knives();
+
+// Particle textures.
+engine::TexturePtr splinter(bool blue);
+engine::TexturePtr appleBit();
+engine::TexturePtr spark();
+
+// Interface pictures (white where a tint colours them).
+engine::SpritePtr knifeIcon();
+engine::SpritePtr stageDot();
+engine::SpritePtr bossDot();
+engine::SpritePtr appleIcon();
+engine::SpritePtr panel();
+// A glowing outline around a chosen tile (sliced).
+engine::SpritePtr selectFrame();
+engine::SpritePtr pill(engine::Color color);
+enum class Glyph { Play, Shop, Settings, Restart, Home, Share, Gift, Close, Star, Crown };
+engine::SpritePtr roundButton(engine::Color color, Glyph glyph);
+engine::SpritePtr glyph(Glyph glyph, engine::Color color);
+engine::SpritePtr glow();
+engine::SpritePtr banner(engine::Color color);
+
+struct Sounds {
+    engine::ClipPtr throwKnife, woodHit, lastHit, knifeHit, appleHit, button, unlock, roulette, confirm, locked,
+        gift, bossStart[3], bossEnd[3];
+};
+const Sounds& sounds();
+
+}  // namespace Knife::art

@@ -1,0 +1,16 @@
+#include "games/knife-throw/cutils.h"
+
+#include "engine/core/world.h"
+#include "games/knife-throw/screen_fader.h"
+
+namespace Knife {
+
+void CUtils::LoadScene(engine::World& world, int sceneNumber, bool fade) {
+    ScreenFader* fader = ScreenFader::instance.get();
+    if (fade && fader)
+        fader->GotoScene(sceneNumber);
+    else
+        world.loadScene(sceneNumber);
+}
+
+}  // namespace Knife

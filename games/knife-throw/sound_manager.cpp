@@ -1,0 +1,45 @@
+#include "games/knife-throw/sound_manager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "games/knife-throw/game_manager.h"
+
+namespace Knife {
+
+engine::Ref<SoundManager> SoundManager::instance;
+
+void SoundManager::awake() {
+    if (!instance) instance = ref<SoundManager>();
+}
+
+void SoundManager::PlaySingle(const engine::ClipPtr& clip, float volume) {
+    if (!GameManager::Sound() || !clip) return;
+    ++playedCount;
+    lastPlayed = clip->name;
+    if (engine::AudioSource* source = efxSource.get()) source->playOneShot(clip, volume);
+}
+
+void SoundManager::playVibrate() {
+    if (GameManager::Vibration()) world().system<engine::Input>().vibrate();
+}
+
+void SoundManager::dumpFields(nlohmann::json& fields) const {
+    fields["playedCount"] = playedCount;
+    fields["lastPlayed"] = lastPlayed;
+}
+
+void playSingle(const engine::ClipPtr& clip, float volume) {
+    if (SoundManager* s = SoundManager::instance.get()) s->PlaySingle(clip, volume);
+}
+
+void playButtonClick() {
+    if (SoundManager* s = SoundManager::instance.get()) s->PlaybtnSfx();
+}
+
+void playVibrate() {
+    if (SoundManager* s = SoundManager::instance.get()) s->playVibrate();
+}
+
+}  // namespace Knife
