@@ -78,14 +78,14 @@ BaseView* addTab(World& world, GameObject* bar, HubTab tab, const std::string& l
 
     ImageView* icon = createImage(world, "Icon", button->gameObject(), selected ? view->_spriteOn : view->_spriteOff);
     icon->raycastTarget = false;
-    rectOf(icon)->place({0, 0.5f}, {60, 0}, {64, 64});
+    rectOf(icon)->place({0, 0.5f}, {54, 0}, {60, 60});
     view->_imageIcon = icon->ref<ImageView>();
 
-    TextView* text = createText(world, "Label", button->gameObject(), label, 40);
+    TextView* text = createText(world, "Label", button->gameObject(), label, 37);
     text->alignment = TextAnchor::MiddleLeft;
     text->color = palette::ink;
     text->raycastTarget = false;
-    rectOf(text)->place({0, 0.5f}, {106, 0}, {184, 100}, Vec2{0, 0.5f});
+    rectOf(text)->place({0, 0.5f}, {124, 0}, {172, 100}, Vec2{0, 0.5f});
     return view;
 }
 
@@ -128,6 +128,12 @@ void addHubMenu(World& world, GameObject* rateDialog) {
     rectOf(header)->pivot = {0.5f, 1};
     rectOf(header)->sizeDelta = {0, kTabsTop + kTabHeight + 24};
     rectOf(header)->anchoredPosition = {};
+    ImageView* shade = createImage(world, "Shade", header->gameObject(), headerShadowSprite());
+    shade->raycastTarget = false;
+    rectOf(shade)->setAnchors({0, 0}, {1, 0});
+    rectOf(shade)->pivot = {0.5f, 1};
+    rectOf(shade)->sizeDelta = {0, 30};
+    rectOf(shade)->anchoredPosition = {};
     TextView* title = createText(world, "Title", header->gameObject(), "Calmbox", 96);
     title->alignment = TextAnchor::MiddleCenter;
     title->color = palette::ink;

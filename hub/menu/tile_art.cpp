@@ -211,6 +211,16 @@ SpritePtr titleBarSprite() {
     return s;
 }
 
+SpritePtr headerShadowSprite() {
+    static SpritePtr s;
+    if (!s) {
+        Image img(8, 32);
+        verticalGradient(img, palette::shadow.withAlpha(0.16f), palette::shadow.withAlpha(0.0f), false);
+        s = spriteOf(std::move(img), "headerShadow");
+    }
+    return s;
+}
+
 SpritePtr hubBackdropSprite() {
     static SpritePtr s;
     if (!s) {

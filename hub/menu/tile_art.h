@@ -15,4 +15,6 @@ engine::Image paintTileIcon(int buildNumber, const std::string& displayName, int
 engine::SpritePtr tabIconSprite(HubTab tab, bool on);
 engine::SpritePtr tabBackgroundSprite(bool active);
 engine::SpritePtr titleBarSprite();
+// A soft shade under the header, over the scrolling tiles.
+engine::SpritePtr headerShadowSprite();
 engine::SpritePtr hubBackdropSprite();
