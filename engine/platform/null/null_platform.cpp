@@ -16,7 +16,10 @@ namespace {
 class NullPlatform : public Platform {
 public:
     bool start(World& world, const RunOptions& options, std::string& error) override {
-        world.addSystem(std::make_unique<OrientationSystem>(world, [&world] { swapScreen(world); }));
+        world.addSystem(std::make_unique<OrientationSystem>(world, [&world] {
+            swapScreen(world);
+            return true;
+        }));
         if (!options.audioOut.empty() && !world.system<AudioSystem>().startCapture(options.audioOut)) {
             error = "calmbox: cannot write the sound capture " + options.audioOut;
             return false;

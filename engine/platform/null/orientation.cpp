@@ -21,11 +21,9 @@ void OrientationSystem::sceneLoaded(Scene& scene) {
     Orientation o = sceneOrientation(world_, scene);
     const Screen& s = world_.screen;
     if (o == Orientation::Landscape && !turned_ && s.height > s.width) {
-        turned_ = true;
-        if (swap_) swap_();
+        if (swap_ && swap_()) turned_ = true;
     } else if (o == Orientation::Portrait && turned_) {
-        turned_ = false;
-        if (swap_) swap_();
+        if (swap_ && swap_()) turned_ = false;
     }
 }
 

@@ -19,7 +19,8 @@ void swapScreen(World& world);
 
 class OrientationSystem : public System {
 public:
-    using Swap = std::function<void()>;
+    // Turns the screen; false when it cannot (a full screen), which leaves the state as is.
+    using Swap = std::function<bool()>;
     OrientationSystem(World& world, Swap swap) : world_(world), swap_(std::move(swap)) {}
     void sceneLoaded(Scene& scene) override;
     // For a platform that opened its window already turned for the first scene.

@@ -48,6 +48,10 @@ void normalMatrix(const Mat4& m, float out[9], bool& mirrored) {
         for (int row = 0; row < 3; ++row) out[col * 3 + row] = cof[row][col] * inv;
 }
 
+// Displayed colour to the linear light the shader adds up.
+float linear(float v) { return std::pow(std::max(v, 0.0f), 2.2f); }
+void uniformLinear(GLint location, Color c) { glUniform3f(location, linear(c.r), linear(c.g), linear(c.b)); }
+
 void premultipliedClear(Color c) { glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a); }
 
 int roundi(float v) { return static_cast<int>(std::lround(v)); }
@@ -270,9 +274,9 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     glUseProgram(mesh_.id);
     glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.m);
     glUniform3f(mesh_.cameraPos, pass.position.x, pass.position.y, pass.position.z);
-    glUniform3f(mesh_.ambientSky, frame.ambientSky.r, frame.ambientSky.g, frame.ambientSky.b);
-    glUniform3f(mesh_.ambientGround, frame.ambientGround.r, frame.ambientGround.g, frame.ambientGround.b);
-    glUniform3f(mesh_.rimColor, frame.rimColor.r, frame.rimColor.g, frame.rimColor.b);
+    uniformLinear(mesh_.ambientSky, frame.ambientSky);
+    uniformLinear(mesh_.ambientGround, frame.ambientGround);
+    uniformLinear(mesh_.rimColor, frame.rimColor);
     int count = std::min<int>(static_cast<int>(frame.lights.size()), 8);
     float pos[32] = {}, col[24] = {}, range[8] = {};
     for (int i = 0; i < count; ++i) {
@@ -282,9 +286,9 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
         pos[i * 4 + 1] = p.y;
         pos[i * 4 + 2] = p.z;
         pos[i * 4 + 3] = l.directional ? 0.0f : 1.0f;
-        col[i * 3 + 0] = l.color.r;
-        col[i * 3 + 1] = l.color.g;
-        col[i * 3 + 2] = l.color.b;
+        col[i * 3 + 0] = linear(l.color.r);
+        col[i * 3 + 1] = linear(l.color.g);
+        col[i * 3 + 2] = linear(l.color.b);
         range[i] = std::max(l.range, 1e-3f);
     }
     glUniform1i(mesh_.lightCount, count);
@@ -325,7 +329,7 @@ void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw&
     glUniform1i(mesh_.texture, 0);
     glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
     glUniform3f(mesh_.emission, m.emission.r, m.emission.g, m.emission.b);
-    glUniform3f(mesh_.specular, m.specular.r, m.specular.g, m.specular.b);
+    uniformLinear(mesh_.specular, m.specular);
     glUniform1f(mesh_.shininess, std::max(1.0f, m.shininess));
     glUniform1f(mesh_.rim, m.rim);
     glUniform1i(mesh_.lit, m.shading == Shading::Lit ? 1 : 0);

@@ -31,7 +31,8 @@ void main() {
 
 // Soft shading: a sky/ground ambient, diffuse wrapped a little past the terminator so
 // shadows never go hard, Blinn-Phong highlights and a faint rim on the silhouette.
-// Lighting happens on linear values; colours come in and go out as displayed.
+// Lighting happens on linear values: surface colours come in as displayed and go out
+// so; the light colours arrive already linear (converted once per frame on the CPU).
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vWorldPos;
@@ -41,7 +42,7 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform vec3 uSpecular;
+uniform vec3 uSpecular;       // linear, like every light colour below
 uniform float uShininess;
 uniform float uRim;
 uniform int uLit;
@@ -73,7 +74,7 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec3 v = normalize(uCameraPos - vWorldPos);
     vec3 alb = toLinear(albedo);
-    vec3 light = mix(toLinear(uAmbientGround), toLinear(uAmbientSky), n.y * 0.5 + 0.5);
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 highlight = vec3(0.0);
     for (int i = 0; i < 8; ++i) {
         if (i >= uLightCount) break;
@@ -88,7 +89,7 @@ void main() {
             float f = clamp(1.0 - (dist * dist) / (uLightRange[i] * uLightRange[i]), 0.0, 1.0);
             att = f * f;
         }
-        vec3 lc = toLinear(uLightColor[i]) * att;
+        vec3 lc = uLightColor[i] * att;
         float ndl = dot(n, l);
         light += lc * max((ndl + 0.35) / 1.35, 0.0);
         vec3 h = normalize(l + v);
@@ -96,7 +97,7 @@ void main() {
         highlight += lc * s;
     }
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * uRim;
-    vec3 c = alb * light + toLinear(uSpecular) * highlight + toLinear(uRimColor) * rim;
+    vec3 c = alb * light + uSpecular * highlight + uRimColor * rim;
     // A gentle shoulder keeps bright faces from clipping to flat white.
     c = c / (1.0 + 0.12 * c);
     c = toDisplay(c) + uEmission;

@@ -73,7 +73,7 @@ public:
 private:
     void updateSizes(World& world);
     void toggleFullscreen();
-    void turn(World& world);
+    bool turn(World& world);
     void pace(World& world);
     void shutdown();
 
@@ -144,7 +144,7 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         h = std::clamp(prefs.getInt("window.height", h), kMinimumSide, 16384);
     }
     // Open already turned when the first scene is a landscape one.
-    auto orientation = std::make_unique<OrientationSystem>(world, [this, &world] { turn(world); });
+    auto orientation = std::make_unique<OrientationSystem>(world, [this, &world] { return turn(world); });
     char* end = nullptr;
     long n = std::strtol(options.scene.c_str(), &end, 10);
     const SceneInfo* first =
@@ -230,11 +230,9 @@ void SdlPlatform::toggleFullscreen() {
     }
 }
 
-void SdlPlatform::turn(World& world) {
-    if (fullscreen_) {
-        // A full screen cannot turn; the scene gets the screen as it is.
-        return;
-    }
+bool SdlPlatform::turn(World& world) {
+    // A full screen cannot turn; the scene gets the screen as it is.
+    if (fullscreen_) return false;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     SDL_SetWindowSize(window_, h, w);
@@ -245,6 +243,7 @@ void SdlPlatform::turn(World& world) {
         world.screen.height = static_cast<int>(std::lround(w * scale_.y));
         world.system<Input>().setWindowSize(world.screen.width, world.screen.height);
     }
+    return true;
 }
 
 bool SdlPlatform::pollEvents(World& world, Input& input) {
