@@ -113,7 +113,7 @@ std::vector<CircleDesign> makeNormalCircles() {
         {12, {turn(330, 0.9f, smooth()), turn(-330, 0.9f, smooth()), pause(0.25f)},
          {rim(0.5f, {45}, {0, 90, 180, 270}), rim(0.5f, {135, 315}, {45, 225, 0, 180})}},
         {12, {turn(-680, 2.0f), turn(120, 0.5f, easeOut()), pause(0.2f)},
-         {rim(0.5f, {270}, {0, 72, 144, 216, 288}), rim(0.5f, {90}, {30, 150, 210, 330, 270})}},
+         {rim(0.5f, {252}, {0, 72, 144, 216, 288}), rim(0.5f, {90}, {30, 150, 210, 330, 270})}},
         {12, {turn(270, 0.7f, easeOut()), pause(0.1f), turn(-540, 1.5f, smooth()), pause(0.1f)},
          {rim(0.5f, {0}, {45, 90, 180, 225, 315}), rim(0.5f, {135}, {0, 60, 200, 260, 320})}},
         {12, {turn(-150, 0.35f, easeOut()), pause(0.1f), turn(300, 0.7f, overshoot()), pause(0.3f)},

@@ -94,10 +94,12 @@ void GamePlayManager::spawnCircle() {
 
 engine::Routine GamePlayManager::GenerateKnife() {
     engine::Ref<engine::GameObject> spawnPoint = KnifeSpawnPoint;
-    co_await engine::WaitUntil{[spawnPoint] {
+    // Named, not a temporary: GCC 12 mishandles temporaries with destructors in co_await.
+    engine::WaitUntil spawnPointEmpty{[spawnPoint] {
         engine::GameObject* p = spawnPoint.get();
         return !p || p->childCount() == 0;
     }};
+    co_await spawnPointEmpty;
     engine::GameObject* parent = spawnPoint.get();
     Circle* circle = currentCircle.get();
     if (!parent || !circle || totalSpawnKnife() >= circle->totalKnife || GameManager::isGameOver) co_return;
@@ -238,8 +240,10 @@ void GamePlayManager::ShareClick() {
 void GamePlayManager::FBClick() { ShareClick(); }
 
 engine::Routine GamePlayManager::shareScreenshot() {
-    // After the frame is drawn, so the picture shows what the player saw.
-    co_await engine::NextFrame{};
+    // After this frame is drawn, so the picture shows what the player saw.
+    int64_t frame = time().frameCount;
+    engine::WaitUntil drawn{[this, frame] { return time().frameCount > frame; }};
+    co_await drawn;
     lastSharedFile = shareScreenshotFile(world(), "screenshot");
 }
 

@@ -65,7 +65,8 @@ engine::Routine ScreenFader::fetchRemoteText() {
     auto done = std::make_shared<bool>(false);
     ++requests_;
     engine::http::get(url, [done](const engine::http::Response&) { *done = true; }, kRemoteTextTimeoutMs);
-    co_await engine::WaitUntil{[done] { return *done; }};
+    engine::WaitUntil answered{[done] { return *done; }};
+    co_await answered;
     answered_ = true;
 }
 

@@ -1,0 +1,350 @@
+// The play scene: throws, sticking and failing, apples, stages and bosses, labels, the
+// game-over view, the back key and the banner queue.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/input/input.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/text_view.h"
+#include "games/knife-throw/apple.h"
+#include "games/knife-throw/circle.h"
+#include "games/knife-throw/game_play_manager.h"
+#include "games/knife-throw/general_function.h"
+#include "games/knife-throw/knife.h"
+#include "games/knife-throw/knife_counter.h"
+#include "games/knife-throw/toast.h"
+#include "knife_fixture.h"
+
+using namespace knife_test;
+using namespace Knife;
+
+namespace {
+
+struct Play : KnifeTest {
+    GamePlayManager* play() { return GamePlayManager::instance.get(); }
+    Circle* circle() { return play() ? play()->currentCircle.get() : nullptr; }
+
+    // Opens the play scene at a stage (the manager's test switch) and lets the fade pass.
+    void startAt(int stage) {
+        ASSERT_TRUE(h.load(kPlaySceneNumber));
+        ASSERT_NE(play(), nullptr);
+        play()->isDebug = stage != 1;
+        play()->cLevel = stage;
+        h.wait(0.45f);
+        ASSERT_NE(circle(), nullptr);
+    }
+
+    // Stops the circle and empties its rim, so a throw lands where the test wants.
+    void holdStill() {
+        engine::GameObject* c = circle()->gameObject();
+        engine::tween::cancel(c);
+        c->transform().setLocalScale(c->transform().localScale());
+        for (const auto& child : c->children())
+            if (child->tag == "Knife" || child->tag == "Apple") {
+                child->setActive(false);
+                h.world().destroy(child.get());
+            }
+        turnTo(0);
+        h.wait(0.35f);  // the pop-in ends
+    }
+    void turnTo(float degrees) { circle()->gameObject()->transform().setLocalEulerAngles({0, 0, degrees}); }
+
+    Knife::Knife* waitingKnife() {
+        engine::GameObject* spawn = h.find("KnifeSpawnPoint");
+        if (!spawn || spawn->childCount() == 0) return nullptr;
+        return spawn->child(spawn->childCount() - 1)->getComponent<Knife::Knife>();
+    }
+
+    // Taps the lower half of the screen and lets the knife fly for a while.
+    void throwKnife(float flight = 0.3f) {
+        h.tap(270, 760);
+        h.wait(flight);
+    }
+
+    engine::ImageView* stageIcon(int i) { return play()->stageIcons[i].get(); }
+};
+
+TEST_F(Play, AThrownKnifeSticksInTheWoodAndTheNextOneSlidesIn) {
+    startAt(1);
+    holdStill();
+    Knife::Knife* first = waitingKnife();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->gameObject()->name, "Knife1");
+    EXPECT_FALSE(first->isFire);
+    throwKnife();
+    EXPECT_TRUE(first->isFire);
+    EXPECT_TRUE(first->isHitted);
+    EXPECT_EQ(first->gameObject()->parent(), circle()->gameObject());
+    EXPECT_TRUE(first->rb->isKinematic());
+    EXPECT_EQ(circle()->hitedKnife.size(), 1u);
+    EXPECT_EQ(GameManager::score(), 1);
+    EXPECT_FALSE(GameManager::isGameOver);
+    // It stopped at the wood, pointing at the centre, below it.
+    engine::Vec3 at = first->transform().position();
+    EXPECT_NEAR(at.x, 0, 0.01f);
+    EXPECT_LT(at.y, circle()->transform().position().y - 0.9f);
+    Knife::Knife* second = waitingKnife();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->gameObject()->name, "Knife2");
+    EXPECT_EQ(play()->totalSpawnKnife(), 2);
+}
+
+TEST_F(Play, AKnifeThatMeetsAStuckKnifeFailsAndEndsTheGame) {
+    startAt(1);
+    holdStill();
+    // A knife waiting in the wood at the bottom, in the thrown knife's way.
+    circle()->RandomLevels = {{0, {}, {90}}};
+    circle()->currentLevelndex = 0;
+    circle()->SpawnKnife();
+    int vibrations = h.input().vibrationCount();
+    Knife::Knife* thrown = waitingKnife();
+    ASSERT_NE(thrown, nullptr);
+    throwKnife(0.3f);
+    EXPECT_TRUE(GameManager::isGameOver);
+    EXPECT_TRUE(thrown->isHitted);
+    EXPECT_EQ(thrown->gameObject()->parent(), h.find("KnifeSpawnPoint")) << "it never stuck";
+    EXPECT_EQ(GameManager::score(), 0) << "a fail adds nothing";
+    EXPECT_EQ(circle()->hitedKnife.size(), 0u);
+    EXPECT_EQ(h.input().vibrationCount(), vibrations + 1);
+    for (auto* box : thrown->gameObject()->getComponents<engine::BoxCollider2D>()) EXPECT_FALSE(box->enabled());
+    // The game-over view follows half a second after the hit.
+    EXPECT_FALSE(h.find("GameOverCanvas/GameOver"));
+    h.wait(0.3f);
+    EXPECT_TRUE(h.find("GameOverCanvas/GameOver"));
+    EXPECT_EQ(h.find("GameOverCanvas/GameOver/Card/FinalStage")->getComponent<engine::TextView>()->text, "Stage 1");
+    // Nothing more is spawned, and a last hit no longer breaks the circle.
+    h.wait(2.5f);
+    EXPECT_EQ(h.find("KnifeSpawnPoint")->childCount(), 0);
+    circle()->totalKnife = 1;
+    engine::GameObject* late = h.world().instantiate(*play()->knifeTemplate, h.find("KnifeSpawnPoint"));
+    circle()->OnKnifeHit(late->getComponent<Knife::Knife>());
+    EXPECT_FALSE(circle()->broken());
+}
+
+TEST_F(Play, NoVibrationWhenTheGamesSwitchIsOff) {
+    GameManager::setVibration(false);
+    startAt(1);
+    holdStill();
+    circle()->RandomLevels = {{0, {}, {90}}};
+    circle()->currentLevelndex = 0;
+    circle()->SpawnKnife();
+    int vibrations = h.input().vibrationCount();
+    throwKnife();
+    EXPECT_TRUE(GameManager::isGameOver);
+    EXPECT_EQ(h.input().vibrationCount(), vibrations);
+}
+
+TEST_F(Play, AKnifePassingThroughAnAppleCollectsItAndSticksBehindIt) {
+    startAt(1);
+    holdStill();
+    circle()->RandomLevels = {{1, {90}, {}}};
+    circle()->currentLevelndex = 0;
+    circle()->SpawnApple();
+    Apple* apple = circle()->gameObject()->getComponentInChildren<Apple>();
+    ASSERT_NE(apple, nullptr);
+    engine::Ref<engine::GameObject> appleObject = apple->gameObject()->ref();
+    throwKnife();
+    EXPECT_EQ(GameManager::Apple(), 1);
+    EXPECT_EQ(prefs().getInt("Player's Apple"), 1);
+    EXPECT_EQ(apple->gameObject()->parent(), nullptr) << "it no longer turns with the circle";
+    EXPECT_FALSE(apple->Sprite->enabled());
+    EXPECT_EQ(GameManager::score(), 1) << "the knife flew on into the wood";
+    EXPECT_EQ(h.find("GeneralFunction")->getComponent<GeneralFunction>()->appleLbl->text, "1");
+    h.wait(3.0f);
+    EXPECT_FALSE(appleObject) << "gone three seconds later";
+}
+
+TEST_F(Play, TheLastKnifeScoresBreaksTheCircleAndTheNextStageFollows) {
+    startAt(1);
+    holdStill();
+    int total = circle()->totalKnife;
+    engine::Ref<Circle> first = circle()->ref<Circle>();
+    for (int i = 0; i < total; ++i) {
+        turnTo(360.0f * i / total);
+        throwKnife(0.35f);
+    }
+    EXPECT_EQ(GameManager::score(), total);
+    EXPECT_TRUE(first->broken());
+    EXPECT_EQ(GameManager::Stage(), 1);
+    h.wait(1.5f + 0.3f + 0.05f);
+    EXPECT_EQ(GameManager::Stage(), 2);
+    EXPECT_FALSE(first) << "the old circle is gone";
+    ASSERT_NE(circle(), nullptr);
+    EXPECT_EQ(circle()->gameObject()->name, "Circle2(Clone)");
+    EXPECT_EQ(play()->lblStage->text, "STAGE 2");
+    EXPECT_EQ(play()->lblScore->text, std::to_string(total));
+}
+
+TEST_F(Play, KnifeIconsGreyOutOneAThrow) {
+    startAt(4);
+    holdStill();
+    ASSERT_EQ(circle()->totalKnife, 7);
+    KnifeCounter* counter = KnifeCounter::intance.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->iconList.size(), 7u);
+    for (int i = 0; i < 3; ++i) {
+        turnTo(50.0f * i);
+        throwKnife(0.35f);
+    }
+    ASSERT_FALSE(GameManager::isGameOver);
+    nlohmann::json fields;
+    counter->dumpFields(fields);
+    EXPECT_EQ(fields["iconList"], nlohmann::json({"deactive", "deactive", "deactive", "active", "active", "active", "active"}));
+}
+
+TEST_F(Play, ClearingStageFourShowsTheBossBannerThenTheBoss) {
+    startAt(4);
+    EXPECT_EQ(play()->lblStage->text, "STAGE 4");
+    circle()->startRoutine(circle()->RelaseAllKnife());
+    h.wait(1.5f + 0.05f);
+    EXPECT_EQ(GameManager::Stage(), 5);
+    EXPECT_TRUE(h.find("Banners/BossFightStart"));
+    h.wait(1.85f);
+    EXPECT_TRUE(h.find("Banners/BossFightStart")) << "two seconds of banner";
+    EXPECT_FALSE(circle());
+    h.wait(0.2f);
+    EXPECT_FALSE(h.find("Banners/BossFightStart"));
+    ASSERT_NE(circle(), nullptr);
+    EXPECT_TRUE(circle()->isBoss);
+    const std::string& text = play()->lblStage->text;
+    EXPECT_EQ(text.rfind("Boss : ", 0), 0u) << text;
+    EXPECT_GT(text.size(), 7u);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(stageIcon(i)->gameObject()->activeSelf()) << i;
+    EXPECT_TRUE(stageIcon(4)->gameObject()->activeSelf());
+    EXPECT_EQ(stageIcon(4)->color, play()->stageIconActiveColor);
+    EXPECT_EQ(play()->lblStage->color, play()->stageIconActiveColor);
+}
+
+TEST_F(Play, ClearingTheBossOfStageTenShowsTheEndBannerThenStageEleven) {
+    startAt(10);
+    ASSERT_TRUE(circle()->isBoss);
+    circle()->startRoutine(circle()->RelaseAllKnife());
+    h.wait(1.5f + 0.05f);
+    EXPECT_EQ(GameManager::Stage(), 11);
+    EXPECT_TRUE(h.find("Banners/BossFightEnd"));
+    h.wait(2.0f);
+    EXPECT_FALSE(h.find("Banners/BossFightEnd"));
+    ASSERT_NE(circle(), nullptr);
+    EXPECT_FALSE(circle()->isBoss);
+    EXPECT_EQ(circle()->gameObject()->name, "Circle11(Clone)");
+    EXPECT_EQ(play()->lblStage->text, "STAGE 11");
+    EXPECT_EQ(play()->lblStage->color, play()->stageIconNormalColor);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(stageIcon(i)->gameObject()->activeSelf()) << i;
+        EXPECT_EQ(stageIcon(i)->color, i < 1 ? play()->stageIconActiveColor : play()->stageIconNormalColor) << i;
+    }
+}
+
+TEST_F(Play, BeyondStageFiftyCirclesComeFromTheTwelfthOnButNeverTheLast) {
+    startAt(51);
+    int count = static_cast<int>(play()->circleTemplates.size());
+    std::set<int> seen;
+    for (int i = 0; i < 400; ++i) {
+        play()->spawnCircle();
+        engine::GameObject* c = circle()->gameObject();
+        // "Circle12(Clone)" is the template at index 11.
+        seen.insert(std::stoi(c->name.substr(6)) - 1);
+        c->setActive(false);
+        h.world().destroy(c);
+    }
+    h.step();
+    EXPECT_EQ(*seen.begin(), 11);
+    EXPECT_EQ(*seen.rbegin(), count - 2);
+}
+
+TEST_F(Play, AnEqualScoreStillShowsTheNewBestBadge) {
+    struct Case {
+        int best, score;
+        bool badge;
+        int stored;
+    } cases[] = {{3, 3, true, 3}, {2, 3, true, 3}, {4, 3, false, 4}, {0, 0, true, 0}};
+    for (const Case& c : cases) {
+        startAt(1);
+        GameManager::setHighScore(c.best);
+        GameManager::setScore(c.score);
+        play()->GameOver();
+        h.step();
+        engine::GameObject* badge = h.find("GameOverCanvas/GameOver/Card/NewBest");
+        EXPECT_EQ(badge != nullptr, c.badge) << c.best << " vs " << c.score;
+        EXPECT_EQ(GameManager::HighScore(), c.stored);
+        EXPECT_EQ(h.find("GameOverCanvas/GameOver/Card/FinalScore")->getComponent<engine::TextView>()->text,
+                  std::to_string(c.score));
+    }
+}
+
+TEST_F(Play, RestartReloadsTheSceneAtStageOne) {
+    startAt(7);
+    GameManager::setScore(9);
+    play()->GameOver();
+    tapUI("GameOverCanvas/GameOver/Card/Restart");
+    h.step(2);
+    ASSERT_NE(play(), nullptr);
+    EXPECT_EQ(h.world().activeScene()->name(), kPlaySceneName);
+    EXPECT_EQ(GameManager::Stage(), 1);
+    EXPECT_EQ(GameManager::score(), 0);
+    EXPECT_FALSE(GameManager::isGameOver);
+}
+
+struct BackKey : Play {
+    void release() {
+        h.input().keyDown("escape");
+        h.step();
+        h.input().keyUp("escape");
+        h.step();
+    }
+    Toast* toast() { return Toast::instance.get(); }
+};
+
+TEST_F(BackKey, TwoReleasesWithinThreeSecondsQuit) {
+    startAt(1);
+    h.wait(3.5f);
+    release();
+    EXPECT_FALSE(h.world().quitRequested());
+    EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
+    h.wait(2.9f - 2.0f / 64);
+    release();
+    EXPECT_TRUE(h.world().quitRequested());
+}
+
+TEST_F(BackKey, ReleasesThreeSecondsApartShowTheBannerTwice) {
+    startAt(1);
+    h.wait(3.5f);
+    release();
+    EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
+    h.wait(3.0f - 2.0f / 64);
+    release();
+    EXPECT_FALSE(h.world().quitRequested());
+    // The first banner is over by now (2 s and 1 s of hiding); this is the second.
+    h.wait(2.5f);
+    EXPECT_TRUE(toast()->isShowing);
+    EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
+    h.wait(0.6f);
+    EXPECT_FALSE(toast()->isShowing);
+}
+
+TEST_F(BackKey, BannersAskedForTogetherShowOneAfterAnother) {
+    startAt(1);
+    toast()->ShowMessage("one", 1.0f);
+    toast()->ShowMessage("two", 2.0f);
+    toast()->ShowMessage("three", 0.5f);
+    // Each shows for its own time, then a second of hiding.
+    struct Moment {
+        float at;
+        const char* shown;
+    } timeline[] = {{0.1f, "one"}, {1.9f, "one"}, {2.15f, "two"}, {4.9f, "two"}, {5.15f, "three"}, {6.4f, "three"}, {6.7f, ""}};
+    float now = 0;
+    for (const Moment& m : timeline) {
+        h.wait(m.at - now);
+        now = m.at;
+        EXPECT_EQ(toast()->shownMessage(), m.shown) << "at " << m.at;
+    }
+    EXPECT_FALSE(toast()->isShowing);
+    EXPECT_TRUE(toast()->queue.empty());
+}
+
+}  // namespace
