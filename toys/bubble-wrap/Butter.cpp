@@ -6,8 +6,8 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "hub/services/main_canvas.h"
 #include "toys/bubble-wrap/ButterController.h"
-#include "toys/bubble-wrap/overlay_switches.h"
 
 namespace Game_11 {
 
@@ -18,8 +18,9 @@ void Butter::OnHit() {
     ButterController* controller = ButterController::s_Instance.get();
     if (!controller) return;
     controller->setNumber_Total(controller->Number_Total() - 1);
-    if (soundOn()) controller->Sound_Butter();
-    if (vibrationOn()) world().system<engine::Input>().vibrate();
+    MainCanvas* overlay = MainCanvas::Instance();
+    if (overlay && overlay->isSound) controller->Sound_Butter();
+    if (overlay && overlay->isVibration) world().system<engine::Input>().vibrate();
     _butterData.isHit = true;
     show(_butterData.m_SpriteEnd);
     controller->setNumberAll(controller->NumberAll() + 1);

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
+#include "hub/services/main_canvas.h"
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
@@ -23,13 +24,14 @@ namespace Game_11 {
 namespace {
 
 // World units: a bubble is one unit across. The camera shows 14.1 units top to bottom,
-// which makes a bubble 68 pixels on a 540 x 960 screen.
+// which makes a bubble 68 pixels on a 540 x 960 screen. The overlay's bar and the counter
+// take the top 150 pixels.
 constexpr float kViewHalfHeight = 7.06f;
 constexpr float kSpacingX = 1.09f;
 constexpr float kSpacingY = 0.95f;
 constexpr int kRows = 12;
 constexpr int kColumns = 7;
-constexpr float kTopRowY = 4.55f;
+constexpr float kTopRowY = 4.35f;
 constexpr int kBubbleLayer = 8;
 constexpr int kBubblePixels = 112;
 
@@ -87,19 +89,22 @@ void buildBubbleWrapScene(engine::World& world) {
         controller->butterLines.push_back(line->ref<ButterLine>());
     }
 
+    // Under the overlay's bar: the toy's own home button and the counter.
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
-    engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 110);
+    engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 100);
     counter->alignment = engine::TextAnchor::MiddleCenter;
     counter->color = engine::palette::ink;
-    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -40}, {600, 160});
+    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -165}, {600, 130});
     controller->_txtShow = counter->ref<engine::TextView>();
 
     engine::Button* home = engine::createButton(world, "Home", canvas->gameObject(), looks.homeIcon);
-    engine::rectOf(home)->place({0.0f, 1.0f}, {40, -40}, {150, 150});
+    engine::rectOf(home)->place({0.0f, 1.0f}, {30, -170}, {120, 120});
     engine::Ref<ButterController> target = controller->ref<ButterController>();
     home->onClick.addListener([target] {
         if (auto* c = target.get()) c->BtnHome();
     });
+
+    addMainCanvas(world);
 }
 
 }  // namespace Game_11

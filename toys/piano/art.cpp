@@ -80,7 +80,8 @@ Image blackKey(bool down) {
     const int w = 96, h = 300;
     Image img(w, h);
     const float side = 16.0f;
-    Rect body(side, -16.0f, static_cast<float>(w) - 2.0f * side, static_cast<float>(h) + 16.0f - 12.0f);
+    // Room below the body for its shadow to fade out inside the picture.
+    Rect body(side, -16.0f, static_cast<float>(w) - 2.0f * side, static_cast<float>(h) + 16.0f - 34.0f);
     Shape key = Shape::roundedRect(body, 7.0f);
     engine::ShadowStyle cast;
     cast.offset = {6.0f, 8.0f};

@@ -22,16 +22,17 @@ void MeshDeform::start() {
 
 void MeshDeform::update() {
     if (!m_isStart) return;
-    const int count = static_cast<int>(displacedVertices_.size());
-    for (int i = 0; i < count; ++i) UpdateVertex(i);
+    const float dt = time().deltaTime;
+    const size_t count = displacedVertices_.size();
+    for (size_t k = 0; k < count; ++k) spring(k, dt);
     // The mesh keeps its own array; copying into it reuses its storage.
     deformingMesh->editVertices() = displacedVertices_;
     deformingMesh->recalculateNormals();
 }
 
-void MeshDeform::UpdateVertex(int i) {
-    const size_t k = static_cast<size_t>(i);
-    const float dt = time().deltaTime;
+void MeshDeform::UpdateVertex(int i) { spring(static_cast<size_t>(i), time().deltaTime); }
+
+void MeshDeform::spring(size_t k, float dt) {
     const engine::Vec3 d = (displacedVertices_[k] - originalVertices_[k]) * uniformScale;
     engine::Vec3 v = vertexVelocities[k] - d * (springForce * dt);
     v *= 1.0f - damping * dt;
@@ -41,20 +42,26 @@ void MeshDeform::UpdateVertex(int i) {
 
 void MeshDeform::AddDeformingForce(engine::Vec3 point, float force) {
     const engine::Vec3 local = transform().inverseTransformPoint(point);
-    const int count = static_cast<int>(displacedVertices_.size());
-    for (int i = 0; i < count; ++i) AddForceToVertex(i, local, force);
+    const float dt = time().deltaTime;
+    const size_t count = displacedVertices_.size();
+    for (size_t k = 0; k < count; ++k) push(k, local, force, dt);
 }
 
 void MeshDeform::AddForceToVertex(int i, engine::Vec3 point, float force) {
-    const size_t k = static_cast<size_t>(i);
-    engine::Vec3 q = (displacedVertices_[k] - point) * uniformScale;
+    push(static_cast<size_t>(i), point, force, time().deltaTime);
+}
+
+void MeshDeform::push(size_t k, engine::Vec3 point, float force, float dt) {
+    const engine::Vec3 q = (displacedVertices_[k] - point) * uniformScale;
     const float m = q.length();
     // Strong near the point, falling off much faster from half a unit on.
     const float shape = m < 0.5f ? valueChange / 1.25f : (m + 1.0f) * valueChange;
-    q *= shape;
-    const float push = force / (1.0f + q.sqrLength());
-    // A vertex at the point itself has no direction to go: it normalises to zero.
-    vertexVelocities[k] += q.normalized() * (push * time().deltaTime);
+    // The push runs along q scaled by the shape, whose length is m x shape; a direction that
+    // short normalises to zero, so a vertex at the point itself gets no push.
+    const float length = m * shape;
+    if (length <= engine::kNormalizeEpsilon) return;
+    const float strength = force / (1.0f + length * length);
+    vertexVelocities[k] += q * (strength * dt / m);
 }
 
 void MeshDeform::onDisable() {

@@ -39,6 +39,9 @@ public:
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
+    void spring(size_t k, float dt);
+    void push(size_t k, engine::Vec3 point, float force, float dt);
+
     std::vector<engine::Vec3> originalVertices_;
     std::vector<engine::Vec3> displacedVertices_;
 };

@@ -8,7 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "engine/render/render_system.h"
+#include "hub/services/main_canvas.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
 #include "toys/slime/art.h"
@@ -77,6 +77,8 @@ void buildSlimeScene(engine::World& world) {
     squish->loop = true;
     squish->playOnAwake = false;
     input->_audio = squish->ref<engine::AudioSource>();
+
+    addMainCanvas(world);
 }
 
 }  // namespace Game_20

@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/render/camera.h"
+#include "engine/services/preferences.h"
 #include "engine/ui/text_view.h"
 #include "tests/support/harness.h"
 #include "toys/bubble-wrap/Butter.h"
@@ -97,6 +98,24 @@ TEST_F(BubbleWrapTest, APopChangesTheLookCountsSoundsAndVibrates) {
     EXPECT_EQ(controller->NumberAll(), 1);
     EXPECT_EQ(controller->Number_Total(), before - 1);
     EXPECT_EQ(h.input().vibrationCount(), buzzes + 1);
+}
+
+TEST_F(BubbleWrapTest, WithSoundAndVibrationOffAPopStillShowsAndCounts) {
+    engine::preferences().setInt("Key_Sound", 0);
+    engine::preferences().setInt("Key_Vibration", 0);
+    ASSERT_TRUE(h.load(2));
+    controller = h.component<ButterController>();
+    h.step();
+    Butter* b = bubbles()[7];
+    const int playing = voices();
+    const int buzzes = h.input().vibrationCount();
+    tap(b);
+    EXPECT_TRUE(b->_butterData.isHit);
+    EXPECT_TRUE(isPoppedLook(look(b)));
+    EXPECT_EQ(controller->NumberAll(), 1);
+    EXPECT_EQ(counterText(), "1");
+    EXPECT_EQ(voices(), playing);
+    EXPECT_EQ(h.input().vibrationCount(), buzzes);
 }
 
 TEST_F(BubbleWrapTest, TwoFingersInOneFramePopTwoWithTwoSounds) {
@@ -192,7 +211,7 @@ TEST_F(BubbleWrapTest, ASheetWithNoRowsHasNothingToPopAndNeverRefills) {
 
 TEST_F(BubbleWrapTest, TheHomeButtonGoesBackToTheHub) {
     h.step();
-    h.tap(57, 57);
+    h.tap(45, 115);
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), 0);
 }

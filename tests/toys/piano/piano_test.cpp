@@ -71,6 +71,9 @@ TEST(PianoTables, EveryKeySoundsOneSemitoneApartFromA0ToC8) {
 
 TEST_F(PianoTest, SetsUpTwoVoicesPerKeyAndTheMiddleOfTheScroll) {
     EXPECT_EQ(h.world().screen.width, 960);  // landscape
+    // The header starts below the overlay's bar.
+    EXPECT_GT(piano->movedowntopbar, 0);
+    EXPECT_LT(piano->movedowntopbar, 108);
     EXPECT_EQ(piano->yOffset, 540 / 5);
     EXPECT_FLOAT_EQ(piano->H, 540.0f - 108.0f);
     EXPECT_FLOAT_EQ(piano->keys, 10.0f);
@@ -96,14 +99,15 @@ TEST_F(PianoTest, TouchZonesTileTheKeyboard) {
         piano->hSliderValue = piano->W * 52.0f / zoom - piano->W;  // the far right end
         h.step();
         for (float x = 0.5f; x < piano->W; x += 7.3f)
-            for (float y = static_cast<float>(piano->yOffset) + 0.5f; y < 540.0f; y += 11.1f) {
+            for (float y = static_cast<float>(piano->yOffset + piano->movedowntopbar) + 0.5f; y < 540.0f; y += 11.1f) {
                 int owners = 0;
                 for (int k = 0; k < Game_17::kKeyCount; ++k) owners += piano->keyHolds(k, {x, y}) ? 1 : 0;
                 ASSERT_EQ(owners, 1) << "zoom " << zoom << " at " << x << ", " << y;
             }
         // Nothing in the header.
         for (int k = 0; k < Game_17::kKeyCount; ++k)
-            EXPECT_FALSE(piano->keyHolds(k, {piano->W * 0.5f, static_cast<float>(piano->yOffset) - 1.0f}));
+            EXPECT_FALSE(piano->keyHolds(
+                k, {piano->W * 0.5f, static_cast<float>(piano->yOffset + piano->movedowntopbar) - 1.0f}));
     }
 }
 
@@ -128,7 +132,7 @@ TEST_F(PianoTest, A4PlaysAtTheSemitoneRuleForEachInstrument) {
 
 TEST_F(PianoTest, InstrumentButtonsSwapTheClipOffsetAndVolume) {
     const float side = static_cast<float>(piano->yOffset / 2);
-    const float top = static_cast<float>(piano->yOffset / 2 - piano->yOffset / 4);
+    const float top = static_cast<float>(piano->yOffset / 2 - piano->yOffset / 4 + piano->movedowntopbar);
     auto buttonCentre = [&](int a) {
         return engine::Vec2{piano->W * 0.5f - static_cast<float>(a * (piano->yOffset / 4)) -
                                 static_cast<float>(piano->yOffset / 8) + side * 0.5f,
@@ -284,8 +288,10 @@ TEST_F(PianoTest, ElevenFingersAllStrikeButOnlyTenHold) {
 }
 
 TEST_F(PianoTest, TouchesOnTheHeaderStrikeNothing) {
-    tap({piano->W * 0.5f, 4.0f});
-    tap({piano->W * 0.9f, static_cast<float>(piano->yOffset) - 2.0f});
+    const float headerBottom = static_cast<float>(piano->yOffset + piano->movedowntopbar);
+    tap({piano->W * 0.5f, 4.0f});  // the overlay's bar
+    tap({piano->W * 0.6f, headerBottom - 2.0f});
+    tap({piano->W * 0.02f, headerBottom - 30.0f});
     EXPECT_TRUE(keysPlaying().empty());
 }
 
