@@ -10,6 +10,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "games/cube-puzzle/small_cube.h"
+#include "hub/services/sound_base.h"
 
 namespace Game_25 {
 namespace {
@@ -138,6 +139,7 @@ engine::Routine BigCube::turn(engine::Ref<BigCube> self, char axis, float angle,
         if (auto* s = object->getComponent<SmallCube>()) cube->snapToGrid(*s);
     }
 
+    cube->playTurnSound();
     cube->smallCubes = cube->ResetPositionAfterRotation();
     cube->ChangeCubeletsDirections(angle, rotationIndex, axis);
     world.destroy(pivot.get());
@@ -154,6 +156,13 @@ void BigCube::snapToGrid(SmallCube& cube) const {
     engine::Vec3 cell = roundComponents(t.localPosition() + engine::Vec3{o, o, o});
     t.setLocalPosition(cell - engine::Vec3{o, o, o});
     t.setLocalRotation(snapToQuarterTurns(t.localRotation()));
+}
+
+void BigCube::playTurnSound() {
+    if (turnSounds.empty()) return;
+    // No effect player (a bare test world) means no sound, not an error.
+    if (SoundBase* player = world().findObjectOfType<SoundBase>())
+        player->Play_Audio_Effect(turnSounds[nextTurnSound_++ % turnSounds.size()]);
 }
 
 CubeGrid BigCube::ResetPositionAfterRotation() const {

@@ -5,6 +5,9 @@
 // The cube never turns or moves as a whole: small cubes are found again after a turn by
 // their world positions, and each turned cube is put back exactly on its grid cell with
 // an exact quarter-turn rotation, so rounding never builds up over a long game.
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -26,6 +29,8 @@ public:
     CubeGrid smallCubes;
     bool currentlyRotating = false;
     engine::Ref<GameManager> gameManager;
+    // Played in turn, one as each layer lands, through the scene's effect player.
+    std::vector<engine::ClipPtr> turnSounds;
 
     void awake() override;
 
@@ -64,6 +69,8 @@ private:
     static engine::Routine scramble(engine::Ref<BigCube> self, int times, float seconds);
     // Puts a turned small cube back exactly on its cell with an exact quarter-turn pose.
     void snapToGrid(SmallCube& cube) const;
+    void playTurnSound();
+    size_t nextTurnSound_ = 0;
 };
 
 // The nearest rotation made of quarter turns about the axes.

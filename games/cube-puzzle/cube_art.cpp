@@ -1,7 +1,9 @@
 #include "games/cube-puzzle/cube_art.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "engine/audio/synth.h"
 #include "engine/render/primitives.h"
 
 namespace Game_25 {
@@ -95,7 +97,7 @@ const CubeArt& cubeArt() {
         a.bodyMaterial->name = "CubeBody";
         a.bodyMaterial->specular = {0.22f, 0.22f, 0.24f, 1};
         a.bodyMaterial->shininess = 30.0f;
-        const uint32_t colours[] = {0xF2F1EC, 0xF7CC3B, 0x2DA866, 0x2C6BD0, 0xF3822B, 0xD93838, 0x101012};
+        const uint32_t colours[] = {0xF8F7F2, 0xF7CC3B, 0x2DA866, 0x2C6BD0, 0xF3822B, 0xD93838, 0x101012};
         const char* names[] = {"White", "Yellow", "Green", "Blue", "Orange", "Red", "Black"};
         for (int i = 0; i < 7; ++i) {
             auto m = stickerMaterial(engine::Color::hex(colours[i]));
@@ -106,6 +108,19 @@ const CubeArt& cubeArt() {
         return a;
     }();
     return art;
+}
+
+}  // namespace Game_25
+
+namespace Game_25 {
+
+const std::vector<engine::ClipPtr>& turnSounds() {
+    static const std::vector<engine::ClipPtr> clips = [] {
+        std::vector<engine::ClipPtr> c;
+        for (std::uint32_t take = 0; take < 4; ++take) c.push_back(engine::synth::click(engine::synth::ClickStyle::PushButton, take));
+        return c;
+    }();
+    return clips;
 }
 
 }  // namespace Game_25

@@ -3,6 +3,7 @@
 // cubes, a rounded sticker plate with a soft bevel, and the seven sticker materials.
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -17,6 +18,9 @@ struct CubeArt {
 };
 
 const CubeArt& cubeArt();
+
+// A few takes of the soft plastic click of a layer landing.
+const std::vector<engine::ClipPtr>& turnSounds();
 
 // Small cubes are one unit wide; the body leaves a hairline gap to its neighbours and
 // the stickers sit just proud of it, inset from its edges.

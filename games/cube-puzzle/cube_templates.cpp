@@ -50,11 +50,12 @@ void buildSmallCube(engine::GameObject& root) {
 
 engine::Prefab smallCubeTemplate() { return {"SmallCube", buildSmallCube}; }
 
-engine::Prefab bigCubeTemplate(float rotationTime) {
-    return {"BigCube", [rotationTime](engine::GameObject& root) {
+engine::Prefab bigCubeTemplate(float rotationTime, bool withSound) {
+    return {"BigCube", [rotationTime, withSound](engine::GameObject& root) {
                 auto* cube = root.addComponent<BigCube>();
                 cube->smallCubeTemplate = smallCubeTemplate();
                 cube->rotationTime = rotationTime;
+                if (withSound) cube->turnSounds = turnSounds();
             }};
 }
 

@@ -6,6 +6,6 @@
 namespace Game_25 {
 
 engine::Prefab smallCubeTemplate();
-engine::Prefab bigCubeTemplate(float rotationTime);
+engine::Prefab bigCubeTemplate(float rotationTime, bool withSound = false);
 
 }  // namespace Game_25

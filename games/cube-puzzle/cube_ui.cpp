@@ -94,12 +94,12 @@ engine::GameObject* buildSettingsPanel(engine::World& world, engine::GameObject*
 
     engine::ImageView* card = engine::createImage(world, "Panel", settings, l.panel);
     card->type = engine::ImageView::Type::Sliced;
-    engine::rectOf(card)->place({0.5f, 0.5f}, {0, 0}, {820, 1120});
+    engine::rectOf(card)->place({0.5f, 0.5f}, {0, 0}, {820, 1280});
 
     engine::TextView* title = engine::createText(world, "Title", card->gameObject(), "Settings", 76);
     title->alignment = engine::TextAnchor::MiddleCenter;
     title->color = palette::ink;
-    engine::rectOf(title)->place({0.5f, 1.0f}, {0, -110}, {700, 120});
+    engine::rectOf(title)->place({0.5f, 1.0f}, {0, -130}, {700, 120});
 
     struct Row {
         const char* name;
@@ -108,13 +108,14 @@ engine::GameObject* buildSettingsPanel(engine::World& world, engine::GameObject*
     };
     const Row rows[] = {
         {"TimerButton", PlayerSettings::timerOn ? "Timer: ON" : "Timer: OFF", &l.button},
-        {"GyroButton", PlayerSettings::gyroOn ? "Gyroscope: ON" : "Gyroscope: OFF", &l.button},
+        // The game start always switches the gyroscope off.
+        {"GyroButton", "Gyroscope: OFF", &l.button},
         {"ScrambleButton", "Scramble", &l.button},
         {"RestartButton", "Restart", &l.button},
         {"ReturnButton", "Back to Menu", &l.accentButton},
         {"CloseButton", "Close", &l.accentButton},
     };
-    float y = -250;
+    float y = -290;
     for (const Row& row : rows) {
         engine::Button* b = labelledButton(world, row.name, card->gameObject(), *row.face, row.label);
         engine::rectOf(b)->place({0.5f, 1.0f}, {0, y}, {620, 130});
@@ -145,16 +146,16 @@ engine::GameObject* buildWinMessage(engine::World& world, engine::GameObject* ca
     const Looks& l = looks();
     engine::ImageView* banner = engine::createImage(world, "WinMessage", canvas, l.banner);
     banner->type = engine::ImageView::Type::Sliced;
-    engine::rectOf(banner)->place({0.5f, 0.0f}, {0, 150}, {900, 420}, engine::Vec2{0.5f, 0.0f});
+    engine::rectOf(banner)->place({0.5f, 0.0f}, {0, 90}, {900, 460}, engine::Vec2{0.5f, 0.0f});
     engine::TextView* text = engine::createText(world, "Text", banner->gameObject(), "Solved!", 96);
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->color = palette::ink;
-    engine::rectOf(text)->place({0.5f, 1.0f}, {0, -120}, {800, 140});
+    engine::rectOf(text)->place({0.5f, 1.0f}, {0, -100}, {800, 130});
     engine::Button* again = labelledButton(world, "PlayAgainButton", banner->gameObject(), l.button, "Play Again");
-    engine::rectOf(again)->place({0.5f, 0.0f}, {-205, 70}, {380, 130}, engine::Vec2{0.5f, 0.0f});
+    engine::rectOf(again)->place({0.5f, 0.0f}, {-205, 85}, {380, 130}, engine::Vec2{0.5f, 0.0f});
     again->onClick.addListener(onManager(manager, &GameManager::RestartGame));
     engine::Button* home = labelledButton(world, "ReturnButton", banner->gameObject(), l.accentButton, "Menu");
-    engine::rectOf(home)->place({0.5f, 0.0f}, {205, 70}, {380, 130}, engine::Vec2{0.5f, 0.0f});
+    engine::rectOf(home)->place({0.5f, 0.0f}, {205, 85}, {380, 130}, engine::Vec2{0.5f, 0.0f});
     home->onClick.addListener(onManager(manager, &GameManager::ReturnToMenu));
     banner->gameObject()->setActive(false);
     return banner->gameObject();

@@ -9,6 +9,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/gyro_controller.h"
 #include "games/cube-puzzle/input_controller.h"
+#include "hub/services/main_canvas.h"
 
 namespace Game_25 {
 namespace {
@@ -41,22 +42,24 @@ void buildCubePuzzleScene(engine::World& world) {
     gyro->cameraPivot = pivot->ref();
 
     engine::GameObject* key = world.createObject("Key Light");
-    key->transform().setEulerAngles({48, 25, 0});
+    // From high above the camera's left shoulder; the fill lifts the east side.
+    key->transform().setEulerAngles({52, -12, 0});
     auto* keyLight = key->addComponent<engine::Light>();
-    keyLight->intensity = 0.85f;
+    keyLight->intensity = 0.9f;
     engine::GameObject* fill = world.createObject("Fill Light");
-    fill->transform().setEulerAngles({-20, -140, 0});
+    fill->transform().setEulerAngles({12, -75, 0});
     auto* fillLight = fill->addComponent<engine::Light>();
-    fillLight->intensity = 0.3f;
+    fillLight->intensity = 0.35f;
     fillLight->color = engine::Color::hex(0xD8E4FF);
 
     engine::GameObject* managerObject = world.createObject("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();
-    manager->bigCubeTemplate = bigCubeTemplate(0.3f);
+    manager->bigCubeTemplate = bigCubeTemplate(0.3f, true);
     manager->scrambleTimes = 20;
     manager->scrambleRotationTime = 0.12f;
 
     buildCubeUI(world, *manager);
+    addMainCanvas(world);
 }
 
 }  // namespace Game_25

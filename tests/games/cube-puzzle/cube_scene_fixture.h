@@ -43,6 +43,11 @@ struct CubeScene : ::testing::Test {
         ASSERT_TRUE(cube()->CheckWinCondition());
     }
 
+    // Under the game's canvas, hidden objects included ("Settings/Panel/TimerButton").
+    engine::GameObject* ui(const std::string& path) {
+        engine::GameObject* canvas = h.find("CubeCanvas");
+        return canvas ? canvas->find(path) : nullptr;
+    }
     GameManager* manager() { return h.component<GameManager>(); }
     BigCube* cube() { return manager()->bigCubeInstance.get(); }
     InputController* input() { return h.component<InputController>(); }
