@@ -15,6 +15,7 @@
 #include "engine/physics2d/physics2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/collision.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 
@@ -25,8 +26,8 @@ using namespace engine;
 constexpr float kDt = 0.02f;
 
 void reportPerStep(benchmark::State& state, int steps) {
-    state.counters["step"] =
-        benchmark::Counter(steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["step"] = benchmark::Counter(
+        steps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // ---------------------------------------------------------------- 500 circles into a box
@@ -66,7 +67,7 @@ void BM_Pile2D_Engine(benchmark::State& state) {
                 o->addComponent<CircleCollider2D>()->setRadius(kRadius);
             }
         }
-        world->frame(0);  // first frame: starts, no step
+        world->frame(0);                              // first frame: starts, no step
         world->system<Physics2D>().syncTransforms();  // shapes are built here, as Box2D's are above
         state.ResumeTiming();
         for (int s = 0; s < kPileSteps; ++s) world->frame(kDt);
@@ -140,7 +141,9 @@ constexpr int kDominoSteps = 400;
 const Vec3 kDominoSize{0.1f, 1.0f, 0.5f};
 constexpr float kSpacing = 0.5f;
 
-Vec3 dominoAt(int row, int i) { return {i * kSpacing, kDominoSize.y * 0.5f, row * 2.0f}; }
+Vec3 dominoAt(int row, int i) {
+    return {i * kSpacing, kDominoSize.y * 0.5f, row * 2.0f};
+}
 // The first domino of each row starts tipping toward the next one.
 constexpr float kPush = -2.0f;  // rad/s about z: the top moves toward +x
 // Bullet on its own multiplies the two frictions; this surface asks our layer for the same.
@@ -153,7 +156,15 @@ PhysicMaterial surface() {
     return m;
 }
 
+// What the domino game adds: every domino hears its contacts.
+class KnockCounter : public Component, public CollisionListener {
+public:
+    int knocks = 0;
+    void onCollisionEnter(const Collision& c) override { knocks += c.impulse.length() > 0.1f; }
+};
+
 void BM_Dominoes3D_Engine(benchmark::State& state) {
+    const bool listening = state.range(0) != 0;
     int fallen = 0;
     double height = 0;
     for (auto _ : state) {
@@ -175,6 +186,7 @@ void BM_Dominoes3D_Engine(benchmark::State& state) {
                     auto* c = o->addComponent<BoxCollider>();
                     c->setSize(kDominoSize);
                     c->setMaterial(surface());
+                    if (listening) o->addComponent<KnockCounter>();
                 }
         }
         world->frame(0);
@@ -246,7 +258,8 @@ void BM_Dominoes3D_Bullet(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto raw = std::make_unique<RawBullet>();
-        for (int r = 0; r < kRows; ++r) raw->bodies[1 + r * kPerRow]->setAngularVelocity(btVector3(0, 0, kPush));
+        for (int r = 0; r < kRows; ++r)
+            raw->bodies[1 + r * kPerRow]->setAngularVelocity(btVector3(0, 0, kPush));
         state.ResumeTiming();
         for (int s = 0; s < kDominoSteps; ++s) raw->world.stepSimulation(kDt, 0, kDt);
         state.PauseTiming();
@@ -266,7 +279,8 @@ void BM_Dominoes3D_Bullet(benchmark::State& state) {
 
 BENCHMARK(BM_Pile2D_Engine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pile2D_Box2D)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Dominoes3D_Engine)->Unit(benchmark::kMillisecond);
+// Arg 0: the scene alone, against Bullet; arg 1: with a contact listener on every domino.
+BENCHMARK(BM_Dominoes3D_Engine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dominoes3D_Bullet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,7 +24,9 @@ void Collider2D::onDisable() {
     world2d_ = nullptr;
 }
 
-void Collider2D::shapeChanged() { shape_->dirty = true; }
+void Collider2D::shapeChanged() {
+    shape_->dirty = true;
+}
 
 void Collider2D::setTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
@@ -74,8 +76,10 @@ Bounds Collider2D::bounds() const {
     }
     if (!any) return out;
     float z = transform().position().z;
-    out.center = {(box.lowerBound.x + box.upperBound.x) * 0.5f, (box.lowerBound.y + box.upperBound.y) * 0.5f, z};
-    out.extents = {(box.upperBound.x - box.lowerBound.x) * 0.5f, (box.upperBound.y - box.lowerBound.y) * 0.5f, 0};
+    out.center = {(box.lowerBound.x + box.upperBound.x) * 0.5f, (box.lowerBound.y + box.upperBound.y) * 0.5f,
+                  z};
+    out.extents = {(box.upperBound.x - box.lowerBound.x) * 0.5f, (box.upperBound.y - box.lowerBound.y) * 0.5f,
+                   0};
     return out;
 }
 
@@ -97,14 +101,18 @@ void BoxCollider2D::setSize(Vec2 size) {
     shapeChanged();
 }
 
-void BoxCollider2D::buildShape(detail::ShapeSink2D& sink) const { sink.box(offset(), size_); }
+void BoxCollider2D::buildShape(detail::ShapeSink2D& sink) const {
+    sink.box(offset(), size_);
+}
 
 void CircleCollider2D::setRadius(float radius) {
     radius_ = radius;
     shapeChanged();
 }
 
-void CircleCollider2D::buildShape(detail::ShapeSink2D& sink) const { sink.circle(offset(), radius_); }
+void CircleCollider2D::buildShape(detail::ShapeSink2D& sink) const {
+    sink.circle(offset(), radius_);
+}
 
 namespace {
 std::vector<Vec2> shifted(const std::vector<Vec2>& points, Vec2 by) {
@@ -120,14 +128,18 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     shapeChanged();
 }
 
-void PolygonCollider2D::buildShape(detail::ShapeSink2D& sink) const { sink.polygon(shifted(points_, offset())); }
+void PolygonCollider2D::buildShape(detail::ShapeSink2D& sink) const {
+    sink.polygon(shifted(points_, offset()));
+}
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
     shapeChanged();
 }
 
-void EdgeCollider2D::buildShape(detail::ShapeSink2D& sink) const { sink.edges(shifted(points_, offset())); }
+void EdgeCollider2D::buildShape(detail::ShapeSink2D& sink) const {
+    sink.edges(shifted(points_, offset()));
+}
 
 void ChainCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);
@@ -139,6 +151,8 @@ void ChainCollider2D::setLoop(bool loop) {
     shapeChanged();
 }
 
-void ChainCollider2D::buildShape(detail::ShapeSink2D& sink) const { sink.chain(shifted(points_, offset()), loop_); }
+void ChainCollider2D::buildShape(detail::ShapeSink2D& sink) const {
+    sink.chain(shifted(points_, offset()), loop_);
+}
 
 }  // namespace engine

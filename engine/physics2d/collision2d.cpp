@@ -19,14 +19,30 @@ Transform* Collision2D::transform() const {
     return c ? &c->transform() : nullptr;
 }
 
-CollisionListener2D::CollisionListener2D() { ++g_collisionListeners; }
-CollisionListener2D::CollisionListener2D(const CollisionListener2D&) { ++g_collisionListeners; }
-CollisionListener2D::~CollisionListener2D() { --g_collisionListeners; }
-int CollisionListener2D::liveCount() { return g_collisionListeners; }
+CollisionListener2D::CollisionListener2D() {
+    ++g_collisionListeners;
+}
+CollisionListener2D::CollisionListener2D(const CollisionListener2D&) {
+    ++g_collisionListeners;
+}
+CollisionListener2D::~CollisionListener2D() {
+    --g_collisionListeners;
+}
+int CollisionListener2D::liveCount() {
+    return g_collisionListeners;
+}
 
-TriggerListener2D::TriggerListener2D() { ++g_triggerListeners; }
-TriggerListener2D::TriggerListener2D(const TriggerListener2D&) { ++g_triggerListeners; }
-TriggerListener2D::~TriggerListener2D() { --g_triggerListeners; }
-int TriggerListener2D::liveCount() { return g_triggerListeners; }
+TriggerListener2D::TriggerListener2D() {
+    ++g_triggerListeners;
+}
+TriggerListener2D::TriggerListener2D(const TriggerListener2D&) {
+    ++g_triggerListeners;
+}
+TriggerListener2D::~TriggerListener2D() {
+    --g_triggerListeners;
+}
+int TriggerListener2D::liveCount() {
+    return g_triggerListeners;
+}
 
 }  // namespace engine

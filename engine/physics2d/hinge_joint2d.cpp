@@ -34,7 +34,8 @@ void HingeJoint2D::settingsChanged() {
     j->SetMotorSpeed(motor_.motorSpeed * kDeg2Rad);
     j->SetMaxMotorTorque(std::max(motor_.maxMotorTorque, 0.0f));
     j->EnableLimit(useLimits_);
-    j->SetLimits(std::min(limits_.min, limits_.max) * kDeg2Rad, std::max(limits_.min, limits_.max) * kDeg2Rad);
+    j->SetLimits(std::min(limits_.min, limits_.max) * kDeg2Rad,
+                 std::max(limits_.min, limits_.max) * kDeg2Rad);
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
 }
@@ -85,9 +86,13 @@ void HingeJoint2D::setLimits(JointAngleLimits2D limits) {
     settingsChanged();
 }
 
-float HingeJoint2D::jointAngle() const { return joint_->joint ? joint_->joint->GetJointAngle() * kRad2Deg : 0; }
+float HingeJoint2D::jointAngle() const {
+    return joint_->joint ? joint_->joint->GetJointAngle() * kRad2Deg : 0;
+}
 
-float HingeJoint2D::jointSpeed() const { return joint_->joint ? joint_->joint->GetJointSpeed() * kRad2Deg : 0; }
+float HingeJoint2D::jointSpeed() const {
+    return joint_->joint ? joint_->joint->GetJointSpeed() * kRad2Deg : 0;
+}
 
 bool HingeJoint2D::isConnected() const {
     if (world2d_) world2d_->syncIfAuto();

@@ -18,7 +18,7 @@ class World2D;
 class Rigidbody2D;
 
 struct JointMotor2D {
-    float motorSpeed = 0;         // degrees per second
+    float motorSpeed = 0;  // degrees per second
     float maxMotorTorque = 10000;
 };
 

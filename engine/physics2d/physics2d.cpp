@@ -84,7 +84,8 @@ std::vector<b2Fixture*> fixturesAt(World2D& w, b2Vec2 p, uint32_t mask) {
     return c.found;
 }
 
-std::vector<b2Fixture*> fixturesOverlapping(World2D& w, const b2Shape& shape, const b2Transform& xf, uint32_t mask) {
+std::vector<b2Fixture*> fixturesOverlapping(World2D& w, const b2Shape& shape, const b2Transform& xf,
+                                            uint32_t mask) {
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
     FixtureCollector c([&](b2Fixture* f) {
@@ -160,13 +161,20 @@ void Physics2D::setGravity(Vec2 g) {
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);
 }
 
-void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) { impl_->ignoreLayers(a, b, ignore); }
+void Physics2D::ignoreLayerCollision(int a, int b, bool ignore) {
+    impl_->ignoreLayers(a, b, ignore);
+}
 
-bool Physics2D::getIgnoreLayerCollision(int a, int b) const { return !impl_->layersCollide(a, b); }
+bool Physics2D::getIgnoreLayerCollision(int a, int b) const {
+    return !impl_->layersCollide(a, b);
+}
 
-void Physics2D::syncTransforms() { impl_->sync(); }
+void Physics2D::syncTransforms() {
+    impl_->sync();
+}
 
-std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask) {
     std::vector<RaycastHit2D> hits;
     World2D& w = *impl_;
     w.queriesHitTriggers = queriesHitTriggers;
@@ -213,7 +221,8 @@ RaycastHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uin
     return hitOf(h.fixture, h.point, h.normal, dist, std::isinf(distance) ? 0 : dist / distance);
 }
 
-std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(const Ray& ray, float distance, uint32_t layerMask) {
+std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(const Ray& ray, float distance,
+                                                           uint32_t layerMask) {
     World2D& w = *impl_;
     w.queriesHitTriggers = queriesHitTriggers;
     Vec3 o = ray.origin;
@@ -242,7 +251,8 @@ std::vector<RaycastHit2D> Physics2D::getRayIntersectionAll(const Ray& ray, float
         Vec3 p = o + d * t;
         if (!f->TestPoint(b2Vec2(p.x, p.y))) return false;
         Vec2 n = (-d.xy()).normalized();
-        hits.push_back(hitOf(f, b2Vec2(p.x, p.y), b2Vec2(n.x, n.y), t, std::isinf(distance) ? 0 : t / distance));
+        hits.push_back(
+            hitOf(f, b2Vec2(p.x, p.y), b2Vec2(n.x, n.y), t, std::isinf(distance) ? 0 : t / distance));
         return true;
     });
     w.world.QueryAABB(&c, box);

@@ -25,7 +25,7 @@ class Rigidbody2D;
 class Transform;
 
 struct RaycastHit2D {
-    Ref<Collider2D> collider;   // empty when nothing was hit
+    Ref<Collider2D> collider;  // empty when nothing was hit
     Ref<Rigidbody2D> rigidbody;
     Vec2 point;
     Vec2 normal;
@@ -62,13 +62,15 @@ public:
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
 
     // The first collider along the ray (direction need not be normalised).
-    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kInfinity, uint32_t layerMask = kAllLayers);
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+                         uint32_t layerMask = kAllLayers);
     // Every collider along the ray, nearest first.
     std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                          uint32_t layerMask = kAllLayers);
     // A 3D ray (from a camera) against the 2D colliders, each at its transform's Z: the
     // nearest along the ray. An orthographic camera's ray picks what lies under the point.
-    RaycastHit2D getRayIntersection(const Ray& ray, float distance = kInfinity, uint32_t layerMask = kAllLayers);
+    RaycastHit2D getRayIntersection(const Ray& ray, float distance = kInfinity,
+                                    uint32_t layerMask = kAllLayers);
     std::vector<RaycastHit2D> getRayIntersectionAll(const Ray& ray, float distance = kInfinity,
                                                     uint32_t layerMask = kAllLayers);
 
@@ -78,7 +80,8 @@ public:
     std::vector<Collider2D*> overlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
     // `angle` in degrees.
     Collider2D* overlapBox(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers);
-    std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers);
+    std::vector<Collider2D*> overlapBoxAll(Vec2 center, Vec2 size, float angle,
+                                           uint32_t layerMask = kAllLayers);
 
     // Pushes moved transforms and changed colliders to the simulation now.
     void syncTransforms();

@@ -14,9 +14,12 @@ namespace {
 
 b2BodyType nativeType(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -226,7 +229,9 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         b->ApplyAngularImpulse(torque, true);
 }
 
-bool Rigidbody2D::isAwake() const { return body_->body && body_->body->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+    return body_->body && body_->body->IsAwake();
+}
 
 void Rigidbody2D::wakeUp() {
     if (b2Body* b = body_->body) b->SetAwake(true);

@@ -65,7 +65,9 @@ public:
     void setAngularDrag(float drag);
     RigidbodyConstraints2D constraints() const { return settings_.constraints; }
     void setConstraints(RigidbodyConstraints2D constraints);
-    bool freezeRotation() const { return hasConstraint(settings_.constraints, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return hasConstraint(settings_.constraints, RigidbodyConstraints2D::FreezeRotation);
+    }
     void setFreezeRotation(bool freeze);
     CollisionDetectionMode2D collisionDetectionMode() const { return settings_.detection; }
     void setCollisionDetectionMode(CollisionDetectionMode2D mode);

@@ -27,7 +27,9 @@ void Collider::onDisable() {
     world3d_ = nullptr;
 }
 
-void Collider::shapeChanged() { shape_->dirty = true; }
+void Collider::shapeChanged() {
+    shape_->dirty = true;
+}
 
 void Collider::setTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;

@@ -19,14 +19,30 @@ Transform* Collision::transform() const {
     return c ? &c->transform() : nullptr;
 }
 
-CollisionListener::CollisionListener() { ++g_collisionListeners; }
-CollisionListener::CollisionListener(const CollisionListener&) { ++g_collisionListeners; }
-CollisionListener::~CollisionListener() { --g_collisionListeners; }
-int CollisionListener::liveCount() { return g_collisionListeners; }
+CollisionListener::CollisionListener() {
+    ++g_collisionListeners;
+}
+CollisionListener::CollisionListener(const CollisionListener&) {
+    ++g_collisionListeners;
+}
+CollisionListener::~CollisionListener() {
+    --g_collisionListeners;
+}
+int CollisionListener::liveCount() {
+    return g_collisionListeners;
+}
 
-TriggerListener::TriggerListener() { ++g_triggerListeners; }
-TriggerListener::TriggerListener(const TriggerListener&) { ++g_triggerListeners; }
-TriggerListener::~TriggerListener() { --g_triggerListeners; }
-int TriggerListener::liveCount() { return g_triggerListeners; }
+TriggerListener::TriggerListener() {
+    ++g_triggerListeners;
+}
+TriggerListener::TriggerListener(const TriggerListener&) {
+    ++g_triggerListeners;
+}
+TriggerListener::~TriggerListener() {
+    --g_triggerListeners;
+}
+int TriggerListener::liveCount() {
+    return g_triggerListeners;
+}
 
 }  // namespace engine

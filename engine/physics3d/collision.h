@@ -44,29 +44,39 @@ class CollisionListener {
 public:
     virtual ~CollisionListener();
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
-    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    // Stays are worked out only for listeners that override this; the default, once called,
+    // marks this one as not wanting them.
+    virtual void onCollisionStay(const Collision& /*collision*/) { staysUnheard_ = true; }
     virtual void onCollisionExit(const Collision& /*collision*/) {}
     // Listeners alive in the process; with none, contact reports are skipped.
     static int liveCount();
+    bool hearsStays() const { return !staysUnheard_; }
 
 protected:
     CollisionListener();
     CollisionListener(const CollisionListener&);
     CollisionListener& operator=(const CollisionListener&) = default;
+
+private:
+    bool staysUnheard_ = false;
 };
 
 class TriggerListener {
 public:
     virtual ~TriggerListener();
     virtual void onTriggerEnter(Collider& /*other*/) {}
-    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) { staysUnheard_ = true; }
     virtual void onTriggerExit(Collider& /*other*/) {}
     static int liveCount();
+    bool hearsStays() const { return !staysUnheard_; }
 
 protected:
     TriggerListener();
     TriggerListener(const TriggerListener&);
     TriggerListener& operator=(const TriggerListener&) = default;
+
+private:
+    bool staysUnheard_ = false;
 };
 
 }  // namespace engine

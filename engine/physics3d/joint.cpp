@@ -82,7 +82,8 @@ void HingeJoint::settingsChanged() {
     float impulse = std::max(motor_.force, 0.0f) * world3d_->stepLength();
     h->enableAngularMotor(useMotor_, -motor_.targetVelocity * kDeg2Rad, impulse);
     if (useLimits_)
-        h->setLimit(-std::max(limits_.min, limits_.max) * kDeg2Rad, -std::min(limits_.min, limits_.max) * kDeg2Rad);
+        h->setLimit(-std::max(limits_.min, limits_.max) * kDeg2Rad,
+                    -std::min(limits_.min, limits_.max) * kDeg2Rad);
     else
         h->setLimit(1, -1);  // lower above upper: free
     h->getRigidBodyA().activate(true);
@@ -97,7 +98,8 @@ float HingeJoint::angle() const {
 float HingeJoint::velocity() const {
     auto* h = static_cast<btHingeConstraint*>(joint_->constraint.get());
     if (!h) return 0;
-    btVector3 axis = h->getRigidBodyA().getWorldTransform().getBasis() * h->getAFrame().getBasis().getColumn(2);
+    btVector3 axis =
+        h->getRigidBodyA().getWorldTransform().getBasis() * h->getAFrame().getBasis().getColumn(2);
     btVector3 rel = h->getRigidBodyB().getAngularVelocity() - h->getRigidBodyA().getAngularVelocity();
     return rel.dot(axis) * kRad2Deg;
 }

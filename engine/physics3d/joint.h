@@ -1,5 +1,8 @@
 #pragma once
-// Joins this object's rigidbody to another body, or to the world when there is none.
+// Joins this object's rigidbody to another body, or to the world when there is none. The
+// joint is anchored in the poses the bodies have when it is first made; it keeps that anchor
+// when a body gets new colliders or mass, and takes a new one after a body leaves the
+// simulation or a joint setting changes.
 #include <memory>
 
 #include "engine/core/component.h"

@@ -39,8 +39,9 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Shape3D* s = info ? info->colliderAt(index) : nullptr;
         if (!s || !world.accepts(s, mask)) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Hit hit{s, r.m_hitFraction, n, info->children ? -1 : index};
         if (all) {
             hits.push_back(hit);
@@ -61,7 +62,8 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 };
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const World3D& w, uint32_t m, const btCollisionObject* p) : world(w), mask(m), probe(p) {}
+    OverlapCollector(const World3D& w, uint32_t m, const btCollisionObject* p)
+        : world(w), mask(m), probe(p) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -91,7 +93,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
 };
 
 // The part of the ray [0, maxDistance] inside the box around everything; false when none.
-bool clipToWorld(btDiscreteDynamicsWorld& w, const btVector3& o, const btVector3& d, float maxDistance, float& end) {
+bool clipToWorld(btDiscreteDynamicsWorld& w, const btVector3& o, const btVector3& d, float maxDistance,
+                 float& end) {
     btVector3 lo, hi;
     w.getBroadphase()->getBroadphaseAabb(lo, hi);
     lo -= btVector3(1, 1, 1);
@@ -143,15 +146,25 @@ void Physics3D::fixedStep(float dt) {
     impl_->step(dt);
 }
 
-Vec3 Physics3D::gravity() const { return toVec(impl_->gravity()); }
+Vec3 Physics3D::gravity() const {
+    return toVec(impl_->gravity());
+}
 
-void Physics3D::setGravity(Vec3 g) { impl_->setGravity(toBt(g)); }
+void Physics3D::setGravity(Vec3 g) {
+    impl_->setGravity(toBt(g));
+}
 
-void Physics3D::ignoreLayerCollision(int a, int b, bool ignore) { impl_->ignoreLayers(a, b, ignore); }
+void Physics3D::ignoreLayerCollision(int a, int b, bool ignore) {
+    impl_->ignoreLayers(a, b, ignore);
+}
 
-bool Physics3D::getIgnoreLayerCollision(int a, int b) const { return !impl_->layersCollide(a, b); }
+bool Physics3D::getIgnoreLayerCollision(int a, int b) const {
+    return !impl_->layersCollide(a, b);
+}
 
-void Physics3D::syncTransforms() { impl_->sync(); }
+void Physics3D::syncTransforms() {
+    impl_->sync();
+}
 
 std::vector<RaycastHit> Physics3D::raycastAll(const Ray& ray, float maxDistance, uint32_t layerMask) {
     World3D& w = *impl_;
@@ -161,11 +174,13 @@ std::vector<RaycastHit> Physics3D::raycastAll(const Ray& ray, float maxDistance,
     btVector3 from = toBt(ray.origin);
     btVector3 dir = toBt(ray.direction.normalized());
     float end = 0;
-    if (dir.length2() == 0 || !(maxDistance > 0) || !clipToWorld(w.world(), from, dir, maxDistance, end)) return out;
+    if (dir.length2() == 0 || !(maxDistance > 0) || !clipToWorld(w.world(), from, dir, maxDistance, end))
+        return out;
     RayCollector c(w, layerMask, true);
     w.world().rayTest(from, from + dir * end, c);
     for (const auto& h : c.hits) out.push_back(hitOf(h, from, dir, end));
-    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     std::vector<RaycastHit> unique;
     for (auto& h : out) {
         bool seen = false;
@@ -182,7 +197,8 @@ RaycastHit Physics3D::raycast(const Ray& ray, float maxDistance, uint32_t layerM
     btVector3 from = toBt(ray.origin);
     btVector3 dir = toBt(ray.direction.normalized());
     float end = 0;
-    if (dir.length2() == 0 || !(maxDistance > 0) || !clipToWorld(w.world(), from, dir, maxDistance, end)) return {};
+    if (dir.length2() == 0 || !(maxDistance > 0) || !clipToWorld(w.world(), from, dir, maxDistance, end))
+        return {};
     RayCollector c(w, layerMask, false);
     w.world().rayTest(from, from + dir * end, c);
     if (c.hits.empty()) return {};

@@ -60,7 +60,8 @@ public:
 
     // The first collider along the ray (from a camera through a screen point, say).
     RaycastHit raycast(const Ray& ray, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers);
-    RaycastHit raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity, uint32_t layerMask = kAllLayers) {
+    RaycastHit raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+                       uint32_t layerMask = kAllLayers) {
         return raycast(Ray(origin, direction), maxDistance, layerMask);
     }
     // Every collider along the ray, nearest first.

@@ -70,7 +70,8 @@ void Rigidbody::setConstraints(RigidbodyConstraints constraints) {
     btRigidBody* b = body_->body.get();
     if (!b) return;
     auto free = [&](RigidbodyConstraints f) { return hasConstraint(constraints, f) ? 0.0f : 1.0f; };
-    b->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX), free(RigidbodyConstraints::FreezePositionY),
+    b->setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
+                                 free(RigidbodyConstraints::FreezePositionY),
                                  free(RigidbodyConstraints::FreezePositionZ)));
     b->setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
                                   free(RigidbodyConstraints::FreezeRotationY),
@@ -175,7 +176,9 @@ void Rigidbody::applyForceMode(Vec3 force, Vec3 relativePoint, bool atPoint, For
     b->activate(true);
 }
 
-void Rigidbody::addForce(Vec3 force, ForceMode mode) { applyForceMode(force, {}, false, mode); }
+void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    applyForceMode(force, {}, false, mode);
+}
 
 void Rigidbody::addRelativeForce(Vec3 localForce, ForceMode mode) {
     applyForceMode(rotation() * localForce, {}, false, mode);
@@ -190,18 +193,27 @@ void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
     if (!b || settings_.kinematic) return;
     btVector3 t = toBt(torque);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(t); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(t); break;
+        case ForceMode::Force:
+            b->applyTorque(t);
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(t);
+            break;
         // These two ignore inertia: they change the spin directly.
         case ForceMode::Acceleration:
-            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor() * world3d_->stepLength());
+            b->setAngularVelocity(b->getAngularVelocity() +
+                                  t * b->getAngularFactor() * world3d_->stepLength());
             break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor());
+            break;
     }
     b->activate(true);
 }
 
-void Rigidbody::addRelativeTorque(Vec3 localTorque, ForceMode mode) { addTorque(rotation() * localTorque, mode); }
+void Rigidbody::addRelativeTorque(Vec3 localTorque, ForceMode mode) {
+    addTorque(rotation() * localTorque, mode);
+}
 
 bool Rigidbody::isSleeping() const {
     btRigidBody* b = body_->body.get();

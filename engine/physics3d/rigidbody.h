@@ -58,9 +58,7 @@ public:
     void setKinematic(bool kinematic);
     RigidbodyConstraints constraints() const { return settings_.constraints; }
     void setConstraints(RigidbodyConstraints constraints);
-    bool freezeRotation() const {
-        return (static_cast<unsigned>(settings_.constraints) & 112u) == 112u;
-    }
+    bool freezeRotation() const { return (static_cast<unsigned>(settings_.constraints) & 112u) == 112u; }
     void setFreezeRotation(bool freeze);
     CollisionDetectionMode collisionDetectionMode() const { return settings_.detection; }
     void setCollisionDetectionMode(CollisionDetectionMode mode);

@@ -6,7 +6,9 @@
 namespace engine::detail {
 namespace {
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Drops points that sit on (or too near) the previous one, and points on a straight run.
 std::vector<Vec2> simplify(const std::vector<Vec2>& in, float weld) {
@@ -120,7 +122,8 @@ std::vector<Vec2> convexHull(std::vector<Vec2> p) {
     return h;
 }
 
-std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float weld, float minArea) {
+std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float weld,
+                                            float minArea) {
     std::vector<std::vector<Vec2>> pieces;
     std::vector<Vec2> p = simplify(points, weld);
     if (p.size() < 3) return pieces;

@@ -9,7 +9,8 @@ namespace engine::detail {
 // Pieces of at most `maxVertices` vertices, counter-clockwise, each with an area above
 // `minArea`. Points closer than `weld` merge; concave outlines are ear-clipped; an outline
 // that crosses itself falls back to its convex hull.
-std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float weld, float minArea);
+std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> points, int maxVertices, float weld,
+                                            float minArea);
 
 float signedArea(const std::vector<Vec2>& points);
 std::vector<Vec2> convexHull(std::vector<Vec2> points);

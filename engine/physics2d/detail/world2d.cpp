@@ -17,7 +17,9 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kPoseEpsilon = 1e-6f;
 
 // Shortest signed difference between two angles in radians.
-float angleDelta(float from, float to) { return std::remainder(to - from, kTwoPi); }
+float angleDelta(float from, float to) {
+    return std::remainder(to - from, kTwoPi);
+}
 
 uint64_t pairKey(uint32_t a, uint32_t b, bool trigger) {
     return (static_cast<uint64_t>(a) << 32) | (static_cast<uint64_t>(b) << 1) | (trigger ? 1u : 0u);
@@ -29,7 +31,9 @@ b2Vec2 pointVelocity(const Body2D* b, b2Vec2 point) {
     return b->preVelocity + b2Cross(b->preAngular, r);
 }
 
-Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
+Vec2 toVec(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 }  // namespace
 
@@ -174,7 +178,8 @@ World2D::~World2D() {
 Body2D* World2D::nearestBody(const Collider2D& c) {
     for (GameObject* o = c.gameObject(); o; o = o->parent())
         for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()); rb && !rb->isDestroyed() && rb->body_->body)
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get());
+                rb && !rb->isDestroyed() && rb->body_->body)
                 return rb->body_.get();
     return nullptr;
 }
@@ -281,7 +286,7 @@ void World2D::addShape(Collider2D& c) {
     s.registered = true;
     s.dirty = true;
     s.layer = layerIndex(c.gameObject()->layer);
-    s.listenerStep = ~0ull;
+    s.listeners.checkedStep = ~0ull;
     s.slot = shapes_.size();
     shapes_.push_back(&s);
 }
@@ -343,7 +348,8 @@ void World2D::pushBody(Body2D& b) {
     b.syncedStamp = t.changeStamp();
     b2Vec2 p = planePosition(t);
     float da = angleDelta(b.body->GetAngle(), planeAngle(t));
-    if ((p - b.body->GetPosition()).LengthSquared() < kPoseEpsilon * kPoseEpsilon && std::fabs(da) < kPoseEpsilon)
+    if ((p - b.body->GetPosition()).LengthSquared() < kPoseEpsilon * kPoseEpsilon &&
+        std::fabs(da) < kPoseEpsilon)
         return;
     // Keep the body's unwrapped angle so joint angles stay continuous.
     float a = b.body->GetAngle() + da;
@@ -396,14 +402,18 @@ void World2D::sync() {
 
 // ---------------------------------------------------------------- joints
 
-void World2D::addJoint(HingeJoint2D& j) { joints_.push_back(&j); }
+void World2D::addJoint(HingeJoint2D& j) {
+    joints_.push_back(&j);
+}
 
 void World2D::removeJoint(HingeJoint2D& j) {
     destroyJoint(j);
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
 }
 
-void World2D::dropJoint(HingeJoint2D& j) { destroyJoint(j); }
+void World2D::dropJoint(HingeJoint2D& j) {
+    destroyJoint(j);
+}
 
 void World2D::destroyJoint(HingeJoint2D& j) {
     Joint2D& n = *j.joint_;
@@ -427,7 +437,8 @@ void World2D::tryCreateJoint(HingeJoint2D& j) {
 
     Vec3 worldAnchor = j.transform().transformPoint(Vec3(j.anchor_, 0));
     if (j.autoConfigure_)
-        j.connectedAnchor_ = otherRb ? otherRb->transform().inverseTransformPoint(worldAnchor).xy() : worldAnchor.xy();
+        j.connectedAnchor_ =
+            otherRb ? otherRb->transform().inverseTransformPoint(worldAnchor).xy() : worldAnchor.xy();
     Vec3 worldAnchorA = otherRb ? otherRb->transform().transformPoint(Vec3(j.connectedAnchor_, 0))
                                 : Vec3(j.connectedAnchor_, 0);
 
@@ -467,7 +478,9 @@ void World2D::ignoreLayers(int a, int b, bool ignore) {
         for (b2Fixture* f : s->fixtures) f->Refilter();
 }
 
-bool World2D::layersCollide(int a, int b) const { return (collide_[layerIndex(a)] >> layerIndex(b)) & 1u; }
+bool World2D::layersCollide(int a, int b) const {
+    return (collide_[layerIndex(a)] >> layerIndex(b)) & 1u;
+}
 
 bool World2D::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Shape2D* a = shapeOf(fa);
@@ -509,7 +522,8 @@ void World2D::prepareBodies(float dt) {
             if (b->moveP) {
                 // The velocity that lands on the target after gravity and damping act.
                 b2Vec2 v = (1.0f / dt) * (b->moveTarget - body->GetPosition());
-                if (dynamic) v = (1.0f + dt * body->GetLinearDamping()) * v - (dt * body->GetGravityScale()) * g;
+                if (dynamic)
+                    v = (1.0f + dt * body->GetLinearDamping()) * v - (dt * body->GetGravityScale()) * g;
                 body->SetLinearVelocity(v);
             }
             if (b->moveA) {
@@ -622,7 +636,7 @@ void World2D::BeginContact(b2Contact* contact) {
     p.contacts.push_back(contact);
     if (p.touching++ == 0) {
         changed_.push_back(key);
-        if (!p.reported && !trigger) {
+        if (!p.reported && !trigger && CollisionListener2D::liveCount() > 0) {
             p.firstPoints.clear();
             pointsFromA(contact, sa->owner, p.firstPoints);
         }
@@ -692,18 +706,42 @@ void World2D::reportContacts() {
 }
 
 void World2D::scanListeners(Shape2D& s) {
-    if (s.listenerStep == reportCount_) return;
-    s.listenerStep = reportCount_;
-    s.collisionListeners = s.triggerListeners = false;
-    auto scan = [&](GameObject* o) {
-        for (const auto& c : o->components()) {
-            if (dynamic_cast<CollisionListener2D*>(c.get())) s.collisionListeners = true;
-            if (dynamic_cast<TriggerListener2D*>(c.get())) s.triggerListeners = true;
-        }
-    };
+    ListenerCache2D& cache = s.listeners;
+    if (cache.checkedStep == reportCount_) return;
+    cache.checkedStep = reportCount_;
     GameObject* own = s.owner->gameObject();
-    scan(own);
-    if (s.attached && s.attached->owner->gameObject() != own) scan(s.attached->owner->gameObject());
+    GameObject* body = s.attached ? s.attached->owner->gameObject() : nullptr;
+    GameObject* objects[2] = {own, body && body != own ? body : nullptr};
+    size_t i = 0;
+    bool same = true;
+    for (GameObject* o : objects)
+        for (size_t k = 0; o && same && k < o->components().size(); ++k, ++i) {
+            const Component* c = o->components()[k].get();
+            same = i < cache.seen.size() && cache.seen[i].first == c && cache.seen[i].second == &typeid(*c);
+        }
+    if (same && i == cache.seen.size()) return;
+    cache.seen.clear();
+    cache.collision.clear();
+    cache.trigger.clear();
+    for (GameObject* o : objects)
+        for (size_t k = 0; o && k < o->components().size(); ++k) {
+            Component* c = o->components()[k].get();
+            cache.seen.emplace_back(c, &typeid(*c));
+            if (auto* l = dynamic_cast<CollisionListener2D*>(c)) cache.collision.push_back(l);
+            if (auto* l = dynamic_cast<TriggerListener2D*>(c)) cache.trigger.push_back(l);
+        }
+}
+
+bool World2D::wants(Shape2D& s, bool trigger, bool stay) {
+    scanListeners(s);
+    if (trigger) {
+        for (TriggerListener2D* l : s.listeners.trigger)
+            if (!stay || l->hearsStays()) return true;
+    } else {
+        for (CollisionListener2D* l : s.listeners.collision)
+            if (!stay || l->hearsStays()) return true;
+    }
+    return false;
 }
 
 Collision2D World2D::describe(const Pair2D& p, bool fromA) const {
@@ -742,10 +780,13 @@ void World2D::emit(Pair2D& p, Event::Kind kind) {
         Collider2D* receiver = side == 0 ? a : b;
         Collider2D* other = side == 0 ? b : a;
         Shape2D& s = *receiver->shape_;
-        scanListeners(s);
-        if (p.trigger ? !s.triggerListeners : !s.collisionListeners) continue;
-        Event e{kind, p.trigger, receiver->ref<Collider2D>(), other->ref<Collider2D>(),
-                s.attached ? s.attached->owner->ref<Rigidbody2D>() : Ref<Rigidbody2D>(), {}};
+        if (!wants(s, p.trigger, kind == Event::Stay)) continue;
+        Event e{kind,
+                p.trigger,
+                receiver->ref<Collider2D>(),
+                other->ref<Collider2D>(),
+                s.attached ? s.attached->owner->ref<Rigidbody2D>() : Ref<Rigidbody2D>(),
+                {}};
         if (!p.trigger) e.collision = describe(p, side == 0);
         events_.push_back(std::move(e));
     }
@@ -766,20 +807,27 @@ void World2D::deliverTo(GameObject* o, const Event& e, Collider2D& other) {
     std::vector<Component*> comps;
     comps.reserve(o->components().size());
     for (const auto& c : o->components()) comps.push_back(c.get());
+    bool stay = e.kind == Event::Stay;
     for (Component* c : comps) {
         if (c->isDestroyed() || !o->activeInHierarchy()) continue;
         if (e.trigger) {
             auto* l = dynamic_cast<TriggerListener2D*>(c);
-            if (!l) continue;
-            if (e.kind == Event::Enter) l->onTriggerEnter2D(other);
-            else if (e.kind == Event::Stay) l->onTriggerStay2D(other);
-            else l->onTriggerExit2D(other);
+            if (!l || (stay && !l->hearsStays())) continue;
+            if (e.kind == Event::Enter)
+                l->onTriggerEnter2D(other);
+            else if (e.kind == Event::Stay)
+                l->onTriggerStay2D(other);
+            else
+                l->onTriggerExit2D(other);
         } else {
             auto* l = dynamic_cast<CollisionListener2D*>(c);
-            if (!l) continue;
-            if (e.kind == Event::Enter) l->onCollisionEnter2D(e.collision);
-            else if (e.kind == Event::Stay) l->onCollisionStay2D(e.collision);
-            else l->onCollisionExit2D(e.collision);
+            if (!l || (stay && !l->hearsStays())) continue;
+            if (e.kind == Event::Enter)
+                l->onCollisionEnter2D(e.collision);
+            else if (e.kind == Event::Stay)
+                l->onCollisionStay2D(e.collision);
+            else
+                l->onCollisionExit2D(e.collision);
         }
     }
 }

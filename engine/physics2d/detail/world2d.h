@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 namespace engine {
 class Collider2D;
+class Component;
 class GameObject;
 class HingeJoint2D;
 class Rigidbody2D;
@@ -23,6 +25,15 @@ class Transform;
 namespace engine::detail {
 
 struct Shape2D;
+
+// The listeners on a collider's object and its rigidbody's object. Looked at once per step;
+// made again only when those objects' components (by address and type) changed.
+struct ListenerCache2D {
+    uint64_t checkedStep = ~0ull;
+    std::vector<std::pair<const Component*, const std::type_info*>> seen;
+    std::vector<CollisionListener2D*> collision;
+    std::vector<TriggerListener2D*> trigger;
+};
 
 // Where a collider's fixtures sit: for an attached collider, its pose relative to the
 // rigidbody's transform; for a static one, its world pose. Plus the lossy scale.
@@ -39,7 +50,7 @@ struct Body2D {
     uint64_t syncedStamp = 0;      // transform stamp the body pose matches
     b2Vec2 poseP{0, 0};            // body pose last pushed or written back
     float poseA = 0;
-    b2Vec2 preVelocity{0, 0};      // before the step, for relative velocities
+    b2Vec2 preVelocity{0, 0};  // before the step, for relative velocities
     float preAngular = 0;
     bool moveP = false, moveA = false;
     b2Vec2 moveTarget{0, 0};
@@ -61,8 +72,7 @@ struct Shape2D {
     Placement2D place;
     uint64_t syncedStamp = 0;
     int layer = 0;
-    uint64_t listenerStep = ~0ull;
-    bool collisionListeners = false, triggerListeners = false;
+    ListenerCache2D listeners;
     size_t slot = 0;
 };
 
@@ -85,7 +95,8 @@ struct Pair2D {
 // Builds a collider's fixtures on a body; coordinates come in the collider's frame.
 class ShapeSink2D {
 public:
-    ShapeSink2D(Shape2D& shape, b2Body* body, const Placement2D& at, PhysicsMaterial2D material, bool trigger);
+    ShapeSink2D(Shape2D& shape, b2Body* body, const Placement2D& at, PhysicsMaterial2D material,
+                bool trigger);
     void circle(Vec2 center, float radius);
     void box(Vec2 center, Vec2 size);
     void polygon(const std::vector<Vec2>& points);
@@ -171,6 +182,7 @@ private:
     };
     void emit(Pair2D& p, Event::Kind kind);
     void scanListeners(Shape2D& s);
+    bool wants(Shape2D& s, bool trigger, bool stay);
     Collision2D describe(const Pair2D& p, bool fromA) const;
     void deliver(const Event& e);
     void deliverTo(GameObject* o, const Event& e, Collider2D& other);

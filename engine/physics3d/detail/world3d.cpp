@@ -14,7 +14,7 @@ namespace engine::detail {
 namespace {
 
 constexpr float kMinSize = 1e-4f;
-// Unity-like sleeping: below about 0.1 m/s (and rad/s) for two seconds.
+// A body falls asleep after two seconds below about 0.1 m/s and 0.1 rad/s (Bullet waits for 0.8).
 constexpr float kSleepLinear = 0.1f;
 constexpr float kSleepAngular = 0.1f;
 
@@ -30,10 +30,14 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 float combine(float a, float b, PhysicMaterialCombine ma, PhysicMaterialCombine mb) {
     switch (std::max(ma, mb)) {
-        case PhysicMaterialCombine::Average: return (a + b) * 0.5f;
-        case PhysicMaterialCombine::Minimum: return std::min(a, b);
-        case PhysicMaterialCombine::Multiply: return a * b;
-        case PhysicMaterialCombine::Maximum: return std::max(a, b);
+        case PhysicMaterialCombine::Average:
+            return (a + b) * 0.5f;
+        case PhysicMaterialCombine::Minimum:
+            return std::min(a, b);
+        case PhysicMaterialCombine::Multiply:
+            return a * b;
+        case PhysicMaterialCombine::Maximum:
+            return std::max(a, b);
     }
     return (a + b) * 0.5f;
 }
@@ -50,7 +54,8 @@ bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
     if (!a || !b) return false;
     const PhysicMaterial& ma = a->material;
     const PhysicMaterial& mb = b->material;
-    cp.m_combinedFriction = combine(ma.dynamicFriction, mb.dynamicFriction, ma.frictionCombine, mb.frictionCombine);
+    cp.m_combinedFriction =
+        combine(ma.dynamicFriction, mb.dynamicFriction, ma.frictionCombine, mb.frictionCombine);
     cp.m_combinedRestitution = combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
     return true;
 }
@@ -63,7 +68,9 @@ btVector3 velocityOf(const Body3D* b) {
 
 }  // namespace
 
-btTransform poseOf(const Transform& t) { return btTransform(toBt(t.rotation()), toBt(t.position())); }
+btTransform poseOf(const Transform& t) {
+    return btTransform(toBt(t.rotation()), toBt(t.position()));
+}
 
 // ---------------------------------------------------------------- shapes
 
@@ -170,8 +177,7 @@ bool World3D::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroad
     return a->dynamic || b->dynamic;
 }
 
-World3D::World3D()
-    : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+World3D::World3D() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
     world_.setGravity(btVector3(0, -9.81f, 0));
     filter_.owner = this;
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
@@ -244,7 +250,7 @@ void World3D::takeOutOfWorld(Body3D& b) {
 void World3D::removeBody(Rigidbody& rb) {
     Body3D& b = *rb.body_;
     if (!b.body) return;
-    dropJointsOf(b);
+    dropJointsOf(b, false);
     takeOutOfWorld(b);
     for (Shape3D* s : b.solids) {
         s->carrier = nullptr;
@@ -270,7 +276,7 @@ void World3D::removeBody(Rigidbody& rb) {
 
 void World3D::rebuildBody(Body3D& b) {
     takeOutOfWorld(b);
-    dropJointsOf(b);
+    dropJointsOf(b, true);
     const auto& st = b.owner->settings_;
     btRigidBody* rb = b.body.get();
     float mass = std::max(st.mass, 1e-4f);
@@ -293,7 +299,8 @@ void World3D::rebuildBody(Body3D& b) {
         if (dynamic) s->shape->calculateLocalInertia(mass, inertia);
         b.info.single = s;
     } else {
-        b.compound = std::make_unique<btCompoundShape>(b.children.size() > 8, static_cast<int>(b.children.size()));
+        b.compound =
+            std::make_unique<btCompoundShape>(b.children.size() > 8, static_cast<int>(b.children.size()));
         float total = 0;
         for (Shape3D* s : b.children) total += std::max(s->volume, 1e-6f);
         std::vector<btScalar> masses;
@@ -398,7 +405,7 @@ void World3D::addShape(Collider& c) {
     s.id = nextShapeId_++;
     s.registered = true;
     s.dirty = true;
-    s.listenerStep = ~0ull;
+    s.listeners.checkedStep = ~0ull;
     s.slot = shapes_.size();
     shapes_.push_back(&s);
 }
@@ -464,7 +471,8 @@ void World3D::attachShape(Shape3D& s, Body3D* carrier) {
         // As Bullet does for static bodies: asleep, so resting contacts with them rest too.
         s.object->setActivationState(ISLAND_SLEEPING);
     }
-    btTransform pose = poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), toBt(Vec3::scale(c.center(), s.scale)));
+    btTransform pose = poseOf(c.transform()) *
+                       btTransform(btQuaternion::getIdentity(), toBt(Vec3::scale(c.center(), s.scale)));
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
     world_.addCollisionObject(s.object.get(), 1, -1);
@@ -490,7 +498,8 @@ void World3D::detachShape(Shape3D& s) {
 
 void World3D::poseOwnObject(Shape3D& s) {
     const Collider& c = *s.owner;
-    btTransform pose = poseOf(c.transform()) * btTransform(btQuaternion::getIdentity(), toBt(Vec3::scale(c.center(), s.scale)));
+    btTransform pose = poseOf(c.transform()) *
+                       btTransform(btQuaternion::getIdentity(), toBt(Vec3::scale(c.center(), s.scale)));
     if (samePose(pose, s.object->getWorldTransform())) return;
     s.object->setWorldTransform(pose);
     s.object->setInterpolationWorldTransform(pose);
@@ -543,14 +552,19 @@ void World3D::sync() {
 
 // ---------------------------------------------------------------- joints
 
-void World3D::addJoint(Joint& j) { joints_.push_back(&j); }
+void World3D::addJoint(Joint& j) {
+    joints_.push_back(&j);
+}
 
 void World3D::removeJoint(Joint& j) {
     destroyJoint(j);
     joints_.erase(std::remove(joints_.begin(), joints_.end(), &j), joints_.end());
 }
 
-void World3D::dropJoint(Joint& j) { destroyJoint(j); }
+void World3D::dropJoint(Joint& j) {
+    destroyJoint(j);
+    j.joint_->framed = false;
+}
 
 void World3D::destroyJoint(Joint& j) {
     Joint3D& n = *j.joint_;
@@ -559,9 +573,12 @@ void World3D::destroyJoint(Joint& j) {
     n.connected = n.self = nullptr;
 }
 
-void World3D::dropJointsOf(const Body3D& b) {
+void World3D::dropJointsOf(const Body3D& b, bool keepFrames) {
     for (Joint* j : joints_)
-        if (j->joint_->constraint && (j->joint_->connected == &b || j->joint_->self == &b)) destroyJoint(*j);
+        if (j->joint_->constraint && (j->joint_->connected == &b || j->joint_->self == &b)) {
+            destroyJoint(*j);
+            j->joint_->framed = j->joint_->framed && keepFrames;
+        }
 }
 
 void World3D::tryCreateJoint(Joint& j) {
@@ -576,33 +593,37 @@ void World3D::tryCreateJoint(Joint& j) {
     Body3D* other = otherRb ? otherRb->body_.get() : nullptr;
     btRigidBody& bodyA = other ? *other->body : btTypedConstraint::getFixedBody();
     btRigidBody& bodyB = *self->body;
-    btTransform worldA = other ? other->body->getWorldTransform() : btTransform::getIdentity();
-    btTransform worldB = bodyB.getWorldTransform();
-
-    std::unique_ptr<btTypedConstraint> c;
-    if (auto* hinge = dynamic_cast<HingeJoint*>(&j)) {
-        // A frame at the anchor whose Z is the hinge axis, in both bodies' frames.
-        btVector3 anchor = toBt(j.transform().transformPoint(hinge->anchor_));
-        btVector3 axis = toBt(j.transform().transformDirection(hinge->axis_).normalized());
-        if (axis.length2() < 1e-12f) axis.setValue(1, 0, 0);
-        btVector3 x, y;
-        btPlaneSpace1(axis, x, y);
-        btMatrix3x3 basis(x.x(), y.x(), axis.x(), x.y(), y.y(), axis.y(), x.z(), y.z(), axis.z());
-        btTransform frame(basis, anchor);
-        auto h = std::make_unique<btHingeConstraint>(bodyA, bodyB, worldA.inverse() * frame, worldB.inverse() * frame,
-                                                     false);
-        c = std::move(h);
-    } else {
-        auto f = std::make_unique<btFixedConstraint>(bodyA, bodyB, worldA.inverse() * worldB,
-                                                     btTransform::getIdentity());
-        c = std::move(f);
-    }
-    world_.addConstraint(c.get(), !j.enableCollision_);
     Joint3D& n = *j.joint_;
+    auto* hinge = dynamic_cast<HingeJoint*>(&j);
+    if (!n.framed) {
+        // Hinge: a frame at the anchor whose Z is the axis. Fixed: this body's own pose.
+        btTransform frame = poseOf(j.transform());
+        if (hinge) {
+            btVector3 anchor = toBt(j.transform().transformPoint(hinge->anchor_));
+            btVector3 axis = toBt(j.transform().transformDirection(hinge->axis_).normalized());
+            if (axis.length2() < 1e-12f) axis.setValue(1, 0, 0);
+            btVector3 x, y;
+            btPlaneSpace1(axis, x, y);
+            frame = btTransform(
+                btMatrix3x3(x.x(), y.x(), axis.x(), x.y(), y.y(), axis.y(), x.z(), y.z(), axis.z()), anchor);
+        }
+        n.frameInConnected = other ? objectPose(*other).inverse() * frame : frame;
+        n.frameInSelf = objectPose(*self).inverse() * frame;
+        n.framed = true;
+    }
+    // Bullet wants the frames in each body's centre-of-mass frame.
+    btTransform inA = other ? other->principal.inverse() * n.frameInConnected : n.frameInConnected;
+    btTransform inB = self->principal.inverse() * n.frameInSelf;
+    std::unique_ptr<btTypedConstraint> c;
+    if (hinge)
+        c = std::make_unique<btHingeConstraint>(bodyA, bodyB, inA, inB, false);
+    else
+        c = std::make_unique<btFixedConstraint>(bodyA, bodyB, inA, inB);
+    world_.addConstraint(c.get(), !j.enableCollision_);
     n.constraint = std::move(c);
     n.connected = other;
     n.self = self;
-    if (auto* hinge = dynamic_cast<HingeJoint*>(&j)) hinge->settingsChanged();
+    if (hinge) hinge->settingsChanged();
 }
 
 // ---------------------------------------------------------------- layers and queries
@@ -666,7 +687,8 @@ void World3D::prepareBodies(float dt) {
             if (b->moveR) target.setRotation(b->moveRotation);
             target = target * b->principal;
             if (b->moveP) {
-                btVector3 v = (target.getOrigin() - rb->getCenterOfMassPosition()) / dt - rb->getGravity() * dt;
+                btVector3 v =
+                    (target.getOrigin() - rb->getCenterOfMassPosition()) / dt - rb->getGravity() * dt;
                 rb->setLinearVelocity(v);
             }
             if (b->moveR) {
@@ -700,7 +722,8 @@ void World3D::writeBack(Body3D& b) {
     btTransform obj = objectPose(b);
     btQuaternion rotation = obj.getRotation();
     Transform& t = b.owner->transform();
-    if (t.changeStamp() == b.syncedStamp && obj.getOrigin() == b.writtenOrigin && rotation == b.writtenRotation)
+    if (t.changeStamp() == b.syncedStamp && obj.getOrigin() == b.writtenOrigin &&
+        rotation == b.writtenRotation)
         return;
     b.writtenOrigin = obj.getOrigin();
     b.writtenRotation = rotation;
@@ -715,23 +738,42 @@ void World3D::writeBack(Body3D& b) {
 // ---------------------------------------------------------------- contacts
 
 void World3D::scanListeners(Shape3D& s) {
-    if (s.listenerStep == reportCount_) return;
-    s.listenerStep = reportCount_;
-    s.collisionListeners = s.triggerListeners = false;
-    auto scan = [&](GameObject* o) {
-        for (const auto& c : o->components()) {
-            if (dynamic_cast<CollisionListener*>(c.get())) s.collisionListeners = true;
-            if (dynamic_cast<TriggerListener*>(c.get())) s.triggerListeners = true;
-        }
-    };
+    ListenerCache3D& cache = s.listeners;
+    if (cache.checkedStep == reportCount_) return;
+    cache.checkedStep = reportCount_;
     GameObject* own = s.owner->gameObject();
-    scan(own);
-    if (s.carrier && s.carrier->owner->gameObject() != own) scan(s.carrier->owner->gameObject());
+    GameObject* body = s.carrier ? s.carrier->owner->gameObject() : nullptr;
+    GameObject* objects[2] = {own, body && body != own ? body : nullptr};
+    size_t i = 0;
+    bool same = true;
+    for (GameObject* o : objects)
+        for (size_t k = 0; o && same && k < o->components().size(); ++k, ++i) {
+            const Component* c = o->components()[k].get();
+            same = i < cache.seen.size() && cache.seen[i].first == c && cache.seen[i].second == &typeid(*c);
+        }
+    if (same && i == cache.seen.size()) return;
+    cache.seen.clear();
+    cache.collision.clear();
+    cache.trigger.clear();
+    for (GameObject* o : objects)
+        for (size_t k = 0; o && k < o->components().size(); ++k) {
+            Component* c = o->components()[k].get();
+            cache.seen.emplace_back(c, &typeid(*c));
+            if (auto* l = dynamic_cast<CollisionListener*>(c)) cache.collision.push_back(l);
+            if (auto* l = dynamic_cast<TriggerListener*>(c)) cache.trigger.push_back(l);
+        }
 }
 
-bool World3D::wantsReport(Shape3D& s, bool trigger) {
+bool World3D::wants(Shape3D& s, bool trigger, bool stay) {
     scanListeners(s);
-    return trigger ? s.triggerListeners : s.collisionListeners;
+    if (trigger) {
+        for (TriggerListener* l : s.listeners.trigger)
+            if (!stay || l->hearsStays()) return true;
+    } else {
+        for (CollisionListener* l : s.listeners.collision)
+            if (!stay || l->hearsStays()) return true;
+    }
+    return false;
 }
 
 void World3D::reportContacts() {
@@ -741,7 +783,6 @@ void World3D::reportContacts() {
         return;
     }
     touches_.clear();
-    touchIndex_.clear();
     int manifolds = dispatcher_.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
@@ -753,40 +794,45 @@ void World3D::reportContacts() {
         // Static objects count as asleep (Bullet calls them active).
         auto awake = [](const Object3D* o) { return o->body && o->body->body && o->body->body->isActive(); };
         bool asleep = !awake(o0) && !awake(o1);
+        size_t first = touches_.size();
         for (int k = 0; k < count; ++k) {
-            btManifoldPoint& pt = m->getContactPoint(k);
+            const btManifoldPoint& pt = m->getContactPoint(k);
             Shape3D* s0 = o0->colliderAt(pt.m_index0);
             Shape3D* s1 = o1->colliderAt(pt.m_index1);
             if (!s0 || !s1 || s0 == s1) continue;
             bool trigger = s0->owner->isTrigger() || s1->owner->isTrigger();
-            if (!wantsReport(*s0, trigger) && !wantsReport(*s1, trigger)) continue;
-            bool swap = s0->id > s1->id;
-            Shape3D* a = swap ? s1 : s0;
-            Shape3D* b = swap ? s0 : s1;
+            if (!wants(*s0, trigger, false) && !wants(*s1, trigger, false)) continue;
+            Shape3D* a = s0->id < s1->id ? s0 : s1;
+            Shape3D* b = a == s0 ? s1 : s0;
             uint64_t key = pairKey(a->id, b->id, trigger);
-            auto [it, inserted] = touchIndex_.try_emplace(key, touches_.size());
-            if (inserted) touches_.push_back(Touch{key, a, b, trigger, asleep, {}, {}});
-            Touch& t = touches_[it->second];
-            t.asleep = t.asleep && asleep;
-            t.points.push_back(&pt);
-            t.aIsBody0.push_back(!swap);
+            bool known = false;
+            for (size_t t = first; t < touches_.size() && !known; ++t) known = touches_[t].key == key;
+            if (!known) touches_.push_back(Touch{key, a, b, trigger, asleep, m});
         }
     }
     for (const Touch& t : touches_) {
-        if (pairs_.find(t.key) == pairs_.end())
+        auto [it, inserted] = pairs_.try_emplace(t.key);
+        Pair& p = it->second;
+        p.seen = reportCount_;
+        if (inserted) {
+            p.a = t.a->owner->ref<Collider>();
+            p.b = t.b->owner->ref<Collider>();
+            p.trigger = t.trigger;
             emit(Event::Enter, *t.a->owner, *t.b->owner, t.trigger, &t);
-        else if (!t.asleep)
+        } else if (!t.asleep) {
             emit(Event::Stay, *t.a->owner, *t.b->owner, t.trigger, &t);  // sleeping contacts stay quiet
+        }
     }
-    for (const auto& [key, p] : pairs_) {
-        if (touchIndex_.count(key)) continue;
-        Collider* a = p.a.get();
-        Collider* b = p.b.get();
-        if (a && b) emit(Event::Exit, *a, *b, p.trigger, nullptr);  // a destroyed side hears nothing
+    for (auto it = pairs_.begin(); it != pairs_.end();) {
+        if (it->second.seen == reportCount_) {
+            ++it;
+            continue;
+        }
+        Collider* a = it->second.a.get();
+        Collider* b = it->second.b.get();
+        if (a && b) emit(Event::Exit, *a, *b, it->second.trigger, nullptr);  // a destroyed side hears nothing
+        it = pairs_.erase(it);
     }
-    pairs_.clear();
-    for (const Touch& t : touches_)
-        pairs_.emplace(t.key, Pair{t.a->owner->ref<Collider>(), t.b->owner->ref<Collider>(), t.trigger});
 
     std::vector<Event> events;
     events.swap(events_);
@@ -804,11 +850,17 @@ Collision World3D::describe(Collider& receiver, Collider& other, const Touch* to
     c.relativeVelocity = toVec(velocityOf(theirs) - velocityOf(own));
     if (!touch) return c;
     Ref<Collider> self = receiver.ref<Collider>();
+    const btPersistentManifold* m = touch->manifold;
+    Object3D* o0 = infoOf(m->getBody0());
+    Object3D* o1 = infoOf(m->getBody1());
+    Shape3D* mine = receiverIsA ? touch->a : touch->b;
     btVector3 impulse(0, 0, 0);
-    for (size_t i = 0; i < touch->points.size(); ++i) {
-        const btManifoldPoint& p = *touch->points[i];
-        bool receiverIsBody0 = receiverIsA == touch->aIsBody0[i];
-        btVector3 n = receiverIsBody0 ? p.m_normalWorldOnB : -p.m_normalWorldOnB;  // Bullet's points from B to A
+    for (int k = 0; k < m->getNumContacts(); ++k) {
+        const btManifoldPoint& p = m->getContactPoint(k);
+        Shape3D* s0 = o0->colliderAt(p.m_index0);
+        Shape3D* s1 = o1->colliderAt(p.m_index1);
+        if (!((s0 == touch->a && s1 == touch->b) || (s0 == touch->b && s1 == touch->a))) continue;
+        btVector3 n = s0 == mine ? p.m_normalWorldOnB : -p.m_normalWorldOnB;  // Bullet's points from B to A
         ContactPoint cp;
         cp.point = toVec((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
         cp.normal = toVec(n);
@@ -827,10 +879,14 @@ void World3D::emit(Event::Kind kind, Collider& a, Collider& b, bool trigger, con
     for (int side = 0; side < 2; ++side) {
         Collider& receiver = side == 0 ? a : b;
         Collider& other = side == 0 ? b : a;
-        if (!wantsReport(*receiver.shape_, trigger)) continue;
+        if (!wants(*receiver.shape_, trigger, kind == Event::Stay)) continue;
         Body3D* carrier = receiver.shape_->carrier;
-        Event e{kind, trigger, receiver.ref<Collider>(), other.ref<Collider>(),
-                carrier ? carrier->owner->ref<Rigidbody>() : Ref<Rigidbody>(), {}};
+        Event e{kind,
+                trigger,
+                receiver.ref<Collider>(),
+                other.ref<Collider>(),
+                carrier ? carrier->owner->ref<Rigidbody>() : Ref<Rigidbody>(),
+                {}};
         if (!trigger) e.collision = describe(receiver, other, touch, side == 0);
         events_.push_back(std::move(e));
     }
@@ -851,20 +907,27 @@ void World3D::deliverTo(GameObject* o, const Event& e, Collider& other) {
     std::vector<Component*> comps;
     comps.reserve(o->components().size());
     for (const auto& c : o->components()) comps.push_back(c.get());
+    bool stay = e.kind == Event::Stay;
     for (Component* c : comps) {
         if (c->isDestroyed() || !o->activeInHierarchy()) continue;
         if (e.trigger) {
             auto* l = dynamic_cast<TriggerListener*>(c);
-            if (!l) continue;
-            if (e.kind == Event::Enter) l->onTriggerEnter(other);
-            else if (e.kind == Event::Stay) l->onTriggerStay(other);
-            else l->onTriggerExit(other);
+            if (!l || (stay && !l->hearsStays())) continue;
+            if (e.kind == Event::Enter)
+                l->onTriggerEnter(other);
+            else if (e.kind == Event::Stay)
+                l->onTriggerStay(other);
+            else
+                l->onTriggerExit(other);
         } else {
             auto* l = dynamic_cast<CollisionListener*>(c);
-            if (!l) continue;
-            if (e.kind == Event::Enter) l->onCollisionEnter(e.collision);
-            else if (e.kind == Event::Stay) l->onCollisionStay(e.collision);
-            else l->onCollisionExit(e.collision);
+            if (!l || (stay && !l->hearsStays())) continue;
+            if (e.kind == Event::Enter)
+                l->onCollisionEnter(e.collision);
+            else if (e.kind == Event::Stay)
+                l->onCollisionStay(e.collision);
+            else
+                l->onCollisionExit(e.collision);
         }
     }
 }

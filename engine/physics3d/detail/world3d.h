@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Collider;
+class Component;
 class GameObject;
 class Joint;
 class Rigidbody;
@@ -26,6 +28,15 @@ namespace engine::detail {
 
 struct Body3D;
 struct Shape3D;
+
+// The listeners on a collider's object and its rigidbody's object. Looked at once per step;
+// made again only when those objects' components (by address and type) changed.
+struct ListenerCache3D {
+    uint64_t checkedStep = ~0ull;
+    std::vector<std::pair<const Component*, const std::type_info*>> seen;
+    std::vector<CollisionListener*> collision;
+    std::vector<TriggerListener*> trigger;
+};
 
 // What every Bullet object's user pointer leads to.
 struct Object3D {
@@ -38,7 +49,8 @@ struct Object3D {
 
     Shape3D* colliderAt(int childIndex) const {
         if (!children) return single;
-        return childIndex >= 0 && childIndex < static_cast<int>(children->size()) ? (*children)[childIndex] : nullptr;
+        return childIndex >= 0 && childIndex < static_cast<int>(children->size()) ? (*children)[childIndex]
+                                                                                  : nullptr;
     }
 };
 
@@ -54,14 +66,13 @@ struct Shape3D {
     float volume = 0;
     Vec3 scale{1, 1, 1};
     PhysicMaterial material;
-    Body3D* carrier = nullptr;  // the rigidbody it moves with
+    Body3D* carrier = nullptr;                       // the rigidbody it moves with
     btTransform local = btTransform::getIdentity();  // relative to the carrier's object
     // Own Bullet object: static colliders, and triggers (which ride along with their carrier).
     std::unique_ptr<btCollisionObject> object;
     Object3D info;
     uint64_t syncedStamp = 0;
-    uint64_t listenerStep = ~0ull;
-    bool collisionListeners = false, triggerListeners = false;
+    ListenerCache3D listeners;
     size_t slot = 0;
 };
 
@@ -70,9 +81,9 @@ struct Body3D {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     Object3D info;
-    std::vector<Shape3D*> solids;    // solid colliders carried
-    std::vector<Shape3D*> children;  // the solids in the body's shape, by child index
-    std::vector<Shape3D*> riders;    // triggers riding along
+    std::vector<Shape3D*> solids;                        // solid colliders carried
+    std::vector<Shape3D*> children;                      // the solids in the body's shape, by child index
+    std::vector<Shape3D*> riders;                        // triggers riding along
     btTransform principal = btTransform::getIdentity();  // centre of mass in the object's frame
     bool centredOnPivot = true;                          // principal is the identity
     btVector3 writtenOrigin{0, 0, 0};                    // object pose last written or pushed
@@ -92,6 +103,11 @@ struct Joint3D {
     std::unique_ptr<btTypedConstraint> constraint;
     Body3D* connected = nullptr;  // null: the world
     Body3D* self = nullptr;
+    // The joint frame in each object's own frame, fixed when first made, so that a body
+    // rebuilt for new colliders or mass keeps its joint's zero.
+    bool framed = false;
+    btTransform frameInConnected = btTransform::getIdentity();
+    btTransform frameInSelf = btTransform::getIdentity();
 };
 
 // Builds one collider's Bullet shape; sizes come in already scaled.
@@ -145,10 +161,13 @@ public:
     // Queries.
     btDiscreteDynamicsWorld& world() { return world_; }
     bool accepts(const Shape3D* s, uint32_t mask) const;
-    static Object3D* infoOf(const btCollisionObject* o) { return static_cast<Object3D*>(o->getUserPointer()); }
+    static Object3D* infoOf(const btCollisionObject* o) {
+        return static_cast<Object3D*>(o->getUserPointer());
+    }
     static Body3D* nearestBody(const Collider& c);
     btTransform objectPose(const Body3D& b) const {
-        return b.centredOnPivot ? b.body->getWorldTransform() : b.body->getWorldTransform() * b.principal.inverse();
+        return b.centredOnPivot ? b.body->getWorldTransform()
+                                : b.body->getWorldTransform() * b.principal.inverse();
     }
 
 private:
@@ -168,7 +187,7 @@ private:
     btTransform localOf(const Shape3D& s, const Body3D& carrier) const;
     void tryCreateJoint(Joint& j);
     void destroyJoint(Joint& j);
-    void dropJointsOf(const Body3D& b);
+    void dropJointsOf(const Body3D& b, bool keepFrames);
     void prepareBodies(float dt);
     void finishBodies();
     void writeBack(Body3D& b);
@@ -181,21 +200,21 @@ private:
         Ref<Rigidbody> receiverBody;
         Collision collision;
     };
-    struct Touch {  // one colliding pair found in this step's manifolds
+    struct Touch {  // one pair of colliders touching in this step's manifolds
         uint64_t key;
         Shape3D* a;  // lower id
         Shape3D* b;
         bool trigger;
         bool asleep;
-        std::vector<btManifoldPoint*> points;
-        std::vector<bool> aIsBody0;
+        const btPersistentManifold* manifold;  // all of a pair's points are in one manifold
     };
-    struct Pair {
+    struct Pair {  // reported as touching
         Ref<Collider> a, b;
         bool trigger;
+        uint64_t seen;
     };
     void scanListeners(Shape3D& s);
-    bool wantsReport(Shape3D& s, bool trigger);
+    bool wants(Shape3D& s, bool trigger, bool stay);
     Collision describe(Collider& receiver, Collider& other, const Touch* touch, bool receiverIsA) const;
     void emit(Event::Kind kind, Collider& a, Collider& b, bool trigger, const Touch* touch);
     void deliver(const Event& e);
@@ -212,9 +231,8 @@ private:
     std::vector<Body3D*> bodies_;
     std::vector<Shape3D*> shapes_;
     std::vector<Joint*> joints_;
-    std::unordered_map<uint64_t, Pair> pairs_;  // reported last step
+    std::unordered_map<uint64_t, Pair> pairs_;
     std::vector<Touch> touches_;
-    std::unordered_map<uint64_t, size_t> touchIndex_;
     std::vector<Event> events_;
     uint32_t collide_[32];
     uint32_t nextShapeId_ = 1;
@@ -224,10 +242,18 @@ private:
 };
 
 // Conversions between the engine's and Bullet's types (the same frame, component by component).
-inline btVector3 toBt(Vec3 v) { return {v.x, v.y, v.z}; }
-inline Vec3 toVec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion toBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Quat toQuat(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+inline btVector3 toBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 toVec(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion toBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat toQuat(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
 // A transform's world pose without its scale.
 btTransform poseOf(const Transform& t);
 

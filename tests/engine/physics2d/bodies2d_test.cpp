@@ -10,7 +10,9 @@ class Bodies2D : public World2DTest {};
 
 // Box2D integrates velocity before position, so after n steps of h the fall is
 // g h^2 n (n + 1) / 2: within g h t / 2 of the textbook g t^2 / 2.
-float discreteFall(float g, float h, int n) { return g * h * h * n * (n + 1) * 0.5f; }
+float discreteFall(float g, float h, int n) {
+    return g * h * h * n * (n + 1) * 0.5f;
+}
 
 TEST_F(Bodies2D, FallsUnderGravityByTheExpectedDistance) {
     struct Case {

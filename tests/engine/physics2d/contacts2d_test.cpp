@@ -148,8 +148,7 @@ TEST_F(Contacts2D, CallbacksMayChangeTheSceneSafely) {
         std::function<void(World2DTest&, GameObject* ball, Recorder2D& floorLog, GameObject& holder)> check;
     };
     const Case cases[] = {
-        {"destroy itself",
-         [](World& w, GameObject& self, GameObject&, GameObject&) { w.destroy(&self); },
+        {"destroy itself", [](World& w, GameObject& self, GameObject&, GameObject&) { w.destroy(&self); },
          [](World2DTest&, GameObject* b, Recorder2D& floorLog, GameObject&) {
              EXPECT_EQ(b, nullptr);
              EXPECT_EQ(floorLog.count("enter"), 1);
@@ -219,6 +218,37 @@ TEST_F(Contacts2D, CallbacksMayChangeTheSceneSafely) {
         EXPECT_TRUE(done);
         c.check(*this, ballRef.get(), *floorLog, *holder);
     }
+}
+
+// Hears enters and exits only, as most game components do.
+class KnockCounter2D : public Component, public CollisionListener2D {
+public:
+    int enters = 0, exits = 0;
+    void onCollisionEnter2D(const Collision2D&) override { ++enters; }
+    void onCollisionExit2D(const Collision2D&) override { ++exits; }
+};
+
+TEST_F(Contacts2D, ListenersHearWhatTheyOverrideAndJoinOrLeaveMidContact) {
+    wall("Floor", {0, -0.5f}, {50, 1});
+    GameObject* b = ball("Ball", {0, 0.5f});
+    auto* rb = b->getComponent<Rigidbody2D>();
+    rb->setAngularDrag(0);
+    auto* counter = b->addComponent<KnockCounter2D>();
+    rb->setVelocity({1, 0});  // rolling keeps it awake
+    step(20);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_FALSE(counter->hearsStays());  // the default stay ran once and opted out
+
+    auto* late = b->addComponent<Recorder2D>();  // joins while touching: hears stays from now on
+    step(5);
+    EXPECT_EQ(late->count("stay"), 5);
+    EXPECT_EQ(late->count("enter"), 0);
+    world.destroy(late);
+    step(5);
+    rb->setPosition({0, 5});
+    step(2);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_EQ(counter->exits, 1);
 }
 
 TEST_F(Contacts2D, LayerMatrixStopsCollisionsAndTriggers) {

@@ -27,7 +27,9 @@ TEST(ConvexPieces, SplitsWhatBox2DCannotTake) {
     const Case cases[] = {
         {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, true},
         {"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, true},
-        {"square with a repeated point and a point on an edge", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, 1,
+        {"square with a repeated point and a point on an edge",
+         {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}},
+         1,
          true},
         {"convex with twelve corners", dodecagon, 3, false},
         {"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 3, false},
@@ -66,7 +68,7 @@ TEST_F(Shapes2D, OffsetAndScaleMoveAndGrowTheShape) {
     auto* circle = o->addComponent<CircleCollider2D>();
     EXPECT_TRUE(circle->overlapPoint({0.9f, 0.3f}));  // radius 0.5 times the larger scale
     circle->setOffset({1, 0});
-    EXPECT_TRUE(circle->overlapPoint({2.9f, 0}));     // the offset is scaled too
+    EXPECT_TRUE(circle->overlapPoint({2.9f, 0}));  // the offset is scaled too
     EXPECT_FALSE(circle->overlapPoint({-0.5f, 0}));
     o->transform().setLocalScale({1, 1, 1});
     EXPECT_FALSE(circle->overlapPoint({2.9f, 0}));
@@ -120,7 +122,8 @@ TEST_F(Shapes2D, MassIsSetNotComputedAndTriggersAddNone) {
     EXPECT_NEAR(small->getComponent<Rigidbody2D>()->velocity().x, 3, 1e-5f);
     step();
     EXPECT_EQ(small->getComponent<Rigidbody2D>()->attachedColliderCount(), 2);
-    EXPECT_NEAR(small->getComponent<Rigidbody2D>()->worldCenterOfMass().x, small->transform().position().x, 1e-4f);
+    EXPECT_NEAR(small->getComponent<Rigidbody2D>()->worldCenterOfMass().x, small->transform().position().x,
+                1e-4f);
 }
 
 TEST_F(Shapes2D, FrictionDecidesHowFarABoxSlides) {

@@ -9,7 +9,9 @@ namespace {
 class Bodies3D : public World3DTest {};
 
 // Velocity first, then position: after n steps of h the fall is g h^2 n (n + 1) / 2.
-float discreteFall(float g, float h, int n) { return g * h * h * n * (n + 1) * 0.5f; }
+float discreteFall(float g, float h, int n) {
+    return g * h * h * n * (n + 1) * 0.5f;
+}
 
 TEST_F(Bodies3D, FallsUnderGravityByTheExpectedDistance) {
     struct Case {

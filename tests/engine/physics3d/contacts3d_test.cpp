@@ -159,18 +159,22 @@ TEST_F(Contacts3D, CallbacksMayChangeTheSceneSafely) {
              EXPECT_EQ(floorLog.count("enter"), 1);
              EXPECT_EQ(floorLog.count("exit"), 0);
          }},
-        {"destroy the other", [](World& w, GameObject&, GameObject& other, GameObject&) { w.destroy(&other); },
+        {"destroy the other",
+         [](World& w, GameObject&, GameObject& other, GameObject&) { w.destroy(&other); },
          [](GameObject* b, Recorder3D&, GameObject&) {
              ASSERT_NE(b, nullptr);
              EXPECT_LT(b->transform().position().y, -2);
          }},
-        {"deactivate itself", [](World&, GameObject& self, GameObject&, GameObject&) { self.setActive(false); },
+        {"deactivate itself",
+         [](World&, GameObject& self, GameObject&, GameObject&) { self.setActive(false); },
          [](GameObject* b, Recorder3D& floorLog, GameObject&) {
              ASSERT_NE(b, nullptr);
              EXPECT_EQ(floorLog.count("exit"), 1);
          }},
         {"disable its collider",
-         [](World&, GameObject& self, GameObject&, GameObject&) { self.getComponent<Collider>()->setEnabled(false); },
+         [](World&, GameObject& self, GameObject&, GameObject&) {
+             self.getComponent<Collider>()->setEnabled(false);
+         },
          [](GameObject* b, Recorder3D& floorLog, GameObject&) {
              ASSERT_NE(b, nullptr);
              EXPECT_LT(b->transform().position().y, -2);
@@ -217,6 +221,37 @@ TEST_F(Contacts3D, CallbacksMayChangeTheSceneSafely) {
         EXPECT_TRUE(done);
         c.check(ballRef.get(), *floorLog, *holder);
     }
+}
+
+// Hears enters and exits only, as most game components do.
+class KnockCounter3D : public Component, public CollisionListener {
+public:
+    int enters = 0, exits = 0;
+    void onCollisionEnter(const Collision&) override { ++enters; }
+    void onCollisionExit(const Collision&) override { ++exits; }
+};
+
+TEST_F(Contacts3D, ListenersHearWhatTheyOverrideAndJoinOrLeaveMidContact) {
+    ground();
+    GameObject* b = ball("Ball", {0, 0.6f, 0});
+    auto* rb = b->getComponent<Rigidbody>();
+    rb->setAngularDrag(0);
+    auto* counter = b->addComponent<KnockCounter3D>();
+    rb->setVelocity({1, 0, 0});  // rolling keeps it awake
+    step(20);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_FALSE(counter->hearsStays());  // the default stay ran once and opted out
+
+    auto* late = b->addComponent<Recorder3D>();  // joins while touching: hears stays from now on
+    step(5);
+    EXPECT_EQ(late->count("stay"), 5);
+    EXPECT_EQ(late->count("enter"), 0);
+    world.destroy(late);
+    step(5);
+    rb->setPosition({0, 5, 0});
+    step(2);
+    EXPECT_EQ(counter->enters, 1);
+    EXPECT_EQ(counter->exits, 1);
 }
 
 TEST_F(Contacts3D, LayerMatrixStopsCollisionsAndTriggers) {

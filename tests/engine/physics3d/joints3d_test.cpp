@@ -60,6 +60,31 @@ TEST_F(Joints3D, LimitsHoldTheSwing) {
     EXPECT_NEAR(joint->angle(), 30, 2);
 }
 
+TEST_F(Joints3D, RebuildingABodyKeepsItsHingeAngle) {
+    physics().setGravity({0, 0, 0});
+    HingeJoint* joint;
+    GameObject* o = door(&joint);
+    joint->setUseLimits(true);
+    joint->setLimits({-10, 40});
+    joint->setUseMotor(true);
+    joint->setMotor({120, 100});
+    step(40);
+    ASSERT_NEAR(joint->angle(), 40, 2);
+    // New mass and a new part move the centre of mass; the hinge stays where it was made.
+    o->getComponent<Rigidbody>()->setMass(3);
+    GameObject* handle = object("Handle", o->transform().transformPoint({0.8f, 0, 0.2f}), o);
+    handle->addComponent<SphereCollider>()->setRadius(0.1f);
+    step(20);
+    EXPECT_NEAR(joint->angle(), 40, 2);
+    // Still 40 degrees from where it started, not 40 past where it was rebuilt.
+    Vec3 edge = o->transform().transformPoint({1, 0, 0});
+    EXPECT_NEAR(edge.x, 2 * std::cos(40 * kDeg2Rad), 0.08f);
+    EXPECT_NEAR(edge.z, -2 * std::sin(40 * kDeg2Rad), 0.08f);
+    Vec3 anchor = o->transform().transformPoint({-1, 0, 0});
+    EXPECT_NEAR(anchor.x, 0, 0.02f);
+    EXPECT_NEAR(anchor.z, 0, 0.02f);
+}
+
 TEST_F(Joints3D, FixedJointHoldsTwoBodiesTogether) {
     GameObject* a = ball("A", {0, 5, 0});
     GameObject* b = ball("B", {1.5f, 5, 0});

@@ -102,7 +102,8 @@ TEST_F(Queries3D, TriggersAreHitUnlessTurnedOff) {
 
 TEST_F(Queries3D, TriangleMeshHitsTellTheTriangle) {
     GameObject* ramp = object("Ramp", {0, -5, 0});
-    ramp->addComponent<MeshCollider>()->setMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    ramp->addComponent<MeshCollider>()->setMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
+                                                {0, 2, 1, 0, 3, 2});
     RaycastHit a = physics().raycast(Ray({3, 0, -4}, {0, -1, 0}));
     RaycastHit b = physics().raycast(Ray({-3, 0, 4}, {0, -1, 0}));
     ASSERT_EQ(nameOf(a), "Ramp");
