@@ -16,10 +16,18 @@ namespace {
 class NullPlatform : public Platform {
 public:
     bool start(World& world, const RunOptions& options, std::string& error) override {
-        world.addSystem(std::make_unique<OrientationSystem>(world, [&world] {
+        auto orientation = std::make_unique<OrientationSystem>(world, [&world] {
             swapScreen(world);
             return true;
-        }));
+        });
+        // Turned before a landscape first scene is built, as the window platform opens its
+        // window, so that scene's awake sees the same screen in both.
+        if (const SceneInfo* first = firstScene(world, options.scene);
+            first && first->orientation == Orientation::Landscape && world.screen.height > world.screen.width) {
+            swapScreen(world);
+            orientation->setTurned(true);
+        }
+        world.addSystem(std::move(orientation));
         if (!options.audioOut.empty() && !world.system<AudioSystem>().startCapture(options.audioOut)) {
             error = "calmbox: cannot write the sound capture " + options.audioOut;
             return false;

@@ -1,5 +1,6 @@
 #include "engine/platform/null/orientation.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/world.h"
@@ -10,6 +11,12 @@ namespace engine {
 Orientation sceneOrientation(const World& world, const Scene& scene) {
     const SceneInfo* info = world.sceneInfo(scene.buildIndex());
     return info ? info->orientation : Orientation::Portrait;
+}
+
+const SceneInfo* firstScene(const World& world, const std::string& scene) {
+    char* end = nullptr;
+    long n = std::strtol(scene.c_str(), &end, 10);
+    return (!scene.empty() && *end == '\0') ? world.sceneInfo(static_cast<int>(n)) : world.sceneInfo(scene);
 }
 
 void swapScreen(World& world) {

@@ -4,6 +4,7 @@
 // next portrait scene turns it back. Both platforms install it; the window platform
 // turns its window through the callback, the headless one swaps World::screen.
 #include <functional>
+#include <string>
 
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
@@ -14,6 +15,8 @@ class World;
 
 // The orientation a loaded scene asks for (portrait for scenes outside the table).
 Orientation sceneOrientation(const World& world, const Scene& scene);
+// The scene a run starts with: `scene` is a build number or a name.
+const SceneInfo* firstScene(const World& world, const std::string& scene);
 // Swaps World::screen's width and height, and the input's window size with it.
 void swapScreen(World& world);
 

@@ -145,10 +145,7 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
     }
     // Open already turned when the first scene is a landscape one.
     auto orientation = std::make_unique<OrientationSystem>(world, [this, &world] { return turn(world); });
-    char* end = nullptr;
-    long n = std::strtol(options.scene.c_str(), &end, 10);
-    const SceneInfo* first =
-        (*end == '\0') ? world.sceneInfo(static_cast<int>(n)) : world.sceneInfo(options.scene);
+    const SceneInfo* first = firstScene(world, options.scene);
     if (first && first->orientation == Orientation::Landscape && h > w) {
         std::swap(w, h);
         orientation->setTurned(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/runtime/platform.h"
@@ -9,9 +10,17 @@ using namespace engine;
 
 namespace {
 
+// The screen the piano's objects saw when they woke.
+int g_widthAtAwake = 0;
+
+struct Recorder : Component {
+    void awake() override { g_widthAtAwake = world().screen.width; }
+};
+
 void scenes(World& w) {
     w.addScene({0, "Hub", "Hub", [](World&) {}, Orientation::Portrait});
-    w.addScene({7, "Piano", "Piano", [](World&) {}, Orientation::Landscape});
+    w.addScene({7, "Piano", "Piano", [](World& w) { w.createObject("Recorder")->addComponent<Recorder>(); },
+                Orientation::Landscape});
 }
 
 struct HeadlessRun {
@@ -56,6 +65,7 @@ TEST(Orientation, TheFirstSceneTurnsTooAndAWideScreenIsLeftAlone) {
     HeadlessRun first("Piano");
     ASSERT_TRUE(first.booted);
     EXPECT_EQ(first.screen(), (Size{960, 540}));
+    EXPECT_EQ(g_widthAtAwake, 960);  // turned before the first scene was built
     // Asked for a wide screen: the landscape scene keeps it and so does the hub after it.
     HeadlessRun wide("Piano", 1920, 1080);
     ASSERT_TRUE(wide.booted);
