@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cube_fixture.h"
+#include "engine/physics3d/collider.h"
 
 using namespace cube_test;
 
@@ -109,6 +110,27 @@ TEST(CubeModel, ColoursFollowTheFaceTheyStartOn) {
                 EXPECT_EQ(c->color, colour);
             }
         }
+    }
+}
+
+TEST(CubeModel, OnlyStickersFacingInwardOnTheSurfaceLoseTheirColliders) {
+    for (int n : {2, 3, 4}) {
+        CubeWorld w(n);
+        w.step();  // destroyed colliders go at the end of the frame
+        int withCollider = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                for (int z = 0; z < n; ++z) {
+                    bool inside = x > 0 && y > 0 && z > 0 && x < n - 1 && y < n - 1 && z < n - 1;
+                    for (const auto& ref : w.cube->smallCubes.at(x, y, z)->cubelets) {
+                        bool has = ref->getComponent<engine::Collider>() != nullptr;
+                        // Outward stickers keep theirs; the enclosed inner cubes keep all theirs.
+                        EXPECT_EQ(has, ref->inPlay || inside) << n << ": " << x << y << z;
+                        withCollider += has;
+                    }
+                }
+        int inner = n > 2 ? (n - 2) * (n - 2) * (n - 2) : 0;
+        EXPECT_EQ(withCollider, 6 * n * n + 6 * inner) << n;
     }
 }
 
