@@ -5,6 +5,7 @@
 namespace engine {
 
 class Scene;
+struct SceneInfo;
 class GameObject;
 
 class System {
@@ -23,6 +24,9 @@ public:
     virtual void endFrame() {}
     // The loaded scenes are about to be torn down for a scene load.
     virtual void sceneUnloading() {}
+    // A scene from the table is about to be built (the screen may turn for it here, so
+    // its objects see the final size).
+    virtual void sceneLoading(const SceneInfo& /*info*/) {}
     virtual void sceneLoaded(Scene& /*scene*/) {}
 };
 

@@ -409,6 +409,7 @@ void World::unloadScenes() {
 }
 
 void World::buildScene(const SceneInfo& info) {
+    forEachSystem([&info](System& s) { s.sceneLoading(info); });
     active_ = std::make_unique<Scene>(info.buildIndex, info.name);
     {
         BuildScope scope(*this);

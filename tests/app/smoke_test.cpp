@@ -10,6 +10,11 @@
 #include "engine/core/random.h"
 #include "tests/support/harness.h"
 
+namespace engine {
+// Names the scene in test output instead of printing its bytes.
+void PrintTo(const SceneInfo& info, std::ostream* os) { *os << info.buildIndex << " " << info.name; }
+}  // namespace engine
+
 namespace {
 
 class SceneSmoke : public ::testing::TestWithParam<engine::SceneInfo> {};

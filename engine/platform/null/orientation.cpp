@@ -24,8 +24,8 @@ void swapScreen(World& world) {
     world.system<Input>().setWindowSize(world.screen.width, world.screen.height);
 }
 
-void OrientationSystem::sceneLoaded(Scene& scene) {
-    Orientation o = sceneOrientation(world_, scene);
+void OrientationSystem::sceneLoading(const SceneInfo& info) {
+    Orientation o = info.orientation;
     const Screen& s = world_.screen;
     if (o == Orientation::Landscape && !turned_ && s.height > s.width) {
         if (swap_ && swap_()) turned_ = true;

@@ -25,7 +25,8 @@ public:
     // Turns the screen; false when it cannot (a full screen), which leaves the state as is.
     using Swap = std::function<bool()>;
     OrientationSystem(World& world, Swap swap) : world_(world), swap_(std::move(swap)) {}
-    void sceneLoaded(Scene& scene) override;
+    // Before the scene is built, so its objects see the turned size.
+    void sceneLoading(const SceneInfo& info) override;
     // For a platform that opened its window already turned for the first scene.
     void setTurned(bool turned) { turned_ = turned; }
     bool turned() const { return turned_; }
