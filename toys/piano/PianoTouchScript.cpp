@@ -1,5 +1,6 @@
 #include "toys/piano/PianoTouchScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -196,8 +197,11 @@ void PianoTouchScript::OnGUI() {
     gui::skin().sliderThumb = style;
 
     const float sliderTop = static_cast<float>(y / 2 - y / 10 + m);
-    hSliderValue = gui::horizontalSlider(engine::Rect(static_cast<float>(y / 4), sliderTop, W / 5, 40), hSliderValue,
-                                         0, W * 52.0f / keys - W);
+    // Held inside its range, so zooming in at the right end does not scroll past C8.
+    const float maxScroll = W * 52.0f / keys - W;
+    hSliderValue = std::clamp(
+        gui::horizontalSlider(engine::Rect(static_cast<float>(y / 4), sliderTop, W / 5, 40), hSliderValue, 0, maxScroll),
+        0.0f, maxScroll);
     vSliderValue = gui::horizontalSlider(
         engine::Rect(W - static_cast<float>(y / 4) - W / 5, sliderTop, W / 5, 40), vSliderValue, 5, 20);
     keys = vSliderValue;

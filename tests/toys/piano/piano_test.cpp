@@ -287,6 +287,20 @@ TEST_F(PianoTest, ElevenFingersAllStrikeButOnlyTenHold) {
     EXPECT_EQ(std::count(piano->playedSound.begin(), piano->playedSound.end(), true), 0);
 }
 
+// Zooming in with the keyboard scrolled to its right end keeps C8 at the right edge.
+TEST_F(PianoTest, ZoomingInKeepsTheScrollInsideTheKeyboard) {
+    piano->hSliderValue = piano->W * 52.0f / piano->keys - piano->W;  // the right end
+    h.step();
+    const float thumbY = static_cast<float>(piano->yOffset / 2 - piano->yOffset / 10 + piano->movedowntopbar) + 20.0f;
+    const float sliderLeft = piano->W - static_cast<float>(piano->yOffset / 4) - piano->W / 5;
+    h.drag(sliderLeft + piano->W / 5 * 0.33f, thumbY, sliderLeft + piano->W / 5 + 30.0f, thumbY, 8);
+    EXPECT_FLOAT_EQ(piano->keys, 20.0f);
+    EXPECT_FLOAT_EQ(piano->hSliderValue, piano->W * 52.0f / 20.0f - piano->W);
+    const engine::Rect c8 = piano->Rects[Game_17::kWhiteKeyCount - 1];
+    EXPECT_FLOAT_EQ(c8.x + c8.width, piano->W);
+    EXPECT_TRUE(keysPlaying().empty());
+}
+
 TEST_F(PianoTest, TouchesOnTheHeaderStrikeNothing) {
     const float headerBottom = static_cast<float>(piano->yOffset + piano->movedowntopbar);
     tap({piano->W * 0.5f, 4.0f});  // the overlay's bar
