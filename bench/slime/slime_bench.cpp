@@ -37,6 +37,7 @@ void BM_SlimeFrameTwoTouches(benchmark::State& state) {
     PressedSlime scene;
     for (auto _ : state) scene.world.frame(1 / 60.0f);
     state.counters["vertices"] = static_cast<double>(scene.slime->originalVertices().size());
+    state.counters["triangles"] = static_cast<double>(scene.slime->deformingMesh->triangleCount());
 }
 BENCHMARK(BM_SlimeFrameTwoTouches)->Unit(benchmark::kMicrosecond);
 
