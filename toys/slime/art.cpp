@@ -125,12 +125,12 @@ engine::MeshPtr blobMesh(int frequency) {
 }
 
 engine::MaterialPtr slimeMaterial() {
-    auto m = engine::Material::lit(Color::hex(0xF59EC6));
+    auto m = engine::Material::lit(Color::hex(0x74D39C));
     m->name = "Slime";
     m->specular = Color(0.95f, 0.92f, 0.95f, 1);
     m->shininess = 140;
     m->rim = 1.6f;
-    m->emission = Color::hex(0x2A0E1C);
+    m->emission = Color::hex(0x0C2418);
     return m;
 }
 
@@ -148,9 +148,9 @@ engine::TexturePtr contactShadow() {
         const int size = 128;
         engine::Image img(size, size);
         const float c = static_cast<float>(size) * 0.5f;
-        engine::Gradient fade({{0.0f, Color(0.30f, 0.12f, 0.22f, 0.55f)},
-                               {0.55f, Color(0.30f, 0.12f, 0.22f, 0.30f)},
-                               {1.0f, Color(0.30f, 0.12f, 0.22f, 0.0f)}});
+        engine::Gradient fade({{0.0f, Color(0.14f, 0.26f, 0.20f, 0.55f)},
+                               {0.55f, Color(0.14f, 0.26f, 0.20f, 0.30f)},
+                               {1.0f, Color(0.14f, 0.26f, 0.20f, 0.0f)}});
         fillShape(img, engine::Shape::circle({c, c}, c), engine::Paint::radial({c, c}, c, fade));
         auto tex = std::make_shared<engine::Texture>(std::move(img));
         tex->name = "SlimeShadow";
