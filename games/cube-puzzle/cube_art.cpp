@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/art/paint.h"
 #include "engine/audio/synth.h"
 #include "engine/render/primitives.h"
 
@@ -121,6 +122,34 @@ const std::vector<engine::ClipPtr>& turnSounds() {
         return c;
     }();
     return clips;
+}
+
+}  // namespace Game_25
+
+namespace Game_25 {
+
+engine::MeshPtr shadowQuad() {
+    static const engine::MeshPtr mesh = engine::meshes::quad(1, 1);
+    return mesh;
+}
+
+engine::MaterialPtr shadowMaterial() {
+    static const engine::MaterialPtr material = [] {
+        const int size = 128;
+        engine::Image image(size, size, engine::Color::clear());
+        const engine::Color shade(0.16f, 0.20f, 0.30f, 0.36f);
+        engine::fillImage(image, engine::Paint::radial({size * 0.5f, size * 0.5f}, size * 0.5f,
+                                                       engine::Gradient({{0.0f, shade},
+                                                                         {0.45f, shade.withAlpha(0.25f)},
+                                                                         {1.0f, shade.withAlpha(0.0f)}})));
+        auto texture = std::make_shared<engine::Texture>(std::move(image));
+        texture->name = "CubeShadow";
+        auto m = engine::Material::unlit(engine::Color::white(), texture);
+        m->blend = engine::BlendMode::Transparent;
+        m->name = "CubeShadow";
+        return m;
+    }();
+    return material;
 }
 
 }  // namespace Game_25

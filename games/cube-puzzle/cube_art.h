@@ -19,6 +19,10 @@ struct CubeArt {
 
 const CubeArt& cubeArt();
 
+// A soft round shadow to lie under the cube, on a flat square facing up.
+engine::MeshPtr shadowQuad();
+engine::MaterialPtr shadowMaterial();
+
 // A few takes of the soft plastic click of a layer landing.
 const std::vector<engine::ClipPtr>& turnSounds();
 

@@ -4,6 +4,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "games/cube-puzzle/cube_art.h"
 #include "games/cube-puzzle/cube_templates.h"
 #include "games/cube-puzzle/cube_ui.h"
 #include "games/cube-puzzle/game_manager.h"
@@ -51,6 +53,15 @@ void buildCubePuzzleScene(engine::World& world) {
     auto* fillLight = fill->addComponent<engine::Light>();
     fillLight->intensity = 0.35f;
     fillLight->color = engine::Color::hex(0xD8E4FF);
+
+    // A soft shadow below the cube; seen from beneath it is culled away.
+    engine::GameObject* shadow = world.createObject("Shadow");
+    shadow->transform().setPosition({0, -2.3f, 0});
+    shadow->transform().setEulerAngles({90, 0, 0});
+    shadow->transform().setLocalScale({5.4f, 5.4f, 1});
+    auto* shadowRenderer = shadow->addComponent<engine::MeshRenderer>();
+    shadowRenderer->mesh = shadowQuad();
+    shadowRenderer->material = shadowMaterial();
 
     engine::GameObject* managerObject = world.createObject("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();

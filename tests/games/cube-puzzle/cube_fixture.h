@@ -48,6 +48,9 @@ struct CubeWorld {
         engine::GameObject* object = world.instantiate(bigCubeTemplate(rotationTime));
         cube = object->getComponent<BigCube>();
         cube->GenerateCube();
+        // Let the colliders that construction removed go before any test (and before the
+        // world itself goes).
+        step();
     }
     ~CubeWorld() { PlayerSettings::resetToLaunchValues(); }
 
