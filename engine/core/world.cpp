@@ -16,6 +16,7 @@ World::World()
 
 World::~World() {
     // Objects go first (their onDestroy may still use systems), then systems in reverse.
+    processDestroys();
     for (Scene* s : loadedScenes()) {
         std::vector<std::shared_ptr<GameObject>> roots = s->roots_;
         for (const auto& r : roots) destroyNow(r.get());
@@ -357,6 +358,8 @@ void World::destroyComponentNow(Component* c) {
     // after a build), so the pending lists forget it; the slot stays for their loops.
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingAwake_.begin(), pendingAwake_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(pendingDestroyComponents_.begin(), pendingDestroyComponents_.end(), c,
+                 static_cast<Component*>(nullptr));
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c)
         components_[c->worldIndex_] = nullptr;
 }
@@ -384,7 +387,7 @@ void World::processDestroys() {
         std::vector<Component*> comps;
         comps.swap(pendingDestroyComponents_);
         for (Component* c : comps) {
-            if (c->destroyed_) continue;
+            if (!c || c->destroyed_) continue;
             GameObject* o = c->owner_;
             std::shared_ptr<Component> keep;
             for (const auto& sp : o->components_)

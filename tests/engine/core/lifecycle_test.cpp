@@ -233,3 +233,30 @@ TEST(Systems, HookMayCreateSystemsWhichJoinFromTheNextHook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Teardown, PendingComponentDestroysAreSafeWhenTheirObjectGoesFirst) {
+    struct Plain : Component {};
+    {
+        // The world ends with a component destroy still pending.
+        World world;
+        world.destroy(world.createObject("A")->addComponent<Plain>());
+    }
+    World world;
+    GameObject* a = world.createObject("A");
+    Component* c = a->addComponent<Plain>();
+    world.destroy(c);
+    world.destroy(a);
+    world.frame(0.01f);
+    EXPECT_EQ(world.find("A"), nullptr);
+    // The same across a scene load.
+    world.addScene({3, "S", "S", [](World& w) { w.createObject("B")->addComponent<Plain>(); }});
+    world.loadSceneNow(3);
+    world.destroy(world.find("B")->getComponent<Plain>());
+    world.loadScene(3);
+    world.frame(0.01f);
+    EXPECT_NE(world.find("B"), nullptr);
+}
+
+}  // namespace
