@@ -48,7 +48,17 @@ float smoothstep(float a, float b, float x) {
 
 // The plain disc, on the canvas every circle shares.
 const engine::SpriteArt& plainDisc() {
-    static const engine::SpriteArt disc = engine::woodDisc(kDiscDiameter, 5);
+    static const engine::SpriteArt disc = [] {
+        engine::SpriteArt full = engine::woodDisc(kDiscDiameter, 5);
+        // Keep only the near part of the shadow, so the wood fills most of its sprite.
+        int keep = 26;
+        int x = static_cast<int>(full.body.x) - keep, y = static_cast<int>(full.body.y) - keep;
+        int size = kDiscDiameter + 2 * keep;
+        engine::SpriteArt cropped;
+        cropped.image = full.image.cropped(x, y, size, size);
+        cropped.body = engine::Rect(static_cast<float>(keep), static_cast<float>(keep), kDiscDiameter, kDiscDiameter);
+        return cropped;
+    }();
     return disc;
 }
 
@@ -61,7 +71,8 @@ Image restain(const Image& source, Color dark, Color light, float contrast) {
         for (int x = 0; x < out.width(); ++x) {
             Color c = source.getColor(x, y);
             if (c.a < 0.5f) continue;
-            float lum = std::clamp((0.3f * c.r + 0.55f * c.g + 0.15f * c.b - 0.25f) * contrast + 0.5f, 0.0f, 1.0f);
+            // Around the plain wood's middle tone, so its rings keep their contrast.
+            float lum = std::clamp((0.3f * c.r + 0.55f * c.g + 0.15f * c.b - 0.6f) * contrast + 0.55f, 0.0f, 1.0f);
             Color stained = Color::lerp(dark, light, lum);
             stained.a = c.a;
             out.setColor(x, y, stained);
@@ -81,8 +92,8 @@ Disc blankDisc() {
     Disc d{Image(plain.image.width(), plain.image.height()), plain.body.center(), kDiscDiameter * 0.5f, {}};
     d.shape = Shape::circle(d.centre, d.r);
     engine::ShadowStyle shadow;
-    shadow.offset = {0, 6};
-    shadow.blur = 9;
+    shadow.offset = {0, 5};
+    shadow.blur = 6;
     shadow.color = Color(0.02f, 0.02f, 0.06f, 0.55f);
     dropShadow(d.image, d.shape, shadow);
     return d;
@@ -98,7 +109,7 @@ void finishDisc(Disc& d, float bevelWidth) {
 }
 
 Image oldOak() {
-    Image img = restain(plainDisc().image, Color::hex(0x2A1A12), Color::hex(0x9A6B45), 1.5f);
+    Image img = restain(plainDisc().image, Color::hex(0x24150D), Color::hex(0xA8754A), 2.6f);
     Disc d{std::move(img), plainDisc().body.center(), kDiscDiameter * 0.5f, {}};
     d.shape = Shape::circle(d.centre, d.r);
     // Two knots where branches grew, and a ring of moss on the bark.
@@ -157,8 +168,8 @@ Image orangeSlice() {
         // Juice cells.
         engine::ValueNoise cells(static_cast<uint32_t>(i + 3));
         fillShape(d.image, s, Paint([=](Vec2 p) {
-                      float n = cells.at(p.x * 0.18f, p.y * 0.18f);
-                      return Color(1, 1, 1, n > 0.78f ? 0.35f : 0.0f);
+                      float n = cells.at(p.x * 0.08f, p.y * 0.08f);
+                      return Color(1, 1, 1, smoothstep(0.7f, 0.85f, n) * 0.22f);
                   }));
     }
     Shape rind = d.shape.subtract(Shape::circle(d.centre, d.r - 20));
@@ -328,7 +339,7 @@ engine::SpritePtr woodCircle() {
 
 engine::SpritePtr blueWoodCircle() {
     static const engine::SpritePtr sprite =
-        circleSprite(restain(plainDisc().image, Color::hex(0x1F3553), Color::hex(0x8EC2E0), 1.25f), "blue wood circle");
+        circleSprite(restain(plainDisc().image, Color::hex(0x16304F), Color::hex(0x9CCBE8), 2.6f), "blue wood circle");
     return sprite;
 }
 
@@ -360,10 +371,11 @@ engine::SpritePtr appleIcon() {
 
 engine::TexturePtr splinter(bool blue) {
     auto make = [](Color light, Color dark) {
-        Image img(16, 48);
-        Shape sliver = Shape::polygon({{8, 1}, {13, 14}, {10, 47}, {5, 40}, {3, 12}});
-        fillShape(img, sliver, Paint::linear({3, 0}, {13, 0}, Gradient(light, dark)));
-        strokeShape(img, sliver, 1, palette::darken(dark, 0.3f), engine::StrokeAlign::Inside);
+        // A thin sliver across the square a particle is drawn on.
+        Image img(48, 48);
+        Shape sliver = Shape::polygon({{11, 38}, {13, 33}, {36, 10}, {39, 12}, {18, 37}});
+        fillShape(img, sliver, Paint::linear({11, 38}, {39, 12}, Gradient(light, dark)));
+        strokeShape(img, sliver, 1, palette::darken(dark, 0.3f).withAlpha(0.8f), engine::StrokeAlign::Inside);
         return img;
     };
     static const engine::TexturePtr wood = textureOf(make(palette::woodLight, palette::woodDark), "splinter");
@@ -427,6 +439,16 @@ engine::SpritePtr panel() {
     return sprite;
 }
 
+engine::SpritePtr tile() {
+    static const engine::SpritePtr sprite = [] {
+        engine::SpriteArt art = engine::glossyTile(100, 100, Color::white(), 24);
+        auto s = spriteOf(std::move(art.image), "knife tile");
+        s->border = art.border.asLeftBottomRightTop();
+        return s;
+    }();
+    return sprite;
+}
+
 engine::SpritePtr selectFrame() {
     static const engine::SpritePtr sprite = [] {
         Image img(120, 120);
@@ -438,6 +460,31 @@ engine::SpritePtr selectFrame() {
         return s;
     }();
     return sprite;
+}
+
+engine::SpritePtr switchLook(bool on) {
+    auto make = [](bool isOn) {
+        Image img(210, 110);
+        Shape track = Shape::roundedRect(engine::Rect(6, 8, 198, 94), 47);
+        Color base = isOn ? palette::teal : Color::hex(0x1B2036);
+        fillShape(img, track, Paint::vertical(8, 102, Gradient(palette::darken(base, 0.15f), palette::lighten(base, 0.1f))));
+        engine::ShadowStyle inner;
+        inner.offset = {0, 3};
+        inner.blur = 4;
+        inner.color = Color(0, 0, 0.05f, 0.45f);
+        innerShadow(img, track, inner);
+        Vec2 c{isOn ? 157.0f : 53.0f, 55.0f};
+        Shape knob = Shape::circle(c, 38);
+        engine::ShadowStyle drop;
+        drop.offset = {0, 3};
+        drop.blur = 3;
+        drop.color = Color(0, 0, 0.05f, 0.4f);
+        dropShadow(img, knob, drop);
+        fillShape(img, knob, Paint::vertical(c.y - 38, c.y + 38, Gradient(Color::white(), Color::hex(0xD8DCE8))));
+        return spriteOf(std::move(img), isOn ? "switch on" : "switch off");
+    };
+    static const engine::SpritePtr off = make(false), onLook = make(true);
+    return on ? onLook : off;
 }
 
 engine::SpritePtr pill(Color color) {

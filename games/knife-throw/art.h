@@ -39,9 +39,13 @@ engine::SpritePtr stageDot();
 engine::SpritePtr bossDot();
 engine::SpritePtr appleIcon();
 engine::SpritePtr panel();
+// A white rounded tile (sliced), tinted by its image colour.
+engine::SpritePtr tile();
 // A glowing outline around a chosen tile (sliced).
 engine::SpritePtr selectFrame();
 engine::SpritePtr pill(engine::Color color);
+// A sliding switch, off (knob left on a dark track) or on (knob right on teal).
+engine::SpritePtr switchLook(bool on);
 enum class Glyph { Play, Shop, Settings, Restart, Home, Share, Gift, Close, Star, Crown };
 engine::SpritePtr roundButton(engine::Color color, Glyph glyph);
 engine::SpritePtr glyph(Glyph glyph, engine::Color color);

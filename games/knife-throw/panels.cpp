@@ -92,6 +92,8 @@ void addSoundManager(engine::World& world) {
     engine::GameObject* o = world.createObject("SoundManager");
     auto* source = o->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
+    // The synth's hits are full scale; a calm game keeps them well below.
+    source->volume = 0.45f;
     auto* sound = o->addComponent<SoundManager>();
     sound->efxSource = source->ref<engine::AudioSource>();
     sound->btnSfx = art::sounds().button;
@@ -142,7 +144,7 @@ void addShop(engine::World& world) {
     label(world, "Title", card, "KNIFE SHOP", 72, kGold);
     engine::rectOf(card->find("Title"))->place({0.5f, 1}, {0, -80}, {700, 100});
     engine::TextView* counter = label(world, "Counter", card, "1/1", 46, kMuted);
-    engine::rectOf(counter)->place({0.5f, 1}, {0, -150}, {400, 60});
+    engine::rectOf(counter)->place({0.5f, 1}, {0, -168}, {400, 60});
     roundButton(world, "Close", card, kCoral, art::Glyph::Close, [owner] {
         if (KnifeShop* s = owner.get()) {
             playButtonClick();
@@ -153,7 +155,7 @@ void addShop(engine::World& world) {
 
     // The chosen knife, large, with its glow.
     engine::RectTransform* show = engine::createElement(world, "Showcase", card);
-    show->place({0.5f, 1}, {0, -420}, {420, 420});
+    show->place({0.5f, 1}, {0, -385}, {360, 360});
     engine::ImageView* glow = engine::createImage(world, "Glow", show->gameObject(), art::glow());
     glow->raycastTarget = false;
     engine::rectOf(glow)->stretch({-40, -40}, {40, 40});
@@ -165,7 +167,6 @@ void addShop(engine::World& world) {
     unlocked->preserveAspect = true;
     unlocked->raycastTarget = false;
     engine::rectOf(unlocked)->stretch({0, 10}, {0, -10});
-    unlocked->gameObject()->transform().setLocalEulerAngles({0, 0, -30});
     engine::ImageView* locked = engine::createImage(world, "KnifeLocked", show->gameObject(), art::knives()[0].sprite);
     locked->preserveAspect = true;
     locked->raycastTarget = false;
@@ -174,7 +175,7 @@ void addShop(engine::World& world) {
 
     // The tiles.
     engine::RectTransform* grid = engine::createElement(world, "Tiles", card);
-    grid->place({0.5f, 1}, {0, -680}, {920, 660}, Vec2{0.5f, 1});
+    grid->place({0.5f, 1}, {0, -700}, {920, 660}, Vec2{0.5f, 1});
     auto* layout = grid->gameObject()->addComponent<engine::GridLayoutGroup>();
     layout->cellSize = {164, 200};
     layout->spacing = {25, 24};
@@ -215,7 +216,7 @@ void addSettings(engine::World& world) {
 
     engine::GameObject* panel = world.createObject("Settings", root);
     panel->addComponent<engine::RectTransform>()->stretch();
-    engine::GameObject* card = dialog(world, panel, {120, 620}, {-120, -620});
+    engine::GameObject* card = dialog(world, panel, {120, 680}, {-120, -680});
     label(world, "Title", card, "SETTINGS", 68, kGold);
     engine::rectOf(card->find("Title"))->place({0.5f, 1}, {0, -90}, {600, 100});
     roundButton(world, "Close", card, kCoral, art::Glyph::Close, [owner] {
@@ -231,18 +232,18 @@ void addSettings(engine::World& world) {
         t->alignment = engine::TextAnchor::MiddleLeft;
         engine::rectOf(t)->place({0, 1}, {90, y}, {420, 100}, Vec2{0, 0.5f});
         engine::Toggle* toggle = engine::createToggle(world, name, card, true);
-        engine::rectOf(toggle)->place({1, 1}, {-90, y}, {200, 100}, Vec2{1, 0.5f});
+        engine::rectOf(toggle)->place({1, 1}, {-90, y}, {210, 110}, Vec2{1, 0.5f});
+        // A switch: the off look underneath, the on look shown over it while on.
         auto* bg = toggle->gameObject()->find("Background")->getComponent<engine::ImageView>();
-        bg->sprite = art::pill(Color::hex(0x1B2036));
-        bg->type = engine::ImageView::Type::Sliced;
+        bg->sprite = art::switchLook(false);
         auto* check = toggle->gameObject()->find("Background/Checkmark")->getComponent<engine::ImageView>();
-        check->sprite = art::pill(kTeal);
-        check->type = engine::ImageView::Type::Sliced;
-        engine::rectOf(check)->stretch({8, 8}, {-8, -8});
+        check->sprite = art::switchLook(true);
+        check->color = Color::white();
+        engine::rectOf(check)->stretch();
         return toggle;
     };
-    settings->soundToggle = row("Sound", "Sound", -260)->ref<engine::Toggle>();
-    settings->vibrationToggle = row("Vibration", "Vibration", -420)->ref<engine::Toggle>();
+    settings->soundToggle = row("Sound", "Sound", -240)->ref<engine::Toggle>();
+    settings->vibrationToggle = row("Vibration", "Vibration", -400)->ref<engine::Toggle>();
     settings->UIParent = panel->ref();
     panel->setActive(false);
 }

@@ -81,11 +81,11 @@ PrefabPtr dustPuff() {
 // The wood burst of a broken circle: a shower of splinters and a flash of dust.
 PrefabPtr woodSplat(bool blue) {
     return makePrefab(blue ? "BlueWoodSplat" : "WoodSplat", [blue](engine::GameObject& o) {
-        auto* ps = burst(o, art::splinter(blue), 46);
+        auto* ps = burst(o, art::splinter(blue), 40);
         ps->shape = engine::ParticleShape::Circle;
-        ps->shapeRadius = 1.0f;
-        ps->startSpeed = {2.0f, 7.5f};
-        ps->startSize = {0.22f, 0.55f};
+        ps->shapeRadius = 0.9f;
+        ps->startSpeed = {2.0f, 7.0f};
+        ps->startSize = {0.22f, 0.5f};
         ps->startLifetime = {0.9f, 1.5f};
         ps->gravityModifier = 1.4f;
         ps->drag = 0.3f;
@@ -106,7 +106,7 @@ PrefabPtr woodSplat(bool blue) {
 }
 
 struct Effects {
-    PrefabPtr hit = splinters(false, 9, 3.5f, 0.3f, 0.55f, "HitSplinters");
+    PrefabPtr hit = splinters(false, 10, 3.5f, 0.4f, 0.55f, "HitSplinters");
     PrefabPtr splash = dustPuff();
     PrefabPtr wood = woodSplat(false);
     PrefabPtr blueWood = woodSplat(true);
@@ -236,7 +236,7 @@ PrefabPtr knifeIcon() {
         engine::rectOf(image)->stretch();
         auto* rect = o.getComponent<engine::RectTransform>();
         if (!rect) rect = o.addComponent<engine::RectTransform>();
-        rect->sizeDelta = {40, 110};
+        rect->sizeDelta = {32, 80};
     });
     return prefab;
 }
@@ -246,7 +246,7 @@ PrefabPtr shopTile() {
         engine::World& w = o.world();
         if (!o.getComponent<engine::RectTransform>()) o.addComponent<engine::RectTransform>();
         auto* bg = o.addComponent<engine::ImageView>();
-        bg->sprite = art::panel();
+        bg->sprite = art::tile();
         bg->type = engine::ImageView::Type::Sliced;
         auto* button = o.addComponent<engine::Button>();
         engine::ImageView* frame = engine::createImage(w, "Select", &o, art::selectFrame());
@@ -265,10 +265,10 @@ PrefabPtr shopTile() {
         item->bgImage = bg->ref<engine::ImageView>();
         item->knifeImage = knife->ref<engine::ImageView>();
         item->selectIamge = frame->gameObject()->ref();
-        item->unlockKnifeBGColor = Color::hex(0x46527A);
-        item->lockKnifeBGColor = Color::hex(0x262C44);
+        item->unlockKnifeBGColor = Color::hex(0x5A6A9E);
+        item->lockKnifeBGColor = Color::hex(0x394261);
         item->unlockKnifeColor = Color(1, 1, 1, 0);
-        item->lockKnifeColor = Color(0.06f, 0.07f, 0.12f, 0.92f);
+        item->lockKnifeColor = Color(0.13f, 0.15f, 0.24f, 0.96f);
         item->unlockKnifesfx = art::sounds().button;
         item->lockKnifesfx = art::sounds().locked;
         item->confirmKnifeSfx = art::sounds().confirm;

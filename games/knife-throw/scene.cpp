@@ -29,8 +29,8 @@ using engine::Color;
 using engine::Vec2;
 using namespace panels;
 
-constexpr float kCircleY = 1.35f;
-constexpr float kKnifeY = -3.2f;
+constexpr float kCircleY = 0.5f;
+constexpr float kKnifeY = -3.35f;
 
 engine::GameObject* banner(engine::World& world, engine::GameObject* canvas, const std::string& name, Color color,
                            const std::string& text) {
@@ -87,9 +87,9 @@ void buildKnifeThrowPlayScene(engine::World& world) {
         stageIcons.push_back(icon->ref<engine::ImageView>());
     }
     engine::RectTransform* counterBox = engine::createElement(world, "KnifeCounter", h);
-    counterBox->place({0, 0}, {60, 70}, {60, 1000}, Vec2{0, 0});
+    counterBox->place({0, 0}, {60, 60}, {60, 1100}, Vec2{0, 0});
     auto* column = counterBox->gameObject()->addComponent<engine::VerticalLayoutGroup>();
-    column->spacing = 10;
+    column->spacing = 8;
     column->childControlWidth = column->childControlHeight = false;
     column->childForceExpandWidth = column->childForceExpandHeight = false;
     column->childAlignment = engine::TextAnchor::LowerCenter;
@@ -113,14 +113,14 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     engine::rectOf(card)->place({0.5f, 0.5f}, {0, 60}, {860, 1040});
     label(world, "Caption", card, "SCORE", 54, kMuted);
     engine::rectOf(card->find("Caption"))->place({0.5f, 1}, {0, -90}, {500, 70});
-    engine::TextView* finalScore = label(world, "FinalScore", card, "0", 190, kText);
-    engine::rectOf(finalScore)->place({0.5f, 1}, {0, -230}, {700, 200});
+    engine::TextView* finalScore = label(world, "FinalScore", card, "0", 170, kText);
+    engine::rectOf(finalScore)->place({0.5f, 1}, {0, -235}, {700, 200});
     engine::TextView* finalStage = label(world, "FinalStage", card, "Stage 1", 58, kGold);
-    engine::rectOf(finalStage)->place({0.5f, 1}, {0, -370}, {600, 80});
+    engine::rectOf(finalStage)->place({0.5f, 1}, {0, -405}, {600, 80});
     engine::GameObject* best = engine::createImage(world, "NewBest", card, art::pill(kCoral))->gameObject();
     best->getComponent<engine::ImageView>()->type = engine::ImageView::Type::Sliced;
     best->getComponent<engine::ImageView>()->raycastTarget = false;
-    engine::rectOf(best)->place({0.5f, 1}, {0, -470}, {420, 100});
+    engine::rectOf(best)->place({0.5f, 1}, {0, -505}, {420, 100});
     engine::rectOf(label(world, "Text", best, "NEW BEST!", 50, kText))->stretch({0, 6}, {0, 0});
     engine::tween::scaleTo(best, {1.08f, 1.08f, 1}, 0.6f).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::PingPong);
 
@@ -156,7 +156,7 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     play->lblStage = stage->ref<engine::TextView>();
     play->stageIcons = stageIcons;
     play->stageIconActiveColor = kGold;
-    play->stageIconNormalColor = Color(0.6f, 0.65f, 0.82f, 0.7f);
+    play->stageIconNormalColor = Color(0.8f, 0.84f, 0.96f, 0.8f);
     play->bossFightStart = bossStart->ref();
     play->bossFightEnd = bossEnd->ref();
     const art::Sounds& s = art::sounds();
@@ -182,12 +182,11 @@ void buildKnifeThrowScene(engine::World& world) {
 
     // A target turning slowly behind the title, a few knives in it.
     engine::GameObject* target = world.createObject("Target");
-    target->transform().setPosition({0, 1.2f, 0});
-    target->transform().setLocalScale({1.05f, 1.05f, 1});
+    target->transform().setPosition({0, 1.9f, 0});
     auto* wood = target->addComponent<engine::SpriteRenderer>();
     wood->sprite = art::woodCircle();
     wood->sortingOrder = prefabs::kCircleOrder;
-    const float angles[] = {20, 140, 250};
+    const float angles[] = {15, 200, 295};
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* k = world.createObject("Knife", target);
         float a = (angles[i] + 90) * 0.017453292f;
@@ -213,25 +212,25 @@ void buildKnifeThrowScene(engine::World& world) {
     engine::TextView* apples = appleCounter(world, c);
 
     engine::TextView* title = label(world, "Title", c, "KNIFE THROW", 110, kText);
-    engine::rectOf(title)->place({0.5f, 0.5f}, {0, -160}, {1000, 140});
+    engine::rectOf(title)->place({0.5f, 0}, {0, 860}, {1000, 140});
     engine::TextView* subtitle = label(world, "Subtitle", c, "tap to throw, miss the knives", 44, kMuted, false);
-    engine::rectOf(subtitle)->place({0.5f, 0.5f}, {0, -250}, {1000, 70});
+    engine::rectOf(subtitle)->place({0.5f, 0}, {0, 790}, {1000, 70});
 
     // The chosen knife, ready to throw.
     engine::ImageView* chosen = engine::createImage(world, "SelectedKnife", c, art::knives()[0].sprite);
     chosen->preserveAspect = true;
     chosen->raycastTarget = false;
-    engine::rectOf(chosen)->place({0.5f, 0}, {0, 480}, {110, 440}, Vec2{0.5f, 0});
+    engine::rectOf(chosen)->place({0.5f, 0}, {0, 500}, {80, 260});
 
     engine::Button* playButton = roundButton(world, "Play", c, kTeal, art::Glyph::Play, act(&MainMenu::OnPlayClick));
-    engine::rectOf(playButton)->place({0.5f, 0}, {0, 250}, {230, 230}, Vec2{0.5f, 0});
+    engine::rectOf(playButton)->place({0.5f, 0}, {0, 330}, {230, 230}, Vec2{0.5f, 0.5f});
     engine::tween::scaleTo(playButton->gameObject(), {1.06f, 1.06f, 1}, 0.8f).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::PingPong);
     engine::Button* shop = roundButton(world, "Shop", c, kBerry, art::Glyph::Shop, act(&MainMenu::OpenShopUI));
-    engine::rectOf(shop)->place({0.5f, 0}, {-330, 280}, {170, 170}, Vec2{0.5f, 0});
+    engine::rectOf(shop)->place({0.5f, 0}, {-320, 330}, {170, 170}, Vec2{0.5f, 0.5f});
     engine::Button* settings = roundButton(world, "Settings", c, Color::hex(0x4A5680), art::Glyph::Settings, act(&MainMenu::OpenSettingUI));
-    engine::rectOf(settings)->place({0.5f, 0}, {330, 280}, {170, 170}, Vec2{0.5f, 0});
+    engine::rectOf(settings)->place({0.5f, 0}, {320, 330}, {170, 170}, Vec2{0.5f, 0.5f});
     engine::Button* rate = roundButton(world, "Rate", c, Color::hex(0xE0A030), art::Glyph::Star, act(&MainMenu::RateGame));
-    engine::rectOf(rate)->place({0.5f, 0}, {330, 90}, {130, 130}, Vec2{0.5f, 0});
+    engine::rectOf(rate)->place({0.5f, 0}, {0, 110}, {120, 120}, Vec2{0.5f, 0.5f});
 
     // The gift: a button and its countdown.
     engine::Button* gift = roundButton(world, "Gift", c, kCoral, art::Glyph::Gift, act(&MainMenu::OnGiftClick));
