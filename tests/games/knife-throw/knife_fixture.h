@@ -9,7 +9,12 @@
 #include "engine/services/preferences.h"
 #include "engine/services/wall_clock.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image_view.h"
+#include "games/knife-throw/circle.h"
 #include "games/knife-throw/game_manager.h"
+#include "games/knife-throw/game_play_manager.h"
+#include "games/knife-throw/knife.h"
 #include "games/knife-throw/scene.h"
 #include "tests/support/harness.h"
 
@@ -55,6 +60,50 @@ struct KnifeTest : ::testing::Test {
         engine::Vec2 c = rect->screenRect().center();
         h.tap(c.x, static_cast<float>(h.world().screen.height) - c.y);
     }
+};
+
+// The play scene, with helpers to place throws exactly.
+struct PlayTest : KnifeTest {
+    Knife::GamePlayManager* play() { return Knife::GamePlayManager::instance.get(); }
+    Knife::Circle* circle() { return play() ? play()->currentCircle.get() : nullptr; }
+
+    // Opens the play scene at a stage (the manager's test switch) and lets the fade pass.
+    void startAt(int stage) {
+        ASSERT_TRUE(h.load(Knife::kPlaySceneNumber));
+        ASSERT_NE(play(), nullptr);
+        play()->isDebug = stage != 1;
+        play()->cLevel = stage;
+        h.wait(0.45f);
+        ASSERT_NE(circle(), nullptr);
+    }
+
+    // Stops the circle and empties its rim, so a throw lands where the test wants.
+    void holdStill() {
+        engine::GameObject* c = circle()->gameObject();
+        engine::tween::cancel(c);
+        for (const auto& child : c->children())
+            if (child->tag == "Knife" || child->tag == "Apple") {
+                child->setActive(false);
+                h.world().destroy(child.get());
+            }
+        turnTo(0);
+        h.wait(0.35f);
+    }
+    void turnTo(float degrees) { circle()->gameObject()->transform().setLocalEulerAngles({0, 0, degrees}); }
+
+    Knife::Knife* waitingKnife() {
+        engine::GameObject* spawn = h.find("KnifeSpawnPoint");
+        if (!spawn || spawn->childCount() == 0) return nullptr;
+        return spawn->child(spawn->childCount() - 1)->getComponent<Knife::Knife>();
+    }
+
+    // Taps the lower half of the screen and lets the knife fly for a while.
+    void throwKnife(float flight = 0.3f) {
+        h.tap(270, 760);
+        h.wait(flight);
+    }
+
+    engine::ImageView* stageIcon(int i) { return play()->stageIcons[i].get(); }
 };
 
 }  // namespace knife_test

@@ -25,49 +25,7 @@ using namespace Knife;
 
 namespace {
 
-struct Play : KnifeTest {
-    GamePlayManager* play() { return GamePlayManager::instance.get(); }
-    Circle* circle() { return play() ? play()->currentCircle.get() : nullptr; }
-
-    // Opens the play scene at a stage (the manager's test switch) and lets the fade pass.
-    void startAt(int stage) {
-        ASSERT_TRUE(h.load(kPlaySceneNumber));
-        ASSERT_NE(play(), nullptr);
-        play()->isDebug = stage != 1;
-        play()->cLevel = stage;
-        h.wait(0.45f);
-        ASSERT_NE(circle(), nullptr);
-    }
-
-    // Stops the circle and empties its rim, so a throw lands where the test wants.
-    void holdStill() {
-        engine::GameObject* c = circle()->gameObject();
-        engine::tween::cancel(c);
-        c->transform().setLocalScale(c->transform().localScale());
-        for (const auto& child : c->children())
-            if (child->tag == "Knife" || child->tag == "Apple") {
-                child->setActive(false);
-                h.world().destroy(child.get());
-            }
-        turnTo(0);
-        h.wait(0.35f);  // the pop-in ends
-    }
-    void turnTo(float degrees) { circle()->gameObject()->transform().setLocalEulerAngles({0, 0, degrees}); }
-
-    Knife::Knife* waitingKnife() {
-        engine::GameObject* spawn = h.find("KnifeSpawnPoint");
-        if (!spawn || spawn->childCount() == 0) return nullptr;
-        return spawn->child(spawn->childCount() - 1)->getComponent<Knife::Knife>();
-    }
-
-    // Taps the lower half of the screen and lets the knife fly for a while.
-    void throwKnife(float flight = 0.3f) {
-        h.tap(270, 760);
-        h.wait(flight);
-    }
-
-    engine::ImageView* stageIcon(int i) { return play()->stageIcons[i].get(); }
-};
+using Play = PlayTest;
 
 TEST_F(Play, AThrownKnifeSticksInTheWoodAndTheNextOneSlidesIn) {
     startAt(1);
