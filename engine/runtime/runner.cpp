@@ -9,6 +9,7 @@
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/preferences.h"
+#include "engine/services/screen_capture.h"
 
 namespace engine {
 
@@ -86,6 +87,11 @@ bool Runner::frame() {
         std::string error;
         if (!platform_->saveScreenshot(w, options_.screenshotFile, error)) logError(error);
         screenshotTaken_ = true;
+    }
+    for (auto& capture : screenCapture::takeRequests()) {
+        std::string error;
+        bool ok = platform_->saveScreenshot(w, capture.path, error);
+        if (capture.done) capture.done(ok, error);
     }
     platform_->present(w);
     w.finishFrame();

@@ -18,6 +18,7 @@
 #include "games/knife-throw/setting_ui.h"
 #include "games/knife-throw/share.h"
 #include "games/knife-throw/sound_manager.h"
+#include "games/knife-throw/toast.h"
 
 namespace Knife {
 
@@ -234,17 +235,23 @@ void GamePlayManager::SettingClick() {
 
 void GamePlayManager::ShareClick() {
     playButtonClick();
-    startRoutine(shareScreenshot());
+    startRoutine(takeScreenshotToShare());
 }
 
 void GamePlayManager::FBClick() { ShareClick(); }
 
-engine::Routine GamePlayManager::shareScreenshot() {
+engine::Routine GamePlayManager::takeScreenshotToShare() {
     // After this frame is drawn, so the picture shows what the player saw.
     int64_t frame = time().frameCount;
     engine::WaitUntil drawn{[this, frame] { return time().frameCount > frame; }};
     co_await drawn;
-    lastSharedFile = shareScreenshotFile(world(), "screenshot");
+    engine::Ref<GamePlayManager> me = ref<GamePlayManager>();
+    shareScreenshot("screenshot", [me](const std::string& path) {
+        GamePlayManager* self = me.get();
+        if (!self || path.empty()) return;
+        self->lastSharedFile = path;
+        if (Toast* toast = Toast::instance.get()) toast->ShowMessage("Screenshot saved", 1.5f);
+    });
 }
 
 void GamePlayManager::dumpFields(nlohmann::json& fields) const {

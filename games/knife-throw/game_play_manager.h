@@ -82,7 +82,7 @@ public:
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
-    engine::Routine shareScreenshot();
+    engine::Routine takeScreenshotToShare();
     void playOneOf(const std::vector<engine::ClipPtr>& clips);
     void reloadScene();
     int _totalSpawnKnife = 0;

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/services/files.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image_view.h"
@@ -246,6 +248,18 @@ TEST_F(Play, RestartReloadsTheSceneAtStageOne) {
     EXPECT_EQ(GameManager::Stage(), 1);
     EXPECT_EQ(GameManager::score(), 0);
     EXPECT_FALSE(GameManager::isGameOver);
+}
+
+TEST_F(Play, SharingWithoutAWindowSavesNothingAndCarriesOn) {
+    startAt(1);
+    play()->GameOver();
+    engine::resetLogCounts();
+    tapUI("GameOverCanvas/GameOver/Card/Share");
+    h.step(3);
+    EXPECT_TRUE(play()->lastSharedFile.empty());
+    EXPECT_FALSE(engine::files::exists(engine::files::join(h.dataDir(), "screenshots/screenshot.png")));
+    EXPECT_EQ(engine::logCounts().errors, 0);
+    EXPECT_TRUE(h.find("GameOverCanvas/GameOver"));
 }
 
 struct BackKey : Play {
