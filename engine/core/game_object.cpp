@@ -43,6 +43,12 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 
 void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (destroyed_ || (newParent && newParent->destroyed_)) {
+        // Mid-destroy the hierarchy is being torn down; a move now would leave a dead object
+        // among the living or a living one under the dead.
+        logError("Cannot re-parent '" + name + "' while it or its new parent is being destroyed");
+        return;
+    }
     if (newParent && (newParent == this || newParent->isChildOf(this))) {
         logError("Cannot make '" + name + "' a child of its own descendant");
         return;

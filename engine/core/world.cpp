@@ -17,11 +17,7 @@ World::World()
 World::~World() {
     // Objects go first (their onDestroy may still use systems), then systems in reverse.
     processDestroys();
-    for (Scene* s : loadedScenes()) {
-        std::vector<std::shared_ptr<GameObject>> roots = s->roots_;
-        for (const auto& r : roots) destroyNow(r.get());
-    }
-    processDestroys();
+    for (Scene* s : loadedScenes()) destroyAllIn(*s);
     while (!systems_.empty()) systems_.pop_back();
     if (g_current == this) g_current = nullptr;
 }
@@ -135,7 +131,7 @@ void World::destroy(Component* c) {
 }
 
 void World::dontDestroyOnLoad(GameObject* object) {
-    if (!object || object->scene_ == persistent_.get()) return;
+    if (!object || object->destroyed_ || object->scene_ == persistent_.get()) return;
     if (object->parent_) object->setParent(nullptr);
     std::shared_ptr<GameObject> self = object->shared_from_this();
     auto& from = object->scene_->roots_;
@@ -367,16 +363,26 @@ void World::destroyComponentNow(Component* c) {
 void World::destroyNow(GameObject* object) {
     if (object->destroyed_) return;
     std::shared_ptr<GameObject> keep = object->shared_from_this();
-    // Collect the subtree, parents before children.
-    std::vector<GameObject*> subtree{object};
-    for (size_t i = 0; i < subtree.size(); ++i)
-        for (const auto& ch : subtree[i]->children_) subtree.push_back(ch.get());
-    for (GameObject* o : subtree) {
-        o->pendingDestroy_ = true;
-        o->destroyed_ = true;
+    // onDisable/onDestroy may add components or children to the dying objects; sweep until
+    // none is left, or they would be freed with their object while still registered.
+    for (bool again = true; again;) {
+        again = false;
+        // The subtree, parents before children, kept alive while its callbacks run.
+        std::vector<std::shared_ptr<GameObject>> subtree{keep};
+        for (size_t i = 0; i < subtree.size(); ++i)
+            for (const auto& ch : subtree[i]->children_) subtree.push_back(ch);
+        for (const auto& o : subtree) {
+            o->pendingDestroy_ = true;
+            o->destroyed_ = true;
+        }
+        for (const auto& o : subtree)
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
+                if (c->destroyed_) continue;
+                destroyComponentNow(c);
+                again = true;
+            }
     }
-    for (GameObject* o : subtree)
-        for (const auto& c : o->components_) destroyComponentNow(c.get());
     auto& from = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
     from.erase(std::remove(from.begin(), from.end(), keep), from.end());
     object->parent_ = nullptr;
@@ -402,11 +408,19 @@ void World::processDestroys() {
     }
 }
 
+void World::destroyAllIn(Scene& scene) {
+    // An onDestroy may make new objects, which land in this same scene: they go too.
+    while (!scene.roots_.empty()) {
+        std::vector<std::shared_ptr<GameObject>> roots = scene.roots_;
+        for (const auto& r : roots) destroyNow(r.get());
+        std::erase_if(scene.roots_, [](const auto& r) { return r->destroyed_; });
+        processDestroys();
+    }
+}
+
 void World::unloadScenes() {
     forEachSystem([](System& s) { s.sceneUnloading(); });
-    std::vector<std::shared_ptr<GameObject>> roots = active_->roots_;
-    for (const auto& r : roots) destroyNow(r.get());
-    processDestroys();
+    destroyAllIn(*active_);
     // Work scheduled by objects of the old scene without an owner (delayed destroys) goes too.
     scheduler_.forget(nullptr);
 }

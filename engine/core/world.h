@@ -106,6 +106,7 @@ private:
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* c);
     void processDestroys();
+    void destroyAllIn(Scene& scene);
     void unloadScenes();
     void buildScene(const SceneInfo& info);
     template <class F>

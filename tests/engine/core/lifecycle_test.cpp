@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,102 @@ TEST(Teardown, PendingComponentDestroysAreSafeWhenTheirObjectGoesFirst) {
     world.loadScene(3);
     world.frame(0.01f);
     EXPECT_NE(world.find("B"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Callbacks of a dying object that reach into its hierarchy: whatever they add or adopt
+// must not outlive the frame half-destroyed (components left registered after their
+// object's memory went).
+struct DestroyHook : Component {
+    std::function<void(DestroyHook&)> onDisableHook, onDestroyHook;
+    void onDisable() override {
+        if (onDisableHook) onDisableHook(*this);
+    }
+    void onDestroy() override {
+        if (onDestroyHook) onDestroyHook(*this);
+    }
+};
+
+struct Ticker : Component {
+    int* ticks = nullptr;
+    void update() override {
+        if (ticks) ++*ticks;
+    }
+};
+
+TEST(DestroyCallbacks, WhatTheyAddToTheDyingHierarchyGoesWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(DestroyHook&, GameObject* outsider)> onDestroy;
+        bool outsiderSurvives;
+    };
+    std::vector<Case> cases{
+        {"adopts an outside object",
+         [](DestroyHook& h, GameObject* outsider) { outsider->setParent(h.gameObject()); }, true},
+        {"creates a child with a component",
+         [](DestroyHook& h, GameObject*) { h.world().createObject("Late", h.gameObject())->addComponent<Ticker>(); },
+         true},
+        {"adds a component to its own object",
+         [](DestroyHook& h, GameObject*) {
+             for (int i = 0; i < 8; ++i) h.gameObject()->addComponent<Ticker>();
+         },
+         true},
+        {"moves its own child out to the root",
+         [](DestroyHook& h, GameObject*) { h.gameObject()->child(0)->setParent(nullptr); }, true},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        World world;
+        int outsiderTicks = 0;
+        GameObject* dying = world.createObject("Dying");
+        GameObject* kid = world.createObject("Kid", dying);
+        kid->addComponent<Ticker>();
+        auto* hook = dying->addComponent<DestroyHook>();
+        GameObject* outsider = world.createObject("Outsider");
+        outsider->addComponent<Ticker>()->ticks = &outsiderTicks;
+        Ref<GameObject> rOutsider = outsider->ref(), rKid = kid->ref();
+        hook->onDestroyHook = [&tc, rOutsider](DestroyHook& h) { tc.onDestroy(h, rOutsider.get()); };
+        world.frame(0.01f);
+
+        world.destroy(dying);
+        world.frame(0.01f);
+        int before = outsiderTicks;
+        world.frame(0.01f);
+        world.frame(0.01f);
+        EXPECT_FALSE(rKid);
+        EXPECT_EQ(static_cast<bool>(rOutsider), tc.outsiderSurvives);
+        if (tc.outsiderSurvives) {
+            EXPECT_EQ(outsiderTicks, before + 2);
+        }
+        EXPECT_EQ(world.find("Late"), nullptr);
+        EXPECT_EQ(world.find("Kid"), nullptr);
+        for (const auto& r : world.activeScene()->roots()) EXPECT_FALSE(r->isDestroyed()) << r->name;
+    }
+}
+
+TEST(DestroyCallbacks, ObjectsMadeWhileASceneUnloadsGoWithIt) {
+    World world;
+    int ticks = 0;
+    world.addScene({1, "Old", "Old", [&ticks](World& w) {
+        auto* hook = w.createObject("Spawner")->addComponent<DestroyHook>();
+        hook->onDestroyHook = [&ticks](DestroyHook& h) {
+            // A farewell effect, spawned as the scene goes.
+            h.world().createObject("Effect")->addComponent<Ticker>()->ticks = &ticks;
+        };
+    }});
+    world.addScene({2, "New", "New", nullptr});
+    world.loadSceneNow(1);
+    world.frame(0.01f);
+    world.loadScene(2);
+    world.frame(0.01f);
+    world.frame(0.01f);
+    EXPECT_EQ(world.find("Effect"), nullptr);
+    EXPECT_EQ(ticks, 0);
+    // The same when the whole world goes.
+    world.loadSceneNow(1);
 }
 
 }  // namespace
