@@ -68,24 +68,34 @@ bool Component::receive(std::string_view name, const std::any& arg) {
 }
 
 RoutineId Component::startRoutine(Routine routine) {
+    // A destroyed component's memory goes at the end of the frame; nothing may wait on it.
+    if (destroyed_) return 0;
     if (!owner_->activeInHierarchy()) {
         logWarning("Coroutine couldn't be started because the game object '" + owner_->name + "' is inactive!");
         return 0;
     }
     World& w = world();
-    return w.scheduler().start(this, std::move(routine), w.time.time, w.time.unscaledTime);
+    RoutineId id = w.scheduler().start(this, std::move(routine), w.time.time, w.time.unscaledTime);
+    // Its first run may have deactivated or destroyed its object, before the id was known.
+    if (id && (destroyed_ || !owner_->activeInHierarchy())) {
+        w.scheduler().stop(id);
+        return 0;
+    }
+    return id;
 }
 
 void Component::stopRoutine(RoutineId id) { world().scheduler().stop(id); }
 void Component::stopAllRoutines() { world().scheduler().stopAll(this); }
 
 void Component::invoke(std::string name, float delay) {
+    if (destroyed_) return;
     World& w = world();
     std::string n = name;
     w.scheduler().callLater(this, std::move(name), [this, n] { receive(n); }, w.time.time + delay, 0, false);
 }
 
 void Component::invokeRepeating(std::string name, float delay, float repeatRate) {
+    if (destroyed_) return;
     World& w = world();
     std::string n = name;
     w.scheduler().callLater(this, std::move(name), [this, n] { receive(n); }, w.time.time + delay, repeatRate,
@@ -97,6 +107,7 @@ void Component::cancelInvoke(const std::string& name) { world().scheduler().canc
 bool Component::isInvoking(const std::string& name) const { return world().scheduler().hasCall(const_cast<Component*>(this), name); }
 
 DelayedCallId Component::after(float delay, std::function<void()> fn) {
+    if (destroyed_) return 0;
     World& w = world();
     return w.scheduler().callLater(this, "", std::move(fn), w.time.time + delay, 0, false);
 }

@@ -157,3 +157,60 @@ TEST_F(ScheduleTest, TimeScaleSlowsScaledWaitsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Work handed to a component that is already gone (by a neighbour's onDestroy, in the same
+// teardown) must never run: its memory is freed when the frame ends.
+TEST(ScheduleAfterDestroy, WorkGivenToADestroyedComponentNeverRuns) {
+    struct Victim : Component {
+        int runs = 0;
+        Victim() { onMessage("Beat", [this] { ++runs; }); }
+    };
+    struct Mourner : Component {
+        Victim* victim = nullptr;
+        int* ran = nullptr;
+        void onDestroy() override {
+            auto touch = [](Victim* v, int* r) -> Routine {
+                co_await NextFrame{};
+                ++v->runs;
+                ++*r;
+            };
+            victim->startRoutine(touch(victim, ran));
+            victim->after(0, [v = victim, r = ran] {
+                ++v->runs;
+                ++*r;
+            });
+            victim->invokeRepeating("Beat", 0, 0.01f);
+        }
+    };
+    World world;
+    int ran = 0;
+    GameObject* o = world.createObject("O");
+    auto* v = o->addComponent<Victim>();  // destroyed first: components go in order
+    auto* m = o->addComponent<Mourner>();
+    m->victim = v;
+    m->ran = &ran;
+    world.destroy(o);
+    for (int i = 0; i < 5; ++i) world.frame(1.0f / 60.0f);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(world.scheduler().routineCount(), 0);
+}
+
+TEST(ScheduleAfterDestroy, RoutineThatDeactivatesItsObjectInItsFirstRunEnds) {
+    World world;
+    Host* host = world.createObject("H")->addComponent<Host>();
+    int after = 0;
+    auto r = [](Host* h, int* a) -> Routine {
+        h->gameObject()->setActive(false);
+        co_await NextFrame{};
+        ++*a;
+    };
+    RoutineId id = host->startRoutine(r(host, &after));
+    for (int i = 0; i < 3; ++i) world.frame(1.0f / 60.0f);
+    EXPECT_EQ(after, 0);
+    EXPECT_FALSE(world.scheduler().isRunning(id));
+    EXPECT_EQ(world.scheduler().routineCount(), 0);
+}
+
+}  // namespace
