@@ -16,7 +16,9 @@ Tween& TweenSystem::add(GameObject* target, float duration, Tween::Begin begin) 
         t->target_ = target->ref();
         t->hasTarget_ = true;
     }
-    t->duration_ = std::max(duration, 0.0f);
+    // Anything within the end-of-loop rounding slack plays as instant; an endless loop that
+    // short could never use up a frame's time.
+    t->duration_ = duration > 1e-5f ? duration : 0.0f;
     t->begin_ = std::move(begin);
     Tween& ref = *t;
     tweens_.push_back(std::move(t));
@@ -117,8 +119,14 @@ void TweenSystem::lateFrame() {
 }
 
 void TweenSystem::sceneUnloading() {
-    for (auto& t : tweens_)
-        if (t->hasTarget_) t->finished_ = true;
+    World* w = World::current();
+    for (auto& t : tweens_) {
+        if (!t->hasTarget_) continue;
+        // Objects kept across loads keep their tweens (an overlay fading over the change).
+        GameObject* o = t->target_.get();
+        if (o && w && o->scene() == &w->persistentScene()) continue;
+        t->finished_ = true;
+    }
 }
 
 namespace tween {

@@ -85,3 +85,33 @@ TEST_F(TweenTest, RotateByTurnsAllTheWayRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, TweensOfObjectsThatSurviveLoadsKeepRunning) {
+    world.addScene({1, "Next", "Next", [](World& w) { w.createObject("Local"); }});
+    world.dontDestroyOnLoad(obj);
+    GameObject* local = world.createObject("Local");
+    float kept = 0, dropped = 0;
+    tween::value(obj, 0.0f, 1.0f, 0.5f, [&](float v) { kept = v; }).setEase(Ease::Linear);
+    tween::value(local, 0.0f, 1.0f, 0.5f, [&](float v) { dropped = v; }).setEase(Ease::Linear);
+    frames(6);
+    world.loadScene(1);
+    frames(30);
+    EXPECT_EQ(kept, 1.0f) << "the overlay's fade goes on across the load";
+    EXPECT_LT(dropped, 0.5f);
+}
+
+TEST_F(TweenTest, EndlessLoopsShorterThanTheRoundingSlackDoNotHangTheFrame) {
+    for (float duration : {1e-6f, 5e-6f, 9e-6f}) {
+        SCOPED_TRACE(duration);
+        int updates = 0;
+        TweenId id = tween::value(obj, 0.0f, 1.0f, duration, [&](float) { ++updates; }).setLoops(-1).id();
+        frames(2);
+        EXPECT_GT(updates, 0);
+        world.system<TweenSystem>().cancel(id);
+        frames(1);
+    }
+}
+
+}  // namespace
