@@ -439,6 +439,19 @@ engine::SpritePtr panel() {
     return sprite;
 }
 
+engine::SpritePtr plate() {
+    static const engine::SpritePtr sprite = [] {
+        Image img(72, 72);
+        Shape body = Shape::roundedRect(engine::Rect(1, 1, 70, 70), 30);
+        fillShape(img, body, Paint::vertical(1, 71, Gradient(Color::hex(0x1E2440), Color::hex(0x12162A))));
+        strokeShape(img, body, 2.5f, Color(1.0f, 0.84f, 0.45f, 0.6f), engine::StrokeAlign::Inside);
+        auto s = spriteOf(std::move(img), "knife plate");
+        s->border = {32, 32, 32, 32};
+        return s;
+    }();
+    return sprite;
+}
+
 engine::SpritePtr tile() {
     static const engine::SpritePtr sprite = [] {
         engine::SpriteArt art = engine::glossyTile(100, 100, Color::white(), 24);

@@ -39,6 +39,8 @@ engine::SpritePtr stageDot();
 engine::SpritePtr bossDot();
 engine::SpritePtr appleIcon();
 engine::SpritePtr panel();
+// A flat rounded plate for banners (sliced, no shadow margin).
+engine::SpritePtr plate();
 // A white rounded tile (sliced), tinted by its image colour.
 engine::SpritePtr tile();
 // A glowing outline around a chosen tile (sliced).

@@ -253,13 +253,13 @@ void addToast(engine::World& world) {
     engine::RectTransform* holder = engine::createElement(world, "Toast", canvas->gameObject());
     holder->place({0.5f, 0}, {0, 560}, {1000, 120});
     auto* toast = holder->gameObject()->addComponent<Toast>();
-    engine::ImageView* bg = engine::createImage(world, "Background", holder->gameObject(), art::panel());
+    engine::ImageView* bg = engine::createImage(world, "Background", holder->gameObject(), art::plate());
     bg->type = engine::ImageView::Type::Sliced;
-    bg->color = Color(1, 1, 1, 0.96f);
+    bg->color = Color(1, 1, 1, 0.95f);
     bg->raycastTarget = false;
-    engine::rectOf(bg)->place({0.5f, 0.5f}, {0, 0}, {600, 120});
+    engine::rectOf(bg)->place({0.5f, 0.5f}, {0, 0}, {600, 110});
     bg->gameObject()->addComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    engine::TextView* message = label(world, "Message", bg->gameObject(), "", 46, kText);
+    engine::TextView* message = label(world, "Message", bg->gameObject(), "", 42, kText);
     engine::rectOf(message)->stretch();
     toast->backgroundTransform = engine::rectOf(bg)->ref<engine::RectTransform>();
     toast->messageTransform = engine::rectOf(message)->ref<engine::RectTransform>();
