@@ -38,12 +38,33 @@ void Input::applyEvents(float dt) {
         return nullptr;
     };
     // A finger that goes down and up within one frame is seen as Began this frame and
-    // Ended the next, so no tap is lost.
+    // Ended the next, so no tap is lost. Once one of a finger's events waits for the next
+    // frame, its later ones wait too, so they keep their order.
     std::vector<Event> deferred;
+    auto waiting = [&](int id) {
+        for (const auto& d : deferred)
+            if (d.kind <= Event::Cancel && d.id == id) return true;
+        return false;
+    };
+    auto liftedThisFrame = [&](int id) {
+        for (const auto& f : fingers_)
+            if (f.id == id && (f.ended || f.canceled)) return true;
+        return false;
+    };
     for (const auto& e : queue_) {
+        if (e.kind <= Event::Cancel && waiting(e.id)) {
+            deferred.push_back(e);
+            continue;
+        }
         switch (e.kind) {
             case Event::Down: {
                 if (findFinger(e.id)) break;
+                // The id was lifted this frame: its new touch begins next frame, so a frame
+                // never holds two touches of one id.
+                if (liftedThisFrame(e.id)) {
+                    deferred.push_back(e);
+                    break;
+                }
                 Finger f{e.id, e.pos, e.pos, e.pos};
                 f.began = true;
                 fingers_.push_back(f);

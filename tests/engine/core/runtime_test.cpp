@@ -88,6 +88,41 @@ TEST(InputScriptFile, TapsBecomeTouchPhasesOverTwoFrames) {
     EXPECT_EQ(phases, (std::vector<std::string>{"1:0", "2:3", "3:0", "4:1", "5:2", "6:3", "7:"}));
 }
 
+// A finger lifted and put down again (or tapped twice) faster than the frames come is
+// seen as separate touches on separate frames: never two touches with one id in a frame,
+// and the primary pointer reports every press and every release.
+TEST(InputScriptFile, AFingerIdReusedQuicklyGivesOneTouchPerFrame) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> frames;    // per frame: 'd' down, 'u' up of finger 0
+        std::vector<std::string> expected;  // per frame: phases, then D (pressed) / U (released)
+    };
+    // Began=0 Moved=1 Stationary=2 Ended=3
+    std::vector<Case> cases{
+        {"tap on two frames in a row", {"du", "du", "", ""}, {"0D", "3U", "0D", "3U"}},
+        {"down, up, down within one frame", {"dud", "", "", ""}, {"0D", "3U", "0D", "2"}},
+        {"lifted and put down within one frame", {"d", "ud", "", "u"}, {"0D", "3U", "0D", "3U"}},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Input in;
+        std::vector<std::string> got;
+        for (const auto& events : tc.frames) {
+            for (char e : events) {
+                if (e == 'd') in.pointerDown(0, 10, 10);
+                if (e == 'u') in.pointerUp(0, 10, 10);
+            }
+            in.applyEvents(1 / 60.0f);
+            std::string p;
+            for (const auto& t : in.touches()) p += std::to_string(static_cast<int>(t.phase));
+            if (in.pointerDown()) p += "D";
+            if (in.pointerUp()) p += "U";
+            got.push_back(p);
+        }
+        EXPECT_EQ(got, tc.expected);
+    }
+}
+
 TEST(Runner, DumpShowsTheSceneTreeWithComponentFields) {
     struct Counter : Component {
         int numberAll = 0;
