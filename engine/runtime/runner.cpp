@@ -59,6 +59,7 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     if (!platform_->start(*world_, options_, error)) return Boot::PlatformFailed;
     world_->loadSceneNow(first->buildIndex);
     lastTime_ = platform_->now();
+    booted_ = true;
     return Boot::Ok;
 }
 
@@ -113,6 +114,11 @@ int Runner::run() {
 void Runner::finish() {
     if (finished_ || !world_) return;
     finished_ = true;
+    // A run that never started has no frame to dump or capture and no platform to stop.
+    if (!booted_) {
+        world_.reset();
+        return;
+    }
     if (!options_.dumpFile.empty()) {
         std::string text = dumpWorld(*world_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
         if (!files::writeAtomic(options_.dumpFile, text + "\n")) logError("calmbox: cannot write " + options_.dumpFile);

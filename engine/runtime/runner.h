@@ -46,6 +46,7 @@ private:
     bool hasScript_ = false;
     int64_t framesRun_ = 0;
     double lastTime_ = 0;
+    bool booted_ = false;
     bool finished_ = false;
     bool screenshotTaken_ = false;
 };

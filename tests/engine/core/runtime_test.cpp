@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/script.h"
 #include "engine/runtime/options.h"
+#include "engine/runtime/runner.h"
 #include "engine/services/files.h"
 #include "tests/support/harness.h"
 
@@ -121,6 +122,23 @@ TEST(InputScriptFile, AFingerIdReusedQuicklyGivesOneTouchPerFrame) {
         }
         EXPECT_EQ(got, tc.expected);
     }
+}
+
+TEST(Runner, AFailedBootWritesNoDump) {
+    std::string dir = files::makeTempDirectory("calmbox-runner");
+    RunOptions ro;
+    ro.headless = true;
+    ro.dataDir = dir;
+    ro.scene = "NoSuchScene";
+    ro.dumpFile = files::join(dir, "dump.json");
+    {
+        Runner runner(ro, makeNullPlatform());
+        std::string error;
+        EXPECT_EQ(runner.boot([](World& w) { w.addScene({0, "Home", "Home", nullptr}); }, error),
+                  Runner::Boot::BadInput);
+    }
+    EXPECT_FALSE(files::exists(ro.dumpFile)) << "a run that never started has nothing to dump";
+    files::removeAll(dir);
 }
 
 TEST(Runner, DumpShowsTheSceneTreeWithComponentFields) {
