@@ -17,6 +17,11 @@ struct Request {
     Response response;
     bool finished = false;
     std::thread worker;
+    // One still running when its list goes (the process exiting) is waited for: a joinable
+    // thread's destructor would end the process.
+    ~Request() {
+        if (worker.joinable()) worker.join();
+    }
 };
 
 std::mutex g_mutex;

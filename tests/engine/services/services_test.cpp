@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -92,6 +93,18 @@ TEST(Http, UnreachableAndForbiddenAddressesFailQuietly) {
         EXPECT_FALSE(got.error.empty()) << c.url;
     }
     EXPECT_EQ(http::pending(), 0);
+}
+
+// A request started as the app goes (after the runner abandoned the others, or with no one
+// left to poll) must not take the process down as it exits.
+TEST(HttpDeathTest, RequestStillRunningAtExitLetsTheProcessEndCleanly) {
+    EXPECT_EXIT(
+        {
+            http::abandon();
+            http::get("http://127.0.0.1:1/late", [](const http::Response&) {}, 2000);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Analytics, EachEventAppendsOneJsonLine) {
