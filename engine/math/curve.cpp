@@ -25,7 +25,8 @@ void AnimationCurve::addKey(Keyframe k) {
 
 float AnimationCurve::evaluate(float t) const {
     if (keys_.empty()) return 0;
-    if (t <= keys_.front().time) return keys_.front().value;
+    // NaN compares false with every key: treat it as the start rather than search past the end.
+    if (!(t > keys_.front().time)) return keys_.front().value;
     if (t >= keys_.back().time) return keys_.back().value;
     auto it = std::upper_bound(keys_.begin(), keys_.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
     const Keyframe& b = *it;

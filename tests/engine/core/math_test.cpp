@@ -128,6 +128,7 @@ TEST(Curves, HermiteKeysAndClampedEnds) {
     AnimationCurve smooth = AnimationCurve::easeInOut(0, 0, 1, 1);
     EXPECT_NEAR(smooth.evaluate(0.5f), 0.5f, 1e-5f);
     EXPECT_LT(smooth.evaluate(0.1f), 0.1f);
+    EXPECT_EQ(lin.evaluate(std::nanf("")), 0) << "NaN reads as the first key";
 }
 
 }  // namespace
