@@ -195,7 +195,7 @@ void paintHandle(Image& img, const Design& d, uint32_t seed) {
     float top = kGuardRow + 10, bottom = kHandleEnd - 10;
     Shape grip = Shape::roundedRect(engine::Rect(kCx - 11, top, 22, bottom - top), 7);
     Color base = d.handle;
-    Paint paint(Gradient(base, base).at(0));
+    Paint paint(base);
     switch (d.grip) {
         case Grip::Wood: {
             engine::WoodStyle w;

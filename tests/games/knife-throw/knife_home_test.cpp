@@ -78,8 +78,13 @@ TEST_F(Home, EveryKnifeLooksDifferent) {
     EXPECT_EQ(pictures.size(), prefabs::knives().size());
     EXPECT_EQ(names.size(), prefabs::knives().size());
     // Distinct pixels too, not one picture under many names.
-    std::set<std::vector<uint8_t>> images;
-    for (const KnifeTemplate& k : prefabs::knives()) images.insert(k.sprite->texture->image().encodePng());
+    std::set<uint64_t> images;
+    for (const KnifeTemplate& k : prefabs::knives()) {
+        const engine::Image& image = k.sprite->texture->image();
+        uint64_t hash = 1469598103934665603ull;
+        for (size_t i = 0; i < image.pixels().size() * 4; ++i) hash = (hash ^ image.data()[i]) * 1099511628211ull;
+        images.insert(hash);
+    }
     EXPECT_EQ(images.size(), prefabs::knives().size());
 }
 
