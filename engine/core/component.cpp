@@ -75,7 +75,7 @@ RoutineId Component::startRoutine(Routine routine) {
         return 0;
     }
     World& w = world();
-    RoutineId id = w.scheduler().start(this, std::move(routine), w.time.time, w.time.unscaledTime);
+    RoutineId id = w.scheduler().start(this, std::move(routine), w.time.time, w.time.unscaledTime, w.time.frameCount);
     // Its first run may have deactivated or destroyed its object, before the id was known.
     if (id && (destroyed_ || !owner_->activeInHierarchy())) {
         w.scheduler().stop(id);

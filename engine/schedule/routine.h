@@ -44,6 +44,7 @@ public:
         std::function<bool()> condition;
         Handle child;  // a nested routine this one waits for (owned by this frame)
         bool started = false;
+        long long suspendedFrame = -1;  // a wait never ends in the frame it began
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }

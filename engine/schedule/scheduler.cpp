@@ -19,9 +19,12 @@ void Scheduler::destroyChain(Routine::Handle h) {
     h.destroy();
 }
 
-bool Scheduler::advance(Routine::Handle h, double now, double realNow, bool firstRun) {
+bool Scheduler::advance(Routine::Handle h, double now, double realNow, long long frame, bool firstRun) {
     auto& p = h.promise();
     bool ready = firstRun;
+    // A routine that began waiting during this frame (started from update, say) waits at
+    // least until the next one.
+    if (!ready && p.suspendedFrame == frame && p.wait != Routine::WaitKind::Child) return false;
     if (!ready) {
         switch (p.wait) {
             case Routine::WaitKind::None: ready = true; break;
@@ -33,7 +36,7 @@ bool Scheduler::advance(Routine::Handle h, double now, double realNow, bool firs
             case Routine::WaitKind::Child: {
                 Routine::Handle c = p.child;
                 bool childFirst = !c.promise().started;
-                if (!advance(c, now, realNow, childFirst)) return false;
+                if (!advance(c, now, realNow, frame, childFirst)) return false;
                 destroyChain(c);
                 p.child = {};
                 ready = true;
@@ -48,6 +51,7 @@ bool Scheduler::advance(Routine::Handle h, double now, double realNow, bool firs
         p.condition = nullptr;
         h.resume();
         if (h.done()) return true;
+        p.suspendedFrame = frame;
         // Arm relative waits from the moment the routine suspended.
         if (p.wait == Routine::WaitKind::Scaled) p.resumeAt += now;
         if (p.wait == Routine::WaitKind::Realtime) p.resumeAt += realNow;
@@ -55,7 +59,7 @@ bool Scheduler::advance(Routine::Handle h, double now, double realNow, bool firs
         if (p.wait == Routine::WaitKind::While && !p.condition()) continue;
         if (p.wait == Routine::WaitKind::Child) {
             Routine::Handle c = p.child;
-            if (!advance(c, now, realNow, true)) return false;
+            if (!advance(c, now, realNow, frame, true)) return false;
             destroyChain(c);
             p.child = {};
             continue;
@@ -64,10 +68,10 @@ bool Scheduler::advance(Routine::Handle h, double now, double realNow, bool firs
     }
 }
 
-RoutineId Scheduler::start(Component* owner, Routine routine, double now, double realNow) {
+RoutineId Scheduler::start(Component* owner, Routine routine, double now, double realNow, long long frame) {
     Routine::Handle h = routine.release();
     if (!h) return 0;
-    if (advance(h, now, realNow, true)) {
+    if (advance(h, now, realNow, frame, true)) {
         destroyChain(h);
         return 0;
     }
@@ -147,14 +151,14 @@ void Scheduler::forget(Component* owner) {
     cancelCalls(owner);
 }
 
-void Scheduler::tick(double now, double realNow) {
+void Scheduler::tick(double now, double realNow, long long frame) {
     ticking_ = true;
     // Entries added while ticking wait for the next frame.
     size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         Routine::Handle h = routines_[i].handle;
         if (!h || routines_[i].id == 0) continue;
-        if (advance(h, now, realNow, false)) routines_[i].id = 0;
+        if (advance(h, now, realNow, frame, false)) routines_[i].id = 0;
     }
     size_t m = calls_.size();
     for (size_t i = 0; i < m; ++i) {

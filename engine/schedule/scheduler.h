@@ -19,7 +19,8 @@ public:
     ~Scheduler();
 
     // Runs the routine up to its first wait; returns 0 when it ended right away.
-    RoutineId start(Component* owner, Routine routine, double now, double realNow);
+    // `frame` is the frame number now: no wait ends in the frame it began.
+    RoutineId start(Component* owner, Routine routine, double now, double realNow, long long frame);
     void stop(RoutineId id);
     void stopAll(Component* owner);
     bool isRunning(RoutineId id) const;
@@ -36,7 +37,7 @@ public:
     void forget(Component* owner);
 
     // Once a frame: resumes routines whose wait is over, then fires due calls.
-    void tick(double now, double realNow);
+    void tick(double now, double realNow, long long frame);
 
 private:
     struct RoutineEntry {
@@ -56,7 +57,7 @@ private:
     };
 
     // Resumes `h` (or the child it waits for) if its wait is over; true when h has ended.
-    bool advance(Routine::Handle h, double now, double realNow, bool firstRun);
+    bool advance(Routine::Handle h, double now, double realNow, long long frame, bool firstRun);
     static void destroyChain(Routine::Handle h);
     void compact();
 

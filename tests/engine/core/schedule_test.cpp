@@ -214,3 +214,30 @@ TEST(ScheduleAfterDestroy, RoutineThatDeactivatesItsObjectInItsFirstRunEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScheduleFromUpdate, ARoutineStartedInUpdateResumesOnTheNextFrame) {
+    struct Starter : Component {
+        std::vector<long long> resumedOn;
+        bool started = false;
+        static Routine mark(Starter* s) {
+            co_await NextFrame{};
+            s->resumedOn.push_back(s->time().frameCount);
+            co_await WaitUntil{[] { return true; }};
+            s->resumedOn.push_back(s->time().frameCount);
+        }
+        void update() override {
+            if (started) return;
+            started = true;
+            startRoutine(mark(this));
+        }
+    };
+    World world;
+    auto* s = world.createObject("S")->addComponent<Starter>();
+    for (int i = 0; i < 4; ++i) world.frame(1 / 60.0f);
+    // Started on frame 1: the next frame is 2; a condition already true goes on at once.
+    EXPECT_EQ(s->resumedOn, (std::vector<long long>{2, 2}));
+}
+
+}  // namespace
