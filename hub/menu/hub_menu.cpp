@@ -12,6 +12,7 @@
 #include "engine/ui/ui_factory.h"
 #include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"
+#include "hub/menu/empty_list_hint.h"
 #include "hub/menu/favorite_view.h"
 #include "hub/menu/recent_view.h"
 #include "hub/menu/tile_art.h"
@@ -67,6 +68,18 @@ void addTile(World& world, const SceneInfo& row, int index, RectTransform* conte
     tile->gameObject()->setActive(active);
 }
 
+// The line a tab shows while its list is empty; it sits under the header, behind the tiles.
+void addEmptyHint(World& world, const Panel& panel, const std::string& message) {
+    TextView* text = createText(world, "EmptyHint", panel.root, message, 42);
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = palette::inkMuted;
+    text->raycastTarget = false;
+    rectOf(text)->place({0.5f, 1}, {0, -560}, {1000, 200}, Vec2{0.5f, 1});
+    auto* hint = text->gameObject()->addComponent<EmptyListHint>();
+    hint->list = panel.content->ref<RectTransform>();
+    hint->text = text->ref<TextView>();
+}
+
 BaseView* addTab(World& world, GameObject* bar, HubTab tab, const std::string& label, int slot, bool selected,
                  Button*& button) {
     button = createButton(world, label + "Tab", bar, tabBackgroundSprite(selected));
@@ -119,6 +132,8 @@ void addHubMenu(World& world, GameObject* rateDialog) {
     auto* recView = recent.root->addComponent<RecentView>();
     recView->transGame = recent.content->ref<RectTransform>();
     recView->allContent = recent.content->ref<RectTransform>();
+    addEmptyHint(world, favorite, "Tap the heart in a game to keep it here.");
+    addEmptyHint(world, recent, "The games you play will show up here.");
     favorite.root->setActive(false);
     recent.root->setActive(false);
 
