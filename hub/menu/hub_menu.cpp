@@ -42,6 +42,7 @@ Panel addPanel(World& world, GameObject* canvas, const std::string& name) {
     grid->padding = RectOffset{60, 60, 404, 350};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
+    grid->childAlignment = TextAnchor::UpperCenter;  // wide windows keep the two columns centred
     content->setSizeWithCurrentAnchors(Axis::Vertical, hubContentHeight(0));
     return {scroll->gameObject(), content};
 }
