@@ -1,69 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "engine/services/analytics.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
+#include "tests/support/local_http_server.h"
 
 using namespace engine;
 
 namespace {
 
-// A one-request HTTP server on 127.0.0.1 that counts what it was asked.
-class LocalServer {
-public:
-    LocalServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 4);
-        thread_ = std::thread([this] {
-            int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            char buf[2048];
-            ssize_t n = ::read(c, buf, sizeof buf);
-            if (n > 0) request_.assign(buf, static_cast<size_t>(n));
-            ++requests_;
-            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nhello";
-            ssize_t w = ::write(c, reply, sizeof reply - 1);
-            (void)w;
-            ::close(c);
-        });
-    }
-    ~LocalServer() {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int requests() const { return requests_; }
-    const std::string& request() const { return request_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<int> requests_{0};
-    std::string request_;
-};
-
 TEST(Http, GetReachesTheServerOnceAndReportsOnPoll) {
-    LocalServer server;
+    harness::LocalHttpServer server("hello");
     int calls = 0;
     http::Response got;
     http::get(server.url("/version.txt"), [&](const http::Response& r) {
@@ -76,7 +27,7 @@ TEST(Http, GetReachesTheServerOnceAndReportsOnPoll) {
     EXPECT_TRUE(got.ok);
     EXPECT_EQ(got.body, "hello");
     EXPECT_EQ(server.requests(), 1);
-    EXPECT_EQ(server.request().rfind("GET /version.txt ", 0), 0u);
+    EXPECT_EQ(server.firstLine().rfind("GET /version.txt ", 0), 0u);
 }
 
 TEST(Http, UnreachableAndForbiddenAddressesFailQuietly) {

@@ -2,72 +2,17 @@
 // address in the settings file, and its answer changes nothing.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <thread>
-
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "games/knife-throw/screen_fader.h"
 #include "knife_fixture.h"
+#include "tests/support/local_http_server.h"
 
 using namespace knife_test;
 using namespace Knife;
 
 namespace {
-
-// An HTTP server on 127.0.0.1 that answers every request with a short text and counts them.
-class LocalServer {
-public:
-    LocalServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
-        thread_ = std::thread([this] {
-            for (;;) {
-                int c = ::accept(fd_, nullptr, nullptr);
-                if (c < 0) return;
-                char buf[2048];
-                ssize_t n = ::read(c, buf, sizeof buf);
-                if (n > 0 && firstLine_.empty()) {
-                    std::string request(buf, static_cast<size_t>(n));
-                    firstLine_ = request.substr(0, request.find("\r\n"));
-                }
-                ++requests_;
-                const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\nConnection: close\r\n\r\n1.0";
-                ssize_t w = ::write(c, reply, sizeof reply - 1);
-                (void)w;
-                ::close(c);
-            }
-        });
-    }
-    ~LocalServer() {
-        ::shutdown(fd_, SHUT_RDWR);
-        ::close(fd_);
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-    int requests() const { return requests_; }
-    std::string firstLine() const { return firstLine_; }
-
-private:
-    int fd_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<int> requests_{0};
-    std::string firstLine_;
-};
 
 struct Fader : KnifeTest {
     void setAddress(const std::string& url) {
@@ -85,7 +30,7 @@ struct Fader : KnifeTest {
 };
 
 TEST_F(Fader, SendsOneGetToTheConfiguredAddressAndIgnoresTheAnswer) {
-    LocalServer server;
+    harness::LocalHttpServer server("1.0");
     setAddress(server.url("/knife/version.txt"));
     open(kHomeSceneNumber);
     std::string before = prefs().serialize();
