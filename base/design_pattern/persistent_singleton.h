@@ -4,7 +4,7 @@
 // logs "<T>== null." when there is none.
 #include <string>
 
-#include "base/design_pattern/type_name.h"
+#include "base/design_pattern/find_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,18 +16,7 @@ namespace VelkKit::Base::DesignPattern {
 template <class T>
 class PersistentSingleton : public engine::Component {
 public:
-    static T* Instance() {
-        if (!instance) {
-            engine::World* world = engine::World::current();
-            T* found = world ? world->findObjectOfType<T>() : nullptr;
-            instance = found ? found->template ref<T>() : engine::Ref<T>();
-        }
-        if (!instance) {
-            engine::logError(simpleClassName(typeid(T)) + "== null.");
-            return nullptr;
-        }
-        return instance.get();
-    }
+    static T* Instance() { return findInstance(instance, "== null."); }
 
     // Subclasses that override this call it first and stop if the object is going away.
     void awake() override {

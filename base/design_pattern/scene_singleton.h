@@ -7,7 +7,7 @@
 //   MetalController::Instance()->...
 #include <string>
 
-#include "base/design_pattern/type_name.h"
+#include "base/design_pattern/find_instance.h"
 #include "engine/core/component.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
@@ -18,18 +18,7 @@ namespace VelkKit::Base::DesignPattern {
 template <class T>
 class SceneSingleton : public engine::Component {
 public:
-    static T* Instance() {
-        if (!instance) {
-            engine::World* world = engine::World::current();
-            T* found = world ? world->findObjectOfType<T>() : nullptr;
-            instance = found ? found->template ref<T>() : engine::Ref<T>();
-        }
-        if (!instance) {
-            engine::logError(simpleClassName(typeid(T)) + " == null.");
-            return nullptr;
-        }
-        return instance.get();
-    }
+    static T* Instance() { return findInstance(instance, " == null."); }
 
     // Any T going away forgets the stored one; the next Instance() searches again.
     // Subclasses that override this call it too.
