@@ -31,9 +31,9 @@
 // not supported and read as errors.
 //
 // Reading is safe on hostile input: every length and count is checked against the bytes
-// that remain before anything is allocated, nothing recurses, the values copied out by
-// references are limited by the input's size, and any damaged, truncated, foreign or
-// oversized input is an error value.
+// that remain before anything is allocated for it, nothing recurses, the values copied out
+// by references are limited by the input's size (so memory stays within a fixed multiple
+// of it), and any damaged, truncated, foreign or oversized input is an error value.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -97,6 +98,13 @@ std::string parentDirectory(const std::string& path) {
 }  // namespace
 
 std::string libraryName() { return settings::getString(kLibrarySetting, nrbf::kDefaultLibraryName); }
+
+nrbf::Record newRecord(std::string className) {
+    nrbf::Record r;
+    r.className = std::move(className);
+    r.libraryName = libraryName();
+    return r;
+}
 
 std::string pathFor(const std::string& className) { return dataFile(className + ".dat"); }
 

@@ -26,6 +26,8 @@ inline constexpr std::size_t kMaxFileSize = 64 * 1024;
 
 // The setting kLibrarySetting, else nrbf::kDefaultLibraryName.
 std::string libraryName();
+// An empty record of `className` carrying libraryName(): the start of a game's defaults.
+nrbf::Record newRecord(std::string className);
 
 // "<data directory>/<class name>.dat".
 std::string pathFor(const std::string& className);

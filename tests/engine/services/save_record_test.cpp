@@ -173,7 +173,9 @@ TEST_F(SaveRecord, AFailedSaveLeavesTheOldFileAndSaysSo) {
 TEST_F(SaveRecord, LibraryNameComesFromTheSettings) {
     EXPECT_EQ(saves::libraryName(), nrbf::kDefaultLibraryName);
     put(dir_ + "/settings.json", "{\"saveRecordLibrary\": \"Games, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null\"}");
-    EXPECT_EQ(saves::libraryName(), "Games, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
+    nrbf::Record r = saves::newRecord("Game_3.GameData");
+    EXPECT_EQ(r.className, "Game_3.GameData");
+    EXPECT_EQ(r.libraryName, "Games, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
 }
 
 }  // namespace
