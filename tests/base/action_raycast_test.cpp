@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
 
 using namespace VelkKit::Base::GamePlay;
 
@@ -20,8 +21,10 @@ namespace {
 struct Switcher : Action_Raycast {
     int hits = 0;
     engine::GameObject* lastHit = nullptr;
+    bool whileHeld = false;  // casts every frame the pointer is held, not only as it lands
     void update() override {
-        if (!world().system<engine::Input>().pointerDown()) return;
+        const engine::Input& input = world().system<engine::Input>();
+        if (!(whileHeld ? input.pointerHeld() : input.pointerDown())) return;
         Raycast_Check([this](const RaycastHit& hit) {
             ++hits;
             lastHit = hit.gameObject();
@@ -113,4 +116,35 @@ TEST_F(ActionRaycastTest, RangeAndLayersLimitTheRay) {
         EXPECT_EQ(switcher->hits, c.hits);
         EXPECT_EQ(static_cast<bool>(switcher->_raycasthit), c.hits > 0);
     }
+}
+
+TEST_F(ActionRaycastTest, APressThatSlidesOffAButtonStaysTheUIsUntilItLifts) {
+    std::optional<engine::Vec2> onButton = engine::screenPointOf(*button->gameObject());
+    ASSERT_TRUE(onButton);
+    const engine::UISystem& ui = world.system<engine::UISystem>();
+    switcher->whileHeld = true;
+    input.pointerDown(0, onButton->x, onButton->y);
+    world.frame(1.0f / 60.0f);
+    EXPECT_TRUE(ui.pointerOverUI());
+    // Slide down onto the wall in small steps, then rest there.
+    for (int i = 1; i <= 10; ++i) {
+        engine::Vec2 p = *onButton + (clearOfTheButton - *onButton) * (static_cast<float>(i) / 10.0f);
+        input.pointerMove(0, p.x, p.y);
+        world.frame(1.0f / 60.0f);
+        EXPECT_TRUE(ui.pointerOverUI()) << "step " << i;
+    }
+    world.frame(1.0f / 60.0f);
+    EXPECT_TRUE(ui.pointerOverUI()) << "resting on the wall";
+    EXPECT_FALSE(ui.pointerOverUI(engine::Vec2{clearOfTheButton.x, 960 - clearOfTheButton.y})) << "no UI lies there";
+    EXPECT_EQ(switcher->hits, 0) << "the press began on the button";
+    input.pointerUp(0, clearOfTheButton.x, clearOfTheButton.y);
+    world.frame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 0) << "lifted off the button";
+    EXPECT_EQ(switcher->hits, 0);
+    // The next press there is the scene's.
+    input.pointerDown(0, clearOfTheButton.x, clearOfTheButton.y);
+    world.frame(1.0f / 60.0f);
+    EXPECT_FALSE(ui.pointerOverUI());
+    EXPECT_EQ(switcher->hits, 1);
+    EXPECT_EQ(switcher->lastHit, wall);
 }

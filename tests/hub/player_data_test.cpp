@@ -83,6 +83,54 @@ TEST(PlayerData, MissingMembersLoadAsTheConstructorValues) {
     EXPECT_EQ(api().GetListFavorites()->keys(), std::vector<std::string>{"X"});
 }
 
+TEST(PlayerData, RecordWithoutAnInventoryStillKeepsFavouritesAndRecents) {
+    const std::vector<std::string> stored = {
+        R"({"info":{"touch":true,"vibrate":true,"soundnumber":1.0,"musicnumber":1.0},"inventory":null})",
+        R"({"info":{"touch":true,"vibrate":true,"soundnumber":1.0,"musicnumber":1.0}})",
+    };
+    for (const std::string& text : stored) {
+        SCOPED_TRACE(text);
+        DataDir dir;
+        dir.writePrefs({{"DataPlayer", text}});
+        hubtest::LogCapture log;
+        {
+            harness::Harness h(launchIn(dir));
+            h.step();
+            ASSERT_NE(api().GetPlayerInventory(), nullptr);
+            EXPECT_TRUE(api().GetListFavorites()->empty());
+            api().UpdateFavorite(mapOf({"Piano"}));
+            api().UpdateRecent(mapOf({"Slime", "Piano"}));
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 0) << "a record without an inventory is not damaged";
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+        EXPECT_FALSE(dir.prefs().contains("DataPlayer.damaged"));
+        harness::Harness h(launchIn(dir));
+        h.step();
+        EXPECT_EQ(api().GetListFavorites()->keys(), std::vector<std::string>{"Piano"});
+        EXPECT_EQ(api().GetListRecent()->keys(), (std::vector<std::string>{"Slime", "Piano"}));
+    }
+}
+
+TEST(PlayerData, SoundAndMusicVolumesSurviveASaveAndALoadEachInItsOwnMember) {
+    DataDir dir;
+    {
+        harness::Harness h(launchIn(dir));
+        h.step();
+        auto info = std::make_shared<PlayerInfo>(*api().GetPlayerInfo());
+        info->soundnumber = 0.25;
+        info->musicnumber = 0.75;
+        api().UpdateInfo(info);
+    }
+    EXPECT_NE(dir.prefs()["DataPlayer"].get<std::string>().find(R"("soundnumber":0.25,"musicnumber":0.75)"),
+              std::string::npos);
+    harness::Harness h(launchIn(dir));
+    h.step();
+    std::shared_ptr<PlayerInfo> info = api().GetPlayerInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->soundnumber, 0.25);
+    EXPECT_EQ(info->musicnumber, 0.75);
+}
+
 TEST(PlayerData, DamagedTextIsKeptAsideAndTheDefaultsAreUsed) {
     const std::vector<std::string> damaged = {
         "{\"info\":",                                    // cut short

@@ -94,6 +94,28 @@ TEST(Mixer, PitchedVoiceEndsWhenTheClipRunsOut) {
     }
 }
 
+TEST(Mixer, ClipRecordedAtHalfTheRatePlaysAtItsOwnPitchAndTime) {
+    constexpr int kHalf = kRate / 2;
+    std::vector<float> samples(static_cast<size_t>(2 * kHalf));  // 2 s
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.5f * static_cast<float>(std::sin(2.0 * std::numbers::pi * 440.0 * static_cast<double>(i) / kHalf));
+    ClipPtr clip = makeClip("sine", 1, samples, kHalf);
+    ASSERT_NEAR(clip->length(), 2.0, 1e-12);
+    Mixer mixer;
+    VoiceId v = mixer.play(clip);
+    auto left = channelOf(render(mixer, kRate), 2, 0);  // 1 s of mix
+    EXPECT_TRUE(mixer.isPlaying(v));
+    EXPECT_NEAR(mixer.time(v), 1.0, 1e-9);
+    EXPECT_NEAR(peakFrequency(left, kRate, 50, 12000), 440.0, 4.4);
+    // Seeking is in the clip's seconds too.
+    mixer.seek(v, 1.5);
+    EXPECT_NEAR(mixer.time(v), 1.5, 1e-9);
+    render(mixer, kRate / 4);
+    EXPECT_NEAR(mixer.time(v), 1.75, 1e-9);
+    render(mixer, kRate / 4 + 10);
+    EXPECT_FALSE(mixer.isPlaying(v)) << "ends with the clip's 2 s";
+}
+
 TEST(Mixer, VolumeAndPanScaleEachChannel) {
     struct Case { float volume, pan, left, right; };
     const Case cases[] = {

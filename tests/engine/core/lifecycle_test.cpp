@@ -131,6 +131,29 @@ TEST_F(LifecycleTest, InactiveObjectIsAwokenOnlyWhenFirstActivated) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"o.awake(0)", "o.onEnable"}));
 }
 
+TEST_F(LifecycleTest, ComponentDestroyedBeforeItWasAwokenHearsNothing) {
+    GameObject* o = world.createObject("O");
+    o->setActive(false);
+    o->addComponent<Probe>("o");
+    world.frame(0.005f);
+    world.destroy(o);
+    world.frame(0.005f);
+    EXPECT_EQ(world.find("O"), nullptr);
+    EXPECT_TRUE(g_log.empty()) << "no onDestroy without an awake";
+}
+
+TEST_F(LifecycleTest, ComponentDisabledBeforeItsFirstFrameStartsOnlyOnceEnabled) {
+    Probe* p = world.createObject("A")->addComponent<Probe>("a");
+    p->setEnabled(false);
+    world.frame(0.005f);
+    world.frame(0.005f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.awake(0)", "a.onEnable", "a.onDisable"}));
+    g_log.clear();
+    p->setEnabled(true);
+    world.frame(0.005f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.onEnable", "a.start", "a.update", "a.lateUpdate"}));
+}
+
 TEST_F(LifecycleTest, MessagesReachEveryAnsweringComponentAndReportNoReceiver) {
     struct A : Component {
         int hits = 0;

@@ -120,6 +120,57 @@ TEST(Easing, EveryEaseStartsAtZeroAndEndsAtOne) {
     EXPECT_NEAR(ease(Ease::OutBounce, 1.0f / 2.75f), 1.0f, 1e-4f);
 }
 
+TEST(Easing, EachEaseFollowsItsFormula) {
+    // Values of the textbook formulas (back: c1 = 1.70158; elastic: period 2 pi / 3; bounce:
+    // 7.5625 over thirds of 2.75); in-out elastic joins two halves of the out-elastic.
+    struct Case {
+        Ease ease;
+        float t, expected;
+    };
+    const Case cases[] = {
+        {Ease::Linear, 0.25f, 0.25f},          {Ease::Linear, 0.75f, 0.75f},
+        {Ease::InQuad, 0.25f, 0.0625f},        {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.25f, 0.4375f},       {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutQuad, 0.25f, 0.125f},      {Ease::InOutQuad, 0.75f, 0.875f},
+        {Ease::InCubic, 0.25f, 0.015625f},     {Ease::InCubic, 0.5f, 0.125f},
+        {Ease::OutCubic, 0.25f, 0.578125f},    {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},    {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::InSine, 0.25f, 0.07612047f},    {Ease::InSine, 0.5f, 0.2928932f},
+        {Ease::OutSine, 0.25f, 0.3826834f},    {Ease::OutSine, 0.5f, 0.7071068f},
+        {Ease::InOutSine, 0.25f, 0.1464466f},  {Ease::InOutSine, 0.75f, 0.8535534f},
+        {Ease::InBack, 0.25f, -0.06413656f},   {Ease::InBack, 0.5f, -0.0876975f},
+        {Ease::InBack, 0.75f, 0.1825903f},     {Ease::OutBack, 0.25f, 0.8174097f},
+        {Ease::OutBack, 0.5f, 1.087697f},      {Ease::OutBack, 0.75f, 1.064137f},
+        {Ease::InOutBack, 0.25f, -0.09968184f}, {Ease::InOutBack, 0.75f, 1.099682f},
+        {Ease::InBounce, 0.25f, 0.02734375f},  {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::OutBounce, 0.25f, 0.4726562f},  {Ease::OutBounce, 0.5f, 0.765625f},  // each of its four arcs
+        {Ease::OutBounce, 0.75f, 0.9726562f},  {Ease::OutBounce, 0.95f, 0.9845312f},
+        {Ease::InOutBounce, 0.25f, 0.1171875f}, {Ease::InOutBounce, 0.75f, 0.8828125f},
+        {Ease::InElastic, 0.25f, -0.005524272f}, {Ease::InElastic, 0.5f, -0.015625f},
+        {Ease::InElastic, 0.75f, 0.08838835f}, {Ease::OutElastic, 0.25f, 0.9116117f},
+        {Ease::OutElastic, 0.5f, 1.015625f},   {Ease::OutElastic, 0.75f, 1.005524f},
+        {Ease::InOutElastic, 0.25f, -0.0078125f}, {Ease::InOutElastic, 0.75f, 1.007812f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ease(c.ease, c.t), c.expected, 2e-6f) << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+    // Every in-out ease meets at the middle.
+    for (Ease e : {Ease::InOutQuad, Ease::InOutCubic, Ease::InOutSine, Ease::InOutBack, Ease::InOutBounce,
+                   Ease::InOutElastic})
+        EXPECT_NEAR(ease(e, 0.5f), 0.5f, 1e-6f) << static_cast<int>(e);
+}
+
+TEST(Curves, LinearKeysReadOnTheLineWhateverTheSegmentLength) {
+    // Tangents are slopes per second, so they scale with the segment's length.
+    struct Case {
+        float t1, v1, t, expected;
+    };
+    const Case cases[] = {{2, 10, 0.5f, 2.5f}, {2, 10, 1.5f, 7.5f}, {0.5f, 1, 0.125f, 0.25f}, {4, -8, 1, -2}};
+    for (const Case& c : cases) {
+        AnimationCurve lin = AnimationCurve::linear(0, 0, c.t1, c.v1);
+        EXPECT_NEAR(lin.evaluate(c.t), c.expected, 1e-5f) << c.t1 << " long, at " << c.t;
+    }
+}
+
 TEST(Curves, HermiteKeysAndClampedEnds) {
     AnimationCurve lin = AnimationCurve::linear(0, 0, 2, 10);
     EXPECT_NEAR(lin.evaluate(1), 5, 1e-5f);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -55,6 +58,35 @@ TEST_F(PreferencesTest, SaveReplacesTheFileAtomicallyAndOnlyWhenChanged) {
     std::string text;
     ASSERT_TRUE(files::readText(path, text));
     EXPECT_NE(text.find("\"a\": 2"), std::string::npos);
+}
+
+TEST_F(PreferencesTest, SaveWritesANewFileAndNeverRewritesTheOldOneInPlace) {
+    // A reader holding the old file (here a hard link to it) keeps whole old bytes: the new
+    // text goes to a new file that then takes the name.
+    Preferences p;
+    p.open(path);
+    p.setString("volume", "old");
+    ASSERT_TRUE(p.save());
+    std::string before;
+    ASSERT_TRUE(files::readText(path, before));
+    const std::string link = files::join(dir, "held.json");
+    std::error_code ec;
+    std::filesystem::create_hard_link(path, link, ec);
+    ASSERT_FALSE(ec) << ec.message();
+
+    p.setString("volume", "new");
+    ASSERT_TRUE(p.save());
+    std::string held, now;
+    ASSERT_TRUE(files::readText(link, held));
+    ASSERT_TRUE(files::readText(path, now));
+    EXPECT_EQ(held, before);
+    EXPECT_EQ(now, p.serialize());
+    EXPECT_NE(now.find("\"volume\": \"new\""), std::string::npos);
+    // Nothing else is left behind in the directory.
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"held.json", "preferences.json"}));
 }
 
 TEST_F(PreferencesTest, DamagedFileIsSetAsideWithOneLogLineAndTheStoreStartsEmpty) {

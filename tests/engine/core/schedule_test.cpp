@@ -46,6 +46,24 @@ TEST_F(ScheduleTest, WaitSecondsEndsOnTheFrameTheTimeIsReached) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"frame 6"}));
 }
 
+TEST(ScheduleFrameRates, WaitSecondsEndsOnTheFrameTheTimeIsReachedAtOtherRates) {
+    // Whole frames that sum to the wait in float frame times land a hair short of it.
+    struct Case {
+        int fps;
+        float seconds;
+        int frame;
+    };
+    const Case cases[] = {{25, 0.1f, 3}, {25, 0.2f, 5}, {50, 0.1f, 5}, {144, 0.1f, 15}, {144, 1.0f / 12.0f, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.seconds) + " s");
+        World world;
+        Host* host = world.createObject("H")->addComponent<Host>();
+        host->startRoutine(waitThenMark(host, c.seconds));
+        for (int i = 0; i < c.frame + 3; ++i) world.frame(1.0f / static_cast<float>(c.fps));
+        EXPECT_EQ(host->log, (std::vector<std::string>{"frame " + std::to_string(c.frame)}));
+    }
+}
+
 TEST_F(ScheduleTest, RoutineRunsToFirstWaitAtOnceAndNestedRoutinesFinishFirst) {
     host->startRoutine(parent(host));
     EXPECT_EQ(host->log, (std::vector<std::string>{"parent start", "child start"}));

@@ -40,6 +40,15 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     EXPECT_NEAR(obj->transform().localPosition().x, 7.5f, 0.2f);
 }
 
+TEST_F(TweenTest, TimeLeftOverAfterTheDelayIsCarriedIntoTheTween) {
+    float v = -1;
+    tween::value(obj, 0.0f, 1.0f, 1.0f, [&](float x) { v = x; }).setDelay(0.125f).setEase(Ease::Linear);
+    frames(1, 0.25f);  // 0.125 s of delay, then 0.125 s of tween
+    EXPECT_FLOAT_EQ(v, 0.125f);
+    frames(1, 0.25f);
+    EXPECT_FLOAT_EQ(v, 0.375f);
+}
+
 TEST_F(TweenTest, PingPongLoopsAndCancelByTarget) {
     float v = -1;
     int completes = 0;

@@ -295,5 +295,31 @@ TEST_F(Contacts2D, TogglingTriggerTurnsACollisionIntoATrigger) {
     EXPECT_EQ(log->count("tenter"), 1);
 }
 
+TEST_F(Contacts2D, ATouchThatBeginsAndEndsWithinOneStepHearsEnterBeforeExit) {
+    // A fast continuous body that starts just touching one wall and is stopped by another
+    // within the same step: the first touch begins when the step starts and ends when the
+    // step's continuous pass moves the body on.
+    physics().setGravity({0, 0});
+    GameObject* side = wall("Side", {-0.3f, 0}, {0.2f, 2});  // overlaps the knife by 0.05
+    wall("Far", {0.8f, 0}, {0.2f, 2});
+    GameObject* knife = ball("Knife", {0, 0}, 0.25f);
+    auto* rb = knife->getComponent<Rigidbody2D>();
+    rb->setCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+    rb->setVelocity({50, 0});  // 1 unit a step: it reaches Far within the first step
+    auto* knifeLog = knife->addComponent<Recorder2D>();
+    auto* sideLog = side->addComponent<Recorder2D>();
+    step();
+    EXPECT_EQ(sideLog->log, (std::vector<std::string>{"enter Knife", "exit Knife"}));
+    std::vector<std::string> withSide;
+    for (const auto& l : knifeLog->log)
+        if (l.find("Side") != std::string::npos) withSide.push_back(l);
+    EXPECT_EQ(withSide, (std::vector<std::string>{"enter Side", "exit Side"}));
+    EXPECT_EQ(knifeLog->count("enter"), 2) << "Far is touched as well";
+    ASSERT_EQ(sideLog->collisions.size(), 2u);
+    EXPECT_FALSE(sideLog->collisions[0].contacts.empty()) << "the enter carries the points of the first touch";
+    step(3);
+    EXPECT_EQ(sideLog->log.size(), 2u) << "nothing more once it has left";
+}
+
 }  // namespace
 }  // namespace calmbox_test

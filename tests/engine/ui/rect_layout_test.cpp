@@ -201,6 +201,30 @@ TEST_F(GridTest, CellsFillRowsAndTheFitterSizesTheContent) {
     EXPECT_NEAR(cellCorner(4).y, 580, 1e-3f);
 }
 
+TEST_F(GridTest, FixedColumnsTakeAsManyRowsAsTheChildrenNeed) {
+    for (int i = 5; i < 7; ++i) cells.push_back(createElement(world, "Tile" + std::to_string(i), content->gameObject()));
+    struct Case {
+        int children, columnCount, columns, rows;
+    };
+    const Case cases[] = {{1, 2, 1, 1}, {4, 2, 2, 2}, {5, 2, 2, 3}, {6, 2, 2, 3}, {7, 3, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.children) + " in " + std::to_string(c.columnCount) + " columns");
+        for (size_t i = 0; i < cells.size(); ++i) cells[i]->gameObject()->setActive(static_cast<int>(i) < c.children);
+        grid->constraintCount = c.columnCount;
+        frame();
+        EXPECT_EQ(grid->columns(), c.columns);
+        EXPECT_EQ(grid->rows(), c.rows);
+    }
+    // Filled from the bottom, five in two columns: the first row is the lowest of three.
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->gameObject()->setActive(i < 5);
+    grid->constraintCount = 2;
+    grid->startCorner = GridLayoutGroup::Corner::LowerLeft;
+    frame();
+    EXPECT_NEAR(cellCorner(0).y, 1130, 1e-3f);
+    EXPECT_NEAR(cellCorner(2).y, 580, 1e-3f);
+    EXPECT_NEAR(cellCorner(4).y, 30, 1e-3f);
+}
+
 TEST_F(GridTest, StartCornerAlignmentAndFlexibleColumns) {
     grid->startCorner = GridLayoutGroup::Corner::UpperRight;
     frame();

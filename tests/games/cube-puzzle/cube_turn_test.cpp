@@ -136,6 +136,20 @@ TEST(CubeTurn, TurningEveryLayerOfOneAxisStillCountsAsSolved) {
     }
 }
 
+TEST(CubeTurn, NoSingleQuarterTurnFromSolvedReadsAsWon) {
+    // Every axis, every layer (the last included) and both directions.
+    for (char axis : {'X', 'Y', 'Z'})
+        for (int layer = 0; layer < 3; ++layer)
+            for (float angle : {90.0f, -90.0f}) {
+                SCOPED_TRACE(std::string(1, axis) + " layer " + std::to_string(layer) + " " + std::to_string(int(angle)));
+                CubeWorld w(3, 0.05f);
+                auto solved = describeCube(*w.cube);
+                w.turn(axis, angle, layer);
+                ASSERT_NE(describeCube(*w.cube), solved) << "the turn ran";
+                EXPECT_FALSE(w.cube->CheckWinCondition());
+            }
+}
+
 TEST(CubeTurn, TurnAskedForDuringATurnIsDropped) {
     CubeWorld w(3, 0.2f);
     w.startTurn('Y', 90, 0);
