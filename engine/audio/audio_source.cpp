@@ -45,10 +45,10 @@ void AudioSource::play() {
     pushed_ = {heardVolume(), pitch, panStereo, loop};
 }
 
-void AudioSource::stop() {
+void AudioSource::stop(float releaseSeconds) {
     paused_ = false;
     Mixer& m = mixer();
-    m.stop(voice_);
+    m.stop(voice_, releaseSeconds);
     voice_ = kNoVoice;
     for (const OneShot& s : oneShots_) m.stop(s.voice);
     oneShots_.clear();
@@ -112,12 +112,12 @@ void AudioSource::sync(Mixer& m) {
         heard != pushed_.volume || pitch != pushed_.pitch || panStereo != pushed_.pan || loop != pushed_.loop;
     forgetEndedOneShots(m);
     if (!changed) return;
-    m.setVolume(voice_, heard);
+    m.setVolume(voice_, heard, volumeGlide);
     m.setPitch(voice_, pitch);
     m.setPan(voice_, panStereo);
     m.setLoop(voice_, loop);
     for (const OneShot& s : oneShots_) {
-        m.setVolume(s.voice, heard * s.scale);
+        m.setVolume(s.voice, heard * s.scale, volumeGlide);
         m.setPitch(s.voice, pitch);
         m.setPan(s.voice, panStereo);
     }

@@ -23,11 +23,14 @@ public:
     bool playOnAwake = true;
     bool mute = false;      // plays on silently: time still moves
     float panStereo = 0.0f;  // -1 left to 1 right
+    // Seconds a volume change takes to be heard in full; 0 for the mixer's few milliseconds.
+    float volumeGlide = 0.0f;
 
     // Starts the clip from the beginning (or from the time set while stopped); a paused
     // source goes on from where it was. A disabled source does not play.
     void play();
-    void stop();
+    // A release longer than the mixer's few milliseconds lets the sound die away.
+    void stop(float releaseSeconds = 0.0f);
     void pause();
     void unPause();
     // Plays a clip once over whatever is playing, at volume x volumeScale.

@@ -11,9 +11,17 @@ constexpr int kSlotBits = 16;
 constexpr VoiceId kSlotMask = (VoiceId{1} << kSlotBits) - 1;
 // A gain moves by at most this much per frame: a full swing takes 5 ms.
 constexpr float kGainRamp = 1.0f / 240.0f;
-// The limiter holds peaks near this level; the soft knee above it keeps the output in [-1, 1].
-constexpr float kLimitThreshold = 0.9f;
-const float kLimiterAttack = 1.0f - std::exp(-1.0f / (0.001f * kAudioSampleRate));
+// The limiter holds peaks near this level; the soft knee above it bends them towards the
+// ceiling, which stays below full scale, so that no sample is ever clipped, in float or in
+// a 16-bit capture.
+constexpr float kLimitThreshold = 0.89f;
+constexpr float kCeiling = 0.98f;
+// A clip that begins or ends away from a zero crossing is faded over this long, so that it
+// does not click; one that starts at silence keeps its attack untouched.
+constexpr double kEdgeSeconds = 0.002;
+constexpr float kEdgeLevel = 0.01f;
+// The gain comes down over the look-ahead window, so it is there before the peak is.
+const float kLimiterAttack = 1.0f - std::exp(-4.0f / Mixer::kLookAheadFrames);
 const float kLimiterRelease = 1.0f - std::exp(-1.0f / (0.15f * kAudioSampleRate));
 
 float sanitizeGain(float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; }
@@ -23,18 +31,18 @@ float sanitizePan(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f
 float panLeft(float pan) { return pan <= 0.0f ? 1.0f : 1.0f - pan; }
 float panRight(float pan) { return pan >= 0.0f ? 1.0f : 1.0f + pan; }
 
-float approach(float gain, float target) {
+float approach(float gain, float target, float ramp) {
     float d = target - gain;
-    if (d > kGainRamp) return gain + kGainRamp;
-    if (d < -kGainRamp) return gain - kGainRamp;
+    if (d > ramp) return gain + ramp;
+    if (d < -ramp) return gain - ramp;
     return target;
 }
 
 float softKnee(float x) {
     float a = std::fabs(x);
     if (a <= kLimitThreshold) return x;
-    float over = (a - kLimitThreshold) / (1.0f - kLimitThreshold);
-    float y = kLimitThreshold + (1.0f - kLimitThreshold) * std::tanh(over);
+    float over = (a - kLimitThreshold) / (kCeiling - kLimitThreshold);
+    float y = kLimitThreshold + (kCeiling - kLimitThreshold) * std::tanh(over);
     return x < 0 ? -y : y;
 }
 
@@ -71,7 +79,9 @@ struct Source {
 
 }  // namespace
 
-Mixer::Mixer(int maxVoices) : voices_(static_cast<size_t>(std::clamp(maxVoices, 1, 1 << kSlotBits))) {}
+Mixer::Mixer(int maxVoices) : voices_(static_cast<size_t>(std::clamp(maxVoices, 1, 1 << kSlotBits))) {
+    needed_.fill(1.0f);
+}
 
 Mixer::Voice* Mixer::find(VoiceId id) {
     if (id == kNoVoice) return nullptr;
@@ -119,9 +129,15 @@ VoiceId Mixer::play(ClipPtr clip, float volume, float pitch, bool loop, float pa
     v.volume = sanitizeGain(volume);
     v.pitch = sanitizePitch(pitch);
     v.pan = sanitizePan(pan);
-    // A clip starting at its beginning starts at full gain, keeping its attack crisp.
+    // A clip starting at its beginning starts at full gain, keeping its attack crisp; the edge
+    // fades below take care of clips that start or end on a step.
     v.gainLeft = v.volume * panLeft(v.pan);
     v.gainRight = v.volume * panRight(v.pan);
+    v.ramp = kGainRamp;
+    const AudioClip& c = *v.clip;
+    const int last = c.channels * (c.frames() - 1);
+    v.fadeIn = std::fabs(c.samples.front()) > kEdgeLevel || std::fabs(c.samples[c.channels - 1]) > kEdgeLevel;
+    v.fadeOut = std::fabs(c.samples[last]) > kEdgeLevel || std::fabs(c.samples[last + c.channels - 1]) > kEdgeLevel;
     v.order = serial_;
     return v.id;
 }
@@ -137,10 +153,14 @@ void Mixer::fadeOutCopy(const Voice& voice) {
     copy.order = ++serial_;
 }
 
-void Mixer::stop(VoiceId id) {
+void Mixer::stop(VoiceId id, float releaseSeconds) {
     std::lock_guard<std::mutex> lock(mutex_);
     Voice* v = find(id);
     if (!v) return;
+    if (std::isfinite(releaseSeconds) && releaseSeconds > 0.0f) {
+        float ramp = std::max(v->gainLeft, v->gainRight) / (releaseSeconds * kSampleRate);
+        if (ramp > 0.0f) v->ramp = std::min(kGainRamp, ramp);
+    }
     v->id = kNoVoice;
     v->state = v->state == State::Playing ? State::FadingOut : State::Free;
 }
@@ -169,9 +189,18 @@ void Mixer::stopAll() {
     }
 }
 
-void Mixer::setVolume(VoiceId id, float volume) {
+void Mixer::setVolume(VoiceId id, float volume, float glideSeconds) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (Voice* v = find(id)) v->volume = sanitizeGain(volume);
+    Voice* v = find(id);
+    if (!v) return;
+    v->volume = sanitizeGain(volume);
+    v->ramp = kGainRamp;
+    if (std::isfinite(glideSeconds) && glideSeconds > 0.0f) {
+        float swing = std::max(std::fabs(v->gainLeft - v->volume * panLeft(v->pan)),
+                               std::fabs(v->gainRight - v->volume * panRight(v->pan)));
+        float ramp = swing / (glideSeconds * kSampleRate);
+        if (ramp > 0.0f) v->ramp = std::min(kGainRamp, ramp);
+    }
 }
 
 void Mixer::setPitch(VoiceId id, float pitch) {
@@ -282,6 +311,7 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
     const Source src{data.data(), static_cast<long>(data.size()) / clip.channels, clip.channels, v.loop};
     const double scale = level == 0 ? 1.0 : std::ldexp(1.0, -(level - 1));
     const bool stereo = clip.channels == 2;
+    const double edge = kEdgeSeconds * clip.sampleRate;
 
     for (int i = 0; i < n; ++i) {
         const double p = v.position * scale;
@@ -289,10 +319,17 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
         const float t = static_cast<float>(p - static_cast<double>(index));
         const float left = src.read(index, t, 0);
         const float right = stereo ? src.read(index, t, 1) : left;
-        v.gainLeft = approach(v.gainLeft, targetLeft);
-        v.gainRight = approach(v.gainRight, targetRight);
-        block[2 * i] += left * v.gainLeft;
-        block[2 * i + 1] += right * v.gainRight;
+        v.gainLeft = approach(v.gainLeft, targetLeft, v.ramp);
+        v.gainRight = approach(v.gainRight, targetRight, v.ramp);
+        float envelope = 1.0f;
+        if (v.fadeIn) {
+            if (v.position < edge) envelope = static_cast<float>(v.position / edge);
+            else v.fadeIn = false;  // once: a loop's later passes run on unfaded
+        }
+        if (v.fadeOut && !v.loop && frames - v.position < edge)
+            envelope = std::min(envelope, static_cast<float>((frames - v.position) / edge));
+        block[2 * i] += left * v.gainLeft * envelope;
+        block[2 * i + 1] += right * v.gainRight * envelope;
 
         if (fading && v.gainLeft == 0.0f && v.gainRight == 0.0f) {
             v.state = State::Free;
@@ -310,16 +347,31 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
     }
 }
 
+// A look-ahead limiter: each frame waits kLookAheadFrames in the delay line while the gain
+// glides down to what the loudest frame of the window needs, so a peak arrives already
+// turned down instead of being squared off. It recovers over 150 ms; a single voice below
+// the threshold is never touched. The soft knee catches the little the glide leaves over.
 void Mixer::finishBlock(const float* block, float* out, int n) {
     for (int i = 0; i < n; ++i) {
         float left = block[2 * i] * master_;
         float right = block[2 * i + 1] * master_;
         float peak = std::max(std::fabs(left), std::fabs(right));
-        float target = peak > kLimitThreshold ? kLimitThreshold / peak : 1.0f;
+        float& need = needed_[static_cast<size_t>(neededPos_)];
+        limitedFrames_ -= need < 1.0f;
+        need = peak > kLimitThreshold ? kLimitThreshold / peak : 1.0f;
+        limitedFrames_ += need < 1.0f;
+        neededPos_ = (neededPos_ + 1) % static_cast<int>(needed_.size());
+        // The window is scanned only while it holds a frame over the threshold.
+        float target = limitedFrames_ > 0 ? *std::min_element(needed_.begin(), needed_.end()) : 1.0f;
         limiterGain_ += (target - limiterGain_) * (target < limiterGain_ ? kLimiterAttack : kLimiterRelease);
         if (limiterGain_ > 0.999999f) limiterGain_ = 1.0f;  // back to exactly unity once recovered
-        out[2 * i] = softKnee(left * limiterGain_);
-        out[2 * i + 1] = softKnee(right * limiterGain_);
+
+        float* slot = &delay_[static_cast<size_t>(2 * delayPos_)];
+        out[2 * i] = softKnee(slot[0] * limiterGain_);
+        out[2 * i + 1] = softKnee(slot[1] * limiterGain_);
+        slot[0] = left;
+        slot[1] = right;
+        delayPos_ = (delayPos_ + 1) % kLookAheadFrames;
     }
 }
 

@@ -23,6 +23,9 @@ public:
     // Highest pitch a voice takes (a note sampled at A3 played at C8 needs 19); the clips'
     // octave copies cover it.
     static constexpr float kMaxPitch = 32.0f;
+    // The master bus limiter looks this far ahead, so everything is heard this much later
+    // (one millisecond).
+    static constexpr int kLookAheadFrames = 48;
 
     explicit Mixer(int maxVoices = kDefaultVoices);
     Mixer(const Mixer&) = delete;
@@ -33,13 +36,16 @@ public:
     // oldest non-looping voice is cut to make room; kNoVoice if there is no clip or no room.
     VoiceId play(ClipPtr clip, float volume = 1.0f, float pitch = 1.0f, bool loop = false, float pan = 0.0f);
     // Stopping, pausing and seeking fade the old sound out over a few milliseconds so that
-    // nothing clicks; the voice itself changes state at once.
-    void stop(VoiceId id);
+    // nothing clicks; the voice itself changes state at once. A stop may ask for a longer
+    // release (a felt damper on a string takes some tens of milliseconds).
+    void stop(VoiceId id, float releaseSeconds = 0.0f);
     void pause(VoiceId id);
     void resume(VoiceId id);
     void stopAll();
 
-    void setVolume(VoiceId id, float volume);
+    // A volume change glides over a few milliseconds, or over glideSeconds when that is
+    // longer (a key let go under a felt damper).
+    void setVolume(VoiceId id, float volume, float glideSeconds = 0.0f);
     void setPitch(VoiceId id, float pitch);
     void setLoop(VoiceId id, bool loop);
     void setPan(VoiceId id, float pan);
@@ -77,6 +83,8 @@ private:
         double position = 0;  // in clip frames
         float volume = 1, pitch = 1, pan = 0;
         float gainLeft = 0, gainRight = 0;  // moving towards volume x pan, to avoid zipper noise
+        float ramp = 0;                     // largest gain step a frame
+        bool fadeIn = false, fadeOut = false;  // the clip starts or ends away from zero
         std::uint64_t order = 0;            // start order, for choosing a voice to cut
     };
     static constexpr int kBlockFrames = 256;
@@ -92,7 +100,12 @@ private:
     std::vector<Voice> voices_;
     std::uint64_t serial_ = 0;
     float master_ = 1.0f;
+    // The limiter: the mix waits in a short delay line while the gain it needs is found.
     float limiterGain_ = 1.0f;
+    std::array<float, kLookAheadFrames * kChannels> delay_{};
+    std::array<float, kLookAheadFrames + 1> needed_{};  // gain each frame in the window needs
+    int delayPos_ = 0, neededPos_ = 0;
+    int limitedFrames_ = 0;  // frames in the window that need less than unity
     std::array<float, kBlockFrames * kChannels> block_{};
 };
 

@@ -245,6 +245,8 @@ void mixBed(std::vector<float>& stereo, const std::vector<float>& left, const st
 
 ClipPtr finishOneShot(const char* name, std::vector<float> s, int channels, float peak) {
     removeDc(s, channels);
+    // A fifth of a millisecond from silence: a crack stays a crack, but no voice starts on a step.
+    fadeIn(s, channels, 0.0002);
     fadeOut(s, channels, 0.005);
     normalizePeak(s, peak);
     return makeClip(name, channels, std::move(s));

@@ -166,7 +166,7 @@ void mixIn(std::vector<float>& dst, int channels, long start, const std::vector<
 // Adds a mono bed into both channels of a stereo buffer of the same length.
 void mixBed(std::vector<float>& stereo, const std::vector<float>& left, const std::vector<float>& right, float gain);
 
-// The last steps of every one-shot: DC out, a short fade at the end, peak set, into a clip.
+// The last steps of every one-shot: DC out, short fades at both ends, peak set, into a clip.
 ClipPtr finishOneShot(const char* name, std::vector<float> s, int channels, float peak);
 
 // Runs a filter step over a ring: once to settle its state, once for real. A loop filtered

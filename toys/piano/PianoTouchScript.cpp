@@ -23,6 +23,8 @@ std::string positionText(engine::Vec2 p) {
     return buf;
 }
 
+constexpr float kDamperSeconds = 0.06f;
+
 }  // namespace
 
 void PianoTouchScript::start() {
@@ -33,6 +35,8 @@ void PianoTouchScript::start() {
             auto* source = o->addComponent<engine::AudioSource>();
             source->playOnAwake = false;
             source->clip = Instrument1;
+            // A key let go is damped as a felt damper stops a string: quickly, not at once.
+            source->volumeGlide = kDamperSeconds;
             (voice == 1 ? Sounds1 : Sounds2)[static_cast<size_t>(k)] = source->ref<engine::AudioSource>();
         }
         playedSound[static_cast<size_t>(k)] = false;

@@ -163,8 +163,9 @@ TEST_F(AudioSourceTest, FieldChangesReachTheMixAtTheEndOfTheFrame) {
         s->play();
         s->playOneShot(constant(0.2f, 5.0), 1.0f);
         std::vector<float> out(2000 * 2);
-        audio.renderDevice(out.data(), 10);
-        EXPECT_FLOAT_EQ(out[0], 0.4f) << c.what;
+        // Past the mixer's look-ahead and the fade-in of a clip that starts on a step.
+        audio.renderDevice(out.data(), 151);
+        EXPECT_FLOAT_EQ(out[300], 0.4f) << c.what;
         c.change(*s);
         w.frame(kFrame);
         audio.renderDevice(out.data(), 2000);  // past the few milliseconds of glide
@@ -182,7 +183,7 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndStopWithTheSource) {
     s->playOneShot(tick, 0.5f);
     s->playOneShot(tick, 2.0f);
     EXPECT_FALSE(s->isPlaying());  // one-shots are not the source's own clip
-    EXPECT_FLOAT_EQ(listen(1)[0], 0.35f);
+    EXPECT_FLOAT_EQ(listen(151)[300], 0.35f);  // past the look-ahead and a step's fade-in
     s->stop();
     listen(1000);
     EXPECT_EQ(audio().mixer().voicesInUse(), 0);

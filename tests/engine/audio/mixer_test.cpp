@@ -28,7 +28,12 @@ ClipPtr sine(double hz, double seconds, float amplitude = 0.5f) {
     return makeClip("sine", 1, sineSamples(hz, seconds, amplitude));
 }
 
+// The limiter's look-ahead delays everything the mixer renders by this many frames.
+constexpr int kLatency = Mixer::kLookAheadFrames;
+// A step from silence: the mixer fades its first couple of milliseconds in, so levels are
+// read from kSettled on (past the fade and the look-ahead).
 ClipPtr constant(float value, int frames) { return makeClip("dc", 1, std::vector<float>(static_cast<size_t>(frames), value)); }
+constexpr int kSettled = 100 + kLatency;
 
 std::vector<float> render(Mixer& mixer, int frames) {
     std::vector<float> out(static_cast<size_t>(frames) * 2);
@@ -125,9 +130,9 @@ TEST(Mixer, VolumeAndPanScaleEachChannel) {
     for (const Case& c : cases) {
         Mixer mixer;
         mixer.play(constant(0.5f, 1000), c.volume, 1.0f, false, c.pan);
-        auto out = render(mixer, 100);
-        EXPECT_FLOAT_EQ(out[100], c.left) << "volume " << c.volume << " pan " << c.pan;
-        EXPECT_FLOAT_EQ(out[101], c.right) << "volume " << c.volume << " pan " << c.pan;
+        auto out = render(mixer, 2 * kSettled);
+        EXPECT_FLOAT_EQ(out[2 * kSettled], c.left) << "volume " << c.volume << " pan " << c.pan;
+        EXPECT_FLOAT_EQ(out[2 * kSettled + 1], c.right) << "volume " << c.volume << " pan " << c.pan;
     }
 }
 
@@ -136,16 +141,16 @@ TEST(Mixer, StereoClipKeepsItsChannels) {
     std::vector<float> frames;
     for (int i = 0; i < 500; ++i) frames.insert(frames.end(), {0.25f, -0.5f});
     mixer.play(makeClip("stereo", 2, frames));
-    auto out = render(mixer, 50);
-    EXPECT_FLOAT_EQ(out[40], 0.25f);
-    EXPECT_FLOAT_EQ(out[41], -0.5f);
+    auto out = render(mixer, 2 * kSettled);
+    EXPECT_FLOAT_EQ(out[2 * kSettled], 0.25f);
+    EXPECT_FLOAT_EQ(out[2 * kSettled + 1], -0.5f);
 }
 
 // A volume change glides over a few milliseconds instead of jumping, which would click.
 TEST(Mixer, VolumeChangeGlidesWithoutAStep) {
     Mixer mixer;
     VoiceId v = mixer.play(constant(0.8f, 48000));
-    render(mixer, 100);
+    render(mixer, kSettled);
     mixer.setVolume(v, 0.0f);
     auto left = channelOf(render(mixer, 1000), 2, 0);
     for (size_t i = 1; i < left.size(); ++i) ASSERT_LE(std::fabs(left[i] - left[i - 1]), 0.8f / 200) << i;
@@ -181,8 +186,8 @@ TEST(Mixer, SameClipCanPlayOverItself) {
     mixer.play(click);
     mixer.play(click);
     mixer.play(click);
-    auto out = render(mixer, 10);
-    EXPECT_FLOAT_EQ(out[0], 0.6f);
+    auto out = render(mixer, kSettled + 1);
+    EXPECT_FLOAT_EQ(out[2 * kSettled], 0.6f);
     EXPECT_EQ(mixer.voicesInUse(), 3);
 }
 
@@ -198,8 +203,8 @@ TEST(Mixer, MasterVolumeScalesTheMixAndZeroIsSilence) {
         } else {
             Mixer quiet;
             quiet.setMasterVolume(0.5f);
-            quiet.play(constant(0.3f, 100));
-            EXPECT_FLOAT_EQ(render(quiet, 10)[0], 0.15f);
+            quiet.play(constant(0.3f, 1000));
+            EXPECT_FLOAT_EQ(render(quiet, kSettled + 1)[2 * kSettled], 0.15f);
         }
     }
 }
@@ -210,10 +215,12 @@ TEST(Mixer, ManyLoudVoicesStayInRange) {
     for (int i = 0; i < 60; ++i) mixer.play(constant(0.9f, 48000 * 2));
     mixer.play(sine(100, 2.0, 1.0f));
     auto out = render(mixer, 48000);
-    for (float s : out) {
-        ASSERT_TRUE(std::isfinite(s));
-        ASSERT_LE(std::fabs(s), 1.0f);
-        ASSERT_GT(s, 0.0f);  // the sum is always strongly positive
+    for (size_t i = 0; i < out.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(out[i]));
+        ASSERT_LT(std::fabs(out[i]), 0.99f);  // below full scale, so a 16-bit capture never clips
+        if (i >= 2 * kSettled) {
+            ASSERT_GT(out[i], 0.0f);  // the sum is always strongly positive
+        }
     }
     // Held near full scale, not crushed towards zero.
     EXPECT_GT(out.back(), 0.8f);
@@ -225,13 +232,13 @@ TEST(Mixer, LoopedClipIsContinuousAcrossTheSeam) {
     for (Case c : {Case{1.0f, 1e-6}, Case{1.5f, 2e-3}}) {
         Mixer mixer;
         VoiceId v = mixer.play(sine(480, 0.1), 1.0f, c.pitch, true);
-        auto left = channelOf(render(mixer, 4800 * 3), 2, 0);
-        for (size_t i = 0; i < left.size(); ++i) {
+        auto left = channelOf(render(mixer, 4800 * 3 + kLatency), 2, 0);
+        for (size_t i = 0; i + kLatency < left.size(); ++i) {
             double expected = 0.5 * std::sin(2.0 * std::numbers::pi * 480.0 * c.pitch * static_cast<double>(i) / kRate);
-            ASSERT_NEAR(left[i], expected, c.tolerance) << "pitch " << c.pitch << " frame " << i;
+            ASSERT_NEAR(left[i + kLatency], expected, c.tolerance) << "pitch " << c.pitch << " frame " << i;
         }
         EXPECT_TRUE(mixer.isPlaying(v));
-        EXPECT_NEAR(mixer.time(v), std::fmod(3 * 0.1 * c.pitch, 0.1), 1e-6);
+        EXPECT_NEAR(mixer.time(v), std::fmod((3 * 4800 + kLatency) * c.pitch / kRate, 0.1), 1e-6);
     }
 }
 
@@ -294,7 +301,7 @@ TEST(Mixer, SeekMovesThePlaybackTime) {
     VoiceId v = mixer.play(makeClip("ramp", 1, ramp));
     mixer.seek(v, 0.5);
     auto left = channelOf(render(mixer, 1000), 2, 0);
-    EXPECT_NEAR(left[999], (24000 + 999) / 48000.0f, 1e-5);
+    EXPECT_NEAR(left[999], (24000 + 999 - kLatency) / 48000.0f, 1e-5);
 }
 
 TEST(Mixer, StaleIdsDoNotTouchANewerVoice) {
@@ -306,7 +313,7 @@ TEST(Mixer, StaleIdsDoNotTouchANewerVoice) {
     mixer.setVolume(old, 0.0f);
     mixer.stop(old);
     EXPECT_TRUE(mixer.isPlaying(fresh));
-    EXPECT_FLOAT_EQ(render(mixer, 1)[0], 0.5f);
+    EXPECT_FLOAT_EQ(render(mixer, kSettled + 1)[2 * kSettled], 0.5f);
 }
 
 TEST(Mixer, FullMixerCutsTheOldestOneShotButKeepsLoops) {

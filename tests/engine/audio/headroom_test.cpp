@@ -1,0 +1,122 @@
+// The master bus keeps headroom and voices never click: what a capture of real play shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/synth.h"
+#include "tests/engine/audio/signal_measure.h"
+
+namespace engine {
+namespace {
+
+using testing::channelOf;
+using testing::rms;
+
+std::vector<float> render(Mixer& mixer, int frames) {
+    std::vector<float> out(static_cast<size_t>(frames) * 2);
+    mixer.render(out.data(), frames);
+    return out;
+}
+
+// Samples a 16-bit capture would write at full scale.
+int fullScaleSamples(const std::vector<float>& out) {
+    int n = 0;
+    for (float s : out) n += std::abs(std::lrint(s * 32767.0f)) >= 32767;
+    return n;
+}
+
+// From silence before the first sample when `from` is 0.
+float largestStep(const std::vector<float>& mono, size_t from, size_t to) {
+    float step = from == 0 ? std::fabs(mono[0]) : 0.0f;
+    for (size_t i = from + 1; i < to && i < mono.size(); ++i) step = std::max(step, std::fabs(mono[i] - mono[i - 1]));
+    return step;
+}
+
+// Five fingers popping at once, and ten-finger chords on each instrument (two octaves of
+// C major, struck together at the piano's loudness), stay below full scale.
+TEST(Headroom, ManyVoicesAtOnceNeverReachFullScale) {
+    struct Case {
+        const char* what;
+        std::function<void(Mixer&)> play;
+    };
+    auto chord = [](ClipPtr clip, int sampledAt) {
+        return [clip, sampledAt](Mixer& m) {
+            for (int note : {48, 52, 55, 60, 64, 67, 72, 76, 79, 84})
+                m.play(clip, 0.9f, std::pow(2.0f, static_cast<float>(note - sampledAt) / 12.0f));
+        };
+    };
+    const Case cases[] = {
+        {"five pops", [](Mixer& m) { for (std::uint32_t v = 0; v < 5; ++v) m.play(synth::bubblePop(v)); }},
+        {"piano chord", chord(synth::piano(67), 67)},
+        {"electric piano chord", chord(synth::electricPiano(57), 57)},
+        {"plucked string chord", chord(synth::pluckedString(66), 66)},
+    };
+    for (const Case& c : cases) {
+        Mixer mixer;
+        c.play(mixer);
+        auto out = render(mixer, Mixer::kSampleRate * 2);
+        EXPECT_EQ(fullScaleSamples(out), 0) << c.what;
+        EXPECT_GT(testing::peak(out), 0.5f) << c.what;  // held back, not crushed
+    }
+}
+
+// A single voice below the limiter's threshold passes through untouched: its loudness is
+// the clip's own, and one-shots start from silence, so the mixer has no fade to add.
+TEST(Headroom, ASinglePopKeepsItsLoudness) {
+    for (std::uint32_t variation = 0; variation < 5; ++variation) {
+        ClipPtr pop = synth::bubblePop(variation);
+        EXPECT_LT(std::fabs(pop->samples.front()), 0.01f) << variation;
+        Mixer mixer;
+        mixer.play(pop);
+        auto out = channelOf(render(mixer, pop->frames() + Mixer::kLookAheadFrames), 2, 0);
+        for (size_t i = 0; i < pop->samples.size(); ++i)
+            ASSERT_FLOAT_EQ(out[i + Mixer::kLookAheadFrames], pop->samples[i]) << variation << " at " << i;
+    }
+}
+
+// A clip that starts or ends on a step (a seamless loop begins mid-wave) is faded in and
+// out over a couple of milliseconds instead of clicking.
+TEST(Headroom, VoicesStartAndEndWithoutSteps) {
+    ClipPtr squish = synth::runningLoop(synth::Running::SlimeSquish);
+    std::vector<float> step(4800, 0.5f);
+    struct Case {
+        const char* what;
+        ClipPtr clip;
+        bool loop;
+    };
+    const Case cases[] = {
+        {"slime squish loop", squish, true},
+        {"a clip that starts and ends on 0.5", makeClip("step", 1, step), false},
+    };
+    for (const Case& c : cases) {
+        Mixer mixer;
+        mixer.play(c.clip, 1.0f, 1.0f, c.loop);
+        auto out = channelOf(render(mixer, 6000), 2, 0);
+        EXPECT_LT(largestStep(out, 0, 96), 0.02f) << c.what;   // the start
+        if (!c.loop) {
+            EXPECT_LT(largestStep(out, 4700, 4900), 0.02f) << c.what;  // the end
+        }
+    }
+}
+
+// A note let go under a damper dies away over tens of milliseconds, not in two.
+TEST(Headroom, ADampedNoteFadesOverTensOfMilliseconds) {
+    ClipPtr note = synth::piano(60);
+    Mixer mixer;
+    VoiceId v = mixer.play(note, 0.8f);
+    render(mixer, 4800);
+    mixer.setVolume(v, 0.0f, 0.06f);
+    auto out = channelOf(render(mixer, 4800), 2, 0);
+    const size_t ms = Mixer::kSampleRate / 1000;
+    EXPECT_GT(rms(out, 20 * ms, 30 * ms), 0.3 * rms(out, 0, 10 * ms));  // still sounding at 20 ms
+    EXPECT_LT(testing::peak(std::vector<float>(out.begin() + 62 * static_cast<long>(ms), out.end())), 1e-6f);
+    mixer.stop(v, 0.06f);
+    EXPECT_FALSE(mixer.isPlaying(v));
+}
+
+}  // namespace
+}  // namespace engine
