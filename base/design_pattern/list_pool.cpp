@@ -66,6 +66,10 @@ void collectParts(GameObject* o, std::vector<ListPool::State::Part>& out) {
     for (const auto& c : o->children()) collectParts(c.get(), out);
 }
 
+}  // namespace
+
+namespace pool_detail {
+
 // Tells the pool when a copy switches itself off (returnWhenDeactivated).
 class PooledCopy : public engine::Component {
 public:
@@ -73,7 +77,9 @@ public:
     void onDisable() override;
 };
 
-}  // namespace
+}  // namespace pool_detail
+
+using pool_detail::PooledCopy;
 
 ListPool::State::Entry& ListPool::State::make(bool active, const engine::Vec3* position, const engine::Quat* rotation) {
     engine::World& w = options.parent ? options.parent->world() : *engine::World::current();
