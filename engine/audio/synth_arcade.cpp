@@ -61,8 +61,10 @@ std::vector<float> jump() {
 std::vector<float> land(Noise& noise) {
     std::vector<float> s(static_cast<size_t>(framesFor(0.25)));
     Timbre t{{{1, 1.0}, {2, 0.15}}, 0.003, 0.07, 0, 0.03, 0};
-    add(s, 0, glideTone(t, 150, 70, 0.06, 0.25));
+    add(s, 0, glideTone(t, 150, 70, 0.06, 0.25), 0.5);
     addNoiseBurst(s, 0, 0.002, 0.025, 0.25, Biquad::lowpass(900), noise);
+    // A soft "tup" above it: small speakers hardly play the low thump.
+    addStrike(s, 0, {{330, 0.025, 0.5}, {780, 0.012, 0.2}}, {0.0015, 0.2, 0.05, 1.5}, noise);
     return s;
 }
 
@@ -108,7 +110,7 @@ std::vector<float> medal() {
 
 std::vector<float> flipper(Noise& noise) {
     std::vector<float> s(static_cast<size_t>(framesFor(0.16)));
-    addStrike(s, 0, {{140, 0.030, 0.8}, {420, 0.012, 0.5}, {1250, 0.006, 0.3}, {2600, 0.003, 0.15}},
+    addStrike(s, 0, {{140, 0.030, 0.4}, {420, 0.012, 0.5}, {1250, 0.006, 0.3}, {2600, 0.003, 0.15}},
               {0.0008, 0.3, 0.08, 1.0}, noise);
     addNoiseBurst(s, 0, 0.0005, 0.004, 0.12, Biquad::bandpass(1600, 0.8), noise);
     return s;
