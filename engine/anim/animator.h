@@ -4,7 +4,7 @@
 //
 //   auto* anim = clock->addComponent<engine::Animator>();
 //   anim->addState({"Idle"});
-//   anim->addState({"Start", {engine::track::scalePunch(clock, {1, 1, 1}, 0.25f, 0.3f)}});
+//   anim->addState({"Start", {engine::track::scalePunch(clock, {1, 1, 1}, 1.25f, 0.3f)}});
 //   anim->addTransition({"", "Start", {engine::AnimationCondition::trigger("start")}});
 //   anim->addTransition({"Start", "Idle", {}, /*afterEnd=*/true});
 //   anim->setTrigger("start");                     // the pop plays, then back to Idle
