@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -150,7 +151,47 @@ void Animator::start() {
     if (!entered_ && !states_.empty()) enter(states_.front().name);
 }
 
-void Animator::lateUpdate() {
+void Animator::onEnable() {
+    world().system<AnimatorSystem>().add(this);
+    registered_ = true;
+}
+
+void Animator::onDisable() {
+    if (registered_)
+        if (auto* s = world().findSystem<AnimatorSystem>()) s->remove(this);
+    registered_ = false;
+}
+
+void Animator::onDestroy() { onDisable(); }
+
+void AnimatorSystem::add(Animator* a) {
+    if (std::find(animators_.begin(), animators_.end(), a) == animators_.end()) animators_.push_back(a);
+}
+
+void AnimatorSystem::remove(Animator* a) {
+    auto it = std::find(animators_.begin(), animators_.end(), a);
+    if (it == animators_.end()) return;
+    if (running_)
+        *it = nullptr;
+    else
+        animators_.erase(it);
+}
+
+int AnimatorSystem::count() const {
+    return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
+}
+
+void AnimatorSystem::animate() {
+    running_ = true;
+    // End handlers may enable or disable players: ones enabled now start next frame.
+    const size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Animator* a = animators_[i]) a->advance();
+    running_ = false;
+    animators_.erase(std::remove(animators_.begin(), animators_.end(), nullptr), animators_.end());
+}
+
+void Animator::advance() {
     if (!entered_) {
         if (states_.empty()) return;
         enter(states_.front().name);

@@ -14,7 +14,8 @@
 // state's own clock drives all of them, so they stay in step with each other and with
 // the end event. The first state added is the default one, entered on the first frame.
 //
-// Every frame, after the game's updates (lateUpdate, before tweens):
+// Every frame, after the game's updates and routines, before any lateUpdate (so a late
+// update sees this frame's pose and sprite) and before tweens:
 //   1. the first transition whose conditions all hold fires (transitions from the current
 //      state and from any state, in the order they were added); the triggers it tested
 //      are used up. A transition from any state does not re-enter the state already
@@ -33,6 +34,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/system.h"
 #include "engine/math/color.h"
 #include "engine/math/easing.h"
 #include "engine/math/vec.h"
@@ -123,10 +125,14 @@ public:
     void rebind();
 
     void start() override;
-    void lateUpdate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
+    friend class AnimatorSystem;
+    void advance();
     const AnimationState* find(const std::string& name) const;
     float lengthOf(const AnimationState& s) const;
     void enter(const std::string& name);
@@ -144,6 +150,20 @@ private:
     float time_ = 0;
     bool ended_ = false;
     bool entered_ = false;
+    bool registered_ = false;
+};
+
+// Runs every enabled state player once a frame, in the order they were enabled.
+class AnimatorSystem : public System {
+public:
+    void add(Animator* a);
+    void remove(Animator* a);
+    int count() const;
+    void animate() override;
+
+private:
+    std::vector<Animator*> animators_;  // null where one left during a pass
+    bool running_ = false;
 };
 
 // Track builders for the usual cases; each reads nothing when it starts, so a state plays

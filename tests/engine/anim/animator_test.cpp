@@ -122,6 +122,27 @@ TEST_F(AnimatorTest, IntegerParameterSwitchesLoopingFrameStates) {
     EXPECT_EQ(sr->sprite->pixelsPerUnit, 4.0f);
 }
 
+// A reflection copies the sprite in its late update: it must see this frame's sprite, even
+// when its component runs before the animator's.
+TEST_F(AnimatorTest, LateUpdatesSeeThisFramesSprite) {
+    struct Mirror : Component {
+        SpriteRenderer* source = nullptr;
+        SpritePtr seen;
+        void lateUpdate() override { seen = source->sprite; }
+    };
+    World w;
+    GameObject* girl = w.createObject("Girl2D");
+    auto* mirror = girl->addComponent<Mirror>();
+    auto* sr = girl->addComponent<SpriteRenderer>();
+    mirror->source = sr;
+    auto* a = girl->addComponent<Animator>();
+    a->addState({"Walk", {}, {frame(1), frame(2), frame(3), frame(4)}, 60, true});
+    for (int i = 0; i < 6; ++i) {
+        w.frame(1.0f / 60.0f);
+        EXPECT_EQ(mirror->seen, sr->sprite) << "frame " << i;
+    }
+}
+
 TEST_F(AnimatorTest, ConditionsOfEveryKind) {
     struct Case {
         AnimationCondition c;
