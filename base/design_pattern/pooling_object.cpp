@@ -20,15 +20,23 @@ engine::Component* PoolingObject::take(const std::string& key) {
     return nullptr;
 }
 
-void PoolingObject::giveBack(engine::Component* object, const std::string& key) {
-    if (!object) return;
+bool PoolingObject::giveBack(engine::Component* object, const std::string& key) {
+    if (!object) return false;
     auto it = dic_PoolingObjet.find(key);
     if (it == dic_PoolingObjet.end()) {
         object->world().destroy(object->gameObject());
-        return;
+        return true;
     }
+    for (const auto& pooled : it->second)
+        if (pooled.get() == object) {
+            static bool warned = false;
+            if (!warned) engine::logWarning("PoolingObject: a " + key + " was given back twice; the second return is ignored");
+            warned = true;
+            return false;
+        }
     object->gameObject()->setActive(false);
     it->second.push_back(object->ref<engine::Component>());
+    return true;
 }
 
 }  // namespace VelkKit::Base::DesignPattern

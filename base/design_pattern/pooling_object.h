@@ -5,7 +5,10 @@
 //   ... b->gameObject()->setActive(true);
 //   PoolingObject::DestroyPooling(b);                               // deactivates, keeps it
 // A class counts as registered after its first CreatePooling; giving back an object of
-// an unregistered class destroys it instead.
+// an unregistered class destroys it instead. Giving back an object that is already in its
+// list changes nothing and returns false (it would otherwise be handed out twice).
+// The games' own lists of copies use ListPool (list_pool.h), which also resets what a
+// reused copy must not keep.
 #include <map>
 #include <string>
 #include <typeinfo>
@@ -35,9 +38,9 @@ public:
     }
 
     template <class T>
-    static void DestroyPooling(T* _Object) {
-        if (!_Object) return;
-        giveBack(_Object, simpleClassName(typeid(*_Object)));
+    static bool DestroyPooling(T* _Object) {
+        if (!_Object) return false;
+        return giveBack(_Object, simpleClassName(typeid(*_Object)));
     }
 
     using List = std::vector<engine::Ref<engine::Component>>;
@@ -46,7 +49,7 @@ public:
 private:
     // The front of the list, skipping objects whose scene has gone since they were pooled.
     static engine::Component* take(const std::string& key);
-    static void giveBack(engine::Component* object, const std::string& key);
+    static bool giveBack(engine::Component* object, const std::string& key);
 };
 
 }  // namespace VelkKit::Base::DesignPattern

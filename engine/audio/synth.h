@@ -60,4 +60,26 @@ enum class Running {
 };
 ClipPtr runningLoop(Running kind, std::uint32_t seed = 1);
 
+// The arcade games' effects: soft tones on musical intervals, mono, peaks near -7 dBFS so
+// they sit under a game's music without clipping. These and the music loops are shared:
+// while a clip is held anywhere, asking again returns the same clip.
+enum class ArcadeSound {
+    Blip,      // a short soft tone; `variation` walks up a pentatonic scale (0 to 9)
+    Coin,      // two bright notes a fourth apart
+    Jump,      // a tone gliding up an octave
+    Land,      // a soft low thump
+    Hit,       // a dull knock falling a minor third
+    GameOver,  // a gentle falling phrase that comes to rest
+    Medal,     // a rising chime arpeggio
+    Flipper,   // a pinball flipper's plastic thock
+    Bumper,    // a pinball bumper's pop and ding; `variation` picks its pitch
+};
+ClipPtr arcadeSound(ArcadeSound kind, std::uint32_t variation = 0);
+
+// Stereo music that repeats without a seam: the calm loop (72 beats a minute, pads and a
+// slow arpeggio, 8 bars) and the brisk arcade loop (120 beats a minute, bass, soft drums
+// and a pentatonic tune, 8 bars). Building one takes about a tenth of a second.
+enum class MusicLoop { Calm, Arcade };
+ClipPtr musicLoop(MusicLoop kind);
+
 }  // namespace engine::synth

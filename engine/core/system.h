@@ -16,6 +16,9 @@ public:
     virtual void beginFrame() {}
     // Once per fixed step, after every component's fixedUpdate.
     virtual void fixedStep(float /*dt*/) {}
+    // After every update, routine and delayed call, before lateUpdate (animation states
+    // run here, so late updates see this frame's poses).
+    virtual void animate() {}
     // After lateUpdate (tweens run here).
     virtual void lateFrame() {}
     // Draws the frame (render systems only).

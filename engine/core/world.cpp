@@ -305,6 +305,7 @@ void World::runFrameBody() {
         if (c && c->started_ && c->isActiveAndEnabled()) c->update();
     }
     scheduler_.tick(time.time, time.unscaledTime, time.frameCount);
+    forEachSystem([](System& s) { s.animate(); });
     for (size_t i = 0, n = components_.size(); i < n; ++i) {
         Component* c = components_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->lateUpdate();

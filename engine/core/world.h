@@ -6,7 +6,7 @@
 //   1. systems' beginFrame (input has been read by the caller before)
 //   2. fixed steps: start pending components, every fixedUpdate, systems' fixedStep
 //   3. start pending components, then every update
-//   4. routines, then delayed calls
+//   4. routines, then delayed calls, then systems' animate (animation states)
 //   5. every lateUpdate, then systems' lateFrame (tweens)
 //   6. systems' render
 //   7. destroys take effect, then a requested scene load, then systems' endFrame

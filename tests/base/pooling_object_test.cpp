@@ -79,3 +79,17 @@ TEST(PoolingObject, KeyIsTheSimpleClassName) {
     EXPECT_FALSE(theirs->gameObject()->activeSelf());
     EXPECT_EQ(pool.CreatePooling(theirs), theirs);
 }
+
+TEST(PoolingObject, AnObjectGivenBackTwiceIsListedOnce) {
+    engine::World world;
+    auto& pool = PoolingObject::Instance();
+    Shell* templ = spawn<Shell>(world, "template");
+    pool.CreatePooling(templ);
+    Shell* a = spawn<Shell>(world, "A");
+    EXPECT_TRUE(PoolingObject::DestroyPooling(a));
+    engine::setLogQuiet(true);
+    EXPECT_FALSE(PoolingObject::DestroyPooling(a));
+    engine::setLogQuiet(false);
+    EXPECT_EQ(pool.CreatePooling(templ), a);
+    EXPECT_EQ(pool.CreatePooling(templ), nullptr);
+}

@@ -201,6 +201,12 @@ namespace {
 
 TEST(FrameOrder, UpdateThenRoutinesThenLateUpdateThenTweensThenDestroys) {
     std::vector<std::string> order;
+    struct Animate : System {
+        std::vector<std::string>* log = nullptr;
+        void animate() override {
+            if (log) log->push_back("animate");
+        }
+    };
     struct Step : Component {
         std::vector<std::string>* order = nullptr;
         void update() override { order->push_back("update"); }
@@ -213,6 +219,7 @@ TEST(FrameOrder, UpdateThenRoutinesThenLateUpdateThenTweensThenDestroys) {
     s->order = &order;
     world.frame(0.005f);
     order.clear();
+    world.system<Animate>().log = &order;
     auto routine = [](std::vector<std::string>* log) -> Routine {
         co_await NextFrame{};
         log->push_back("routine");
@@ -222,7 +229,7 @@ TEST(FrameOrder, UpdateThenRoutinesThenLateUpdateThenTweensThenDestroys) {
     engine::tween::value(o, 0.0f, 1.0f, 1.0f, [&](float) { order.push_back("tween"); });
     world.destroy(o);
     world.frame(0.005f);
-    EXPECT_EQ(order, (std::vector<std::string>{"update", "routine", "delayed call", "lateUpdate", "tween", "destroyed"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "routine", "delayed call", "animate", "lateUpdate", "tween", "destroyed"}));
 }
 
 }  // namespace
