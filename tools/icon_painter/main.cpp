@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "hub/art/hub_icons.h"
+#include "hub/art/app_logo.h"
 
 namespace fs = std::filesystem;
 
