@@ -65,7 +65,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, RunOptions& o, s
             message = usageText();
             return ParseResult::ExitOk;
         } else if (a == "--version") {
-            message = "calmbox 0.1.0";
+            message = "calmbox " CALMBOX_VERSION;
             return ParseResult::ExitOk;
         } else if (a == "--headless") {
             o.headless = true;

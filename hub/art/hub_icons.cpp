@@ -113,31 +113,3 @@ Image paintHubIcon(HubIcon icon, int size) {
     }
     return img;
 }
-
-Image paintAppLogo(int size) {
-    Image img(size, size);
-    Grid g{static_cast<float>(size) / 100.0f};
-    Rect face(g.u(6), g.u(5), g.u(88), g.u(88));
-    Shape body = Shape::roundedRect(face, g.u(22));
-    engine::ShadowStyle shadow;
-    shadow.offset = {0, g.u(2)};
-    shadow.blur = g.u(2);
-    engine::dropShadow(img, body, shadow);
-    engine::Gradient water({{0.0f, palette::lavender}, {0.55f, palette::sky}, {1.0f, palette::teal}});
-    engine::fillShape(img, body, engine::Paint::vertical(face.y, face.yMax(), water));
-
-    // Ripples spreading from where a drop fell, fading outwards.
-    Vec2 centre = g.p(50, 58);
-    for (int i = 0; i < 3; ++i) {
-        float r = 12.0f + 11.0f * static_cast<float>(i);
-        Shape ring = Shape::ellipse(centre, {g.u(r * 1.35f), g.u(r * 0.55f)}).outline(g.u(2.6f)).intersect(body);
-        engine::fillShape(img, ring, Color(1, 1, 1, 0.75f - 0.2f * static_cast<float>(i)));
-    }
-    Shape drop = Shape::circle(g.p(50, 34), g.u(9)).unite(
-        Shape::polygon({g.p(50, 14), g.p(58.5f, 31), g.p(41.5f, 31)}));
-    engine::fillShape(img, drop, palette::surface);
-    engine::glossHighlight(img, body, {});
-    engine::strokeShape(img, body, std::max(1.0f, g.u(1)), palette::darken(palette::teal, 0.3f).withAlpha(0.4f),
-                        engine::StrokeAlign::Inside);
-    return img;
-}

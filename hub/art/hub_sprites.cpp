@@ -6,6 +6,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/sprite_art.h"
+#include "hub/art/app_logo.h"
 
 namespace {
 
