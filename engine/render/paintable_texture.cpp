@@ -95,13 +95,42 @@ void PaintableTexture::stroke(Vec2 a, Vec2 b, const Brush& brush, const Image& s
     Rgba8* cur = reinterpret_cast<Rgba8*>(texture_->image().data());
     const Rgba8* src = source.pixels().data();
     const Rgba8* tgt = target_.pixels().data();
+    const float invLen2 = len2 > 0 ? 1.0f / len2 : 0.0f;
+    // The line's unit normal, for the part of each row the stroke can reach.
+    const float len = std::sqrt(len2);
+    const Vec2 across = len > 0 ? Vec2{-ab.y / len, ab.x / len} : Vec2{0, 1};
     int touchedX0 = w, touchedY0 = h, touchedX1 = -1, touchedY1 = -1;
     for (int y = box.y; y < box.yMax(); ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        for (int x = box.x; x < box.xMax(); ++x) {
+        // The stroke is convex, so a row meets it in one run, found (generously) from the
+        // circles at its ends and the band between them; the test below is exact.
+        float lo = static_cast<float>(box.xMax()), hi = static_cast<float>(box.x);
+        for (Vec2 c : {a, b}) {
+            float dy = py - c.y;
+            if (dy * dy >= r2) continue;
+            float half = std::sqrt(r2 - dy * dy);
+            lo = std::min(lo, c.x - half);
+            hi = std::max(hi, c.x + half);
+        }
+        if (std::fabs(across.x) > 1e-6f) {
+            float e0 = a.x + (r - (py - a.y) * across.y) / across.x;
+            float e1 = a.x + (-r - (py - a.y) * across.y) / across.x;
+            float bandLo = std::max(std::min(e0, e1), std::min(a.x, b.x) - r);
+            float bandHi = std::min(std::max(e0, e1), std::max(a.x, b.x) + r);
+            if (bandLo < bandHi) {
+                lo = std::min(lo, bandLo);
+                hi = std::max(hi, bandHi);
+            }
+        } else if (len > 0) {
+            lo = static_cast<float>(box.x);  // a level stroke: its band spans the box
+            hi = static_cast<float>(box.xMax());
+        }
+        int xs = std::max(box.x, static_cast<int>(std::floor(std::max(lo, -1.0f))));
+        int xe = std::min(box.xMax(), static_cast<int>(std::ceil(std::min(hi, static_cast<float>(w) + 1.0f))) + 1);
+        for (int x = xs; x < xe; ++x) {
             const Vec2 p{static_cast<float>(x) + 0.5f, py};
             // Distance to the segment a-b.
-            float t = len2 > 0 ? std::clamp(Vec2::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+            float t = std::clamp(Vec2::dot(p - a, ab) * invLen2, 0.0f, 1.0f);
             Vec2 d = p - (a + ab * t);
             float d2 = Vec2::dot(d, d);
             if (d2 >= r2) continue;
