@@ -44,7 +44,12 @@ void PaintableTexture::setUp(Image start, Image target, FilterMode filter) {
     texture_ = std::make_shared<Texture>(start_, filter);
     const auto& s = start_.pixels();
     const auto& t = target_.pixels();
-    for (size_t i = 0; i < s.size(); ++i) startDiffering_ += differs(s[i], t[i]);
+    startState_.resize(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        startState_[i] = differs(s[i], t[i]);
+        startDiffering_ += startState_[i];
+    }
+    state_ = startState_;
     differing_ = startDiffering_;
 }
 
@@ -65,6 +70,7 @@ void PaintableTexture::erase(Vec2 from, Vec2 to, const Brush& brush) { stroke(fr
 
 void PaintableTexture::reset() {
     texture_->image() = start_;
+    state_ = startState_;
     differing_ = startDiffering_;
     texture_->markChanged();
 }
@@ -95,6 +101,8 @@ void PaintableTexture::stroke(Vec2 a, Vec2 b, const Brush& brush, const Image& s
     Rgba8* cur = reinterpret_cast<Rgba8*>(texture_->image().data());
     const Rgba8* src = source.pixels().data();
     const Rgba8* tgt = target_.pixels().data();
+    // Whether a pixel painted all the way over differs: never for the target, as at the start for the start.
+    const uint8_t* sourceState = &source == &target_ ? nullptr : startState_.data();
     const float invLen2 = len2 > 0 ? 1.0f / len2 : 0.0f;
     // The line's unit normal, for the part of each row the stroke can reach.
     const float len = std::sqrt(len2);
@@ -144,9 +152,16 @@ void PaintableTexture::stroke(Vec2 a, Vec2 b, const Brush& brush, const Image& s
             Rgba8& c = cur[i];
             const Rgba8 s = src[i];
             if (c == s) continue;
-            bool before = differs(c, tgt[i]);
-            c = {towards(c.r, s.r, k), towards(c.g, s.g, k), towards(c.b, s.b, k), towards(c.a, s.a, k)};
-            differing_ += static_cast<int>(differs(c, tgt[i])) - static_cast<int>(before);
+            uint8_t after;
+            if (k >= 256) {
+                c = s;
+                after = sourceState ? sourceState[i] : 0;
+            } else {
+                c = {towards(c.r, s.r, k), towards(c.g, s.g, k), towards(c.b, s.b, k), towards(c.a, s.a, k)};
+                after = differs(c, tgt[i]);
+            }
+            differing_ += static_cast<int>(after) - static_cast<int>(state_[i]);
+            state_[i] = after;
             touchedX0 = std::min(touchedX0, x);
             touchedX1 = std::max(touchedX1, x);
             touchedY0 = std::min(touchedY0, y);

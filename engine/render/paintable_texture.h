@@ -9,7 +9,9 @@
 //
 // Positions are texture pixels from the top-left corner (the image's rows); pixelAt()
 // turns a mesh's texture coordinates (v up from the bottom) into them.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/art/image.h"
 #include "engine/math/vec.h"
@@ -61,6 +63,7 @@ private:
     Image start_, target_;
     TexturePtr texture_;
     int tolerance_;
+    std::vector<uint8_t> state_, startState_;  // per pixel: 1 while it differs from the target
     int differing_ = 0, startDiffering_ = 0;
 };
 using PaintableTexturePtr = std::shared_ptr<PaintableTexture>;
