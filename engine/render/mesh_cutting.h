@@ -3,8 +3,8 @@
 // chunks. The pieces of a closed mesh are closed too: the cut faces are filled from the
 // loops the plane draws on the surface (several loops, and holes, as a cup's wall gives).
 //
-// Vertices closer than a millionth of the mesh's size count as one (so seams and poles
-// that the builders split stay joined), and a vertex within that distance of the plane
+// Cut points closer than a hundred-thousandth of the mesh's size count as one (so seams and
+// poles that meshes split stay joined), and a vertex within that distance of the plane
 // counts as lying on it: it belongs to the side the normal points to, and a plane through
 // vertices or along edges cuts cleanly. A plane lying along a face of a concave mesh may
 // leave a paper-thin doubled sheet on one piece; volumes still add up.
@@ -40,7 +40,9 @@ Vec3 meshCentroid(const Mesh& mesh);
 struct MeshChunk {
     MeshPtr mesh;               // centred on `center`
     Vec3 center;                // where the chunk sits in the original mesh's space
-    std::vector<Vec3> hull;     // the chunk's distinct corner points (relative to `center`), for a convex collider
+    // The chunk's distinct corner points (relative to `center`): a MeshCollider with
+    // setConvex(true) and setMesh(hull, {}) gives it a convex hull collider.
+    std::vector<Vec3> hull;
     float volume = 0;
 };
 
