@@ -66,15 +66,46 @@ void Image::blendImage(const Image& src, int dx, int dy, float opacity) {
         for (int x = x0; x < x1; ++x) blend(x, y, src.getColor(x - dx, y - dy), opacity);
 }
 
-std::vector<uint8_t> Image::premultipliedBytes() const {
-    std::vector<uint8_t> out(pixels_.size() * 4);
-    for (size_t i = 0; i < pixels_.size(); ++i) {
-        const Rgba8& p = pixels_[i];
+namespace {
+
+void premultiply(const Rgba8* in, size_t count, uint8_t* out) {
+    for (size_t i = 0; i < count; ++i) {
+        const Rgba8& p = in[i];
         out[i * 4 + 0] = static_cast<uint8_t>((p.r * p.a + 127) / 255);
         out[i * 4 + 1] = static_cast<uint8_t>((p.g * p.a + 127) / 255);
         out[i * 4 + 2] = static_cast<uint8_t>((p.b * p.a + 127) / 255);
         out[i * 4 + 3] = p.a;
     }
+}
+
+}  // namespace
+
+PixelRect PixelRect::united(const PixelRect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+    return {x0, y0, std::max(xMax(), o.xMax()) - x0, std::max(yMax(), o.yMax()) - y0};
+}
+
+PixelRect PixelRect::clipped(int w, int h) const {
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(xMax(), w), y1 = std::min(yMax(), h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<uint8_t> Image::premultipliedBytes() const {
+    std::vector<uint8_t> out(pixels_.size() * 4);
+    premultiply(pixels_.data(), pixels_.size(), out.data());
+    return out;
+}
+
+std::vector<uint8_t> Image::premultipliedBytes(const PixelRect& region) const {
+    PixelRect r = region.clipped(width_, height_);
+    std::vector<uint8_t> out(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
+    for (int row = 0; row < r.height; ++row)
+        premultiply(&pixels_[static_cast<size_t>(r.y + row) * static_cast<size_t>(width_) + static_cast<size_t>(r.x)],
+                    static_cast<size_t>(r.width), &out[static_cast<size_t>(row) * static_cast<size_t>(r.width) * 4]);
     return out;
 }
 

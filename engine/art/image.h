@@ -11,6 +11,19 @@
 
 namespace engine {
 
+// A rectangle of whole pixels, top-left origin like the image's rows: [x, x+width) x [y, y+height).
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool empty() const { return width <= 0 || height <= 0; }
+    constexpr int xMax() const { return x + width; }
+    constexpr int yMax() const { return y + height; }
+    // The smallest rectangle holding both (an empty one adds nothing).
+    PixelRect united(const PixelRect& o) const;
+    // The part inside [0, w) x [0, h); empty when there is none.
+    PixelRect clipped(int w, int h) const;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
 struct Rgba8 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     constexpr bool operator==(const Rgba8&) const = default;
@@ -48,6 +61,8 @@ public:
     const std::vector<Rgba8>& pixels() const { return pixels_; }
     // The same pixels with colour multiplied by alpha, for renderers that blend premultiplied.
     std::vector<uint8_t> premultipliedBytes() const;
+    // The same for one part of the image (clipped to it), its rows packed tightly.
+    std::vector<uint8_t> premultipliedBytes(const PixelRect& region) const;
 
     Image cropped(int x, int y, int w, int h) const;
 

@@ -124,6 +124,16 @@ RaycastHit hitOf(const RayCollector::Hit& h, const btVector3& from, const btVect
     return out;
 }
 
+// Every accepted collider touching the shape at the pose, once each.
+std::vector<Collider*> overlapShape(World3D& w, btCollisionShape& shape, const btTransform& pose, uint32_t mask) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(pose);
+    OverlapCollector c(w, mask, &probe);
+    w.world().contactTest(&probe, c);
+    return c.found;
+}
+
 }  // namespace
 
 GameObject* RaycastHit::gameObject() const {
@@ -210,12 +220,23 @@ std::vector<Collider*> Physics3D::overlapSphere(Vec3 center, float radius, uint3
     w.queriesHitTriggers = queriesHitTriggers;
     if (autoSyncTransforms) w.sync();
     btSphereShape sphere(std::max(radius, 1e-4f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(center)));
-    OverlapCollector c(w, layerMask, &probe);
-    w.world().contactTest(&probe, c);
-    return c.found;
+    return overlapShape(w, sphere, btTransform(btQuaternion::getIdentity(), toBt(center)), layerMask);
+}
+
+std::vector<Collider*> Physics3D::overlapBox(Vec3 center, Vec3 halfExtents, Quat orientation, uint32_t layerMask) {
+    World3D& w = *impl_;
+    w.queriesHitTriggers = queriesHitTriggers;
+    if (autoSyncTransforms) w.sync();
+    bool finite = true;
+    for (float f : {center.x, center.y, center.z, halfExtents.x, halfExtents.y, halfExtents.z, orientation.x,
+                    orientation.y, orientation.z, orientation.w})
+        finite = finite && std::isfinite(f);
+    if (!finite) return {};
+    Vec3 h{std::max(std::fabs(halfExtents.x), 1e-4f), std::max(std::fabs(halfExtents.y), 1e-4f),
+           std::max(std::fabs(halfExtents.z), 1e-4f)};
+    btBoxShape box(toBt(h));
+    box.setMargin(std::min({0.04f, h.x * 0.2f, h.y * 0.2f, h.z * 0.2f}));  // keeps the outer size
+    return overlapShape(w, box, btTransform(toBt(orientation.normalized()), toBt(center)), layerMask);
 }
 
 }  // namespace engine

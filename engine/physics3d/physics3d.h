@@ -10,6 +10,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/system.h"
+#include "engine/math/quat.h"
 #include "engine/math/ray.h"
 #include "engine/math/vec.h"
 
@@ -69,6 +70,9 @@ public:
                                        uint32_t layerMask = kAllLayers);
     // Colliders touching or inside the sphere.
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, uint32_t layerMask = kAllLayers);
+    // Colliders touching or inside the box of half-size `halfExtents` turned by `orientation`.
+    std::vector<Collider*> overlapBox(Vec3 center, Vec3 halfExtents, Quat orientation = Quat::identity(),
+                                      uint32_t layerMask = kAllLayers);
 
     // Pushes moved transforms and changed colliders to the simulation now.
     void syncTransforms();

@@ -1,6 +1,8 @@
 #pragma once
 // A texture is a CPU image the renderer uploads on first use and again whenever its
-// version grows (call markChanged() after painting into image()).
+// version grows (call markChanged() after painting into image()). A change that names
+// the pixels it touched lets the renderer send only those.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,8 +24,12 @@ public:
     int height() const { return image_.height(); }
     const Image& image() const { return image_; }
     Image& image() { return image_; }
-    void markChanged() { ++version_; }
+    void markChanged() { markChanged({0, 0, width(), height()}); }
+    void markChanged(const PixelRect& region);
     uint64_t version() const { return version_; }
+    // The pixels changed after `version` (empty when none). The last few changes are
+    // remembered; for an older version, or after the picture was resized, the whole picture.
+    PixelRect changedSince(uint64_t version) const;
     FilterMode filter() const { return filter_; }
     WrapMode wrap() const { return wrap_; }
     std::string name;
@@ -33,6 +39,10 @@ private:
     FilterMode filter_;
     WrapMode wrap_;
     uint64_t version_ = 1;
+    static constexpr int kHistory = 16;
+    std::array<PixelRect, kHistory> changes_{};  // the region of version v sits at v % kHistory
+    uint64_t sizeVersion_ = 1;                    // the version at which the size last changed
+    int knownWidth_ = image_.width(), knownHeight_ = image_.height();
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -54,6 +64,24 @@ struct Sprite {
                                          Vec2 pivot = {0.5f, 0.5f});
 };
 using SpritePtr = std::shared_ptr<Sprite>;
+
+inline void Texture::markChanged(const PixelRect& region) {
+    ++version_;
+    if (width() != knownWidth_ || height() != knownHeight_) {
+        knownWidth_ = width();
+        knownHeight_ = height();
+        sizeVersion_ = version_;
+    }
+    changes_[version_ % kHistory] = region.clipped(width(), height());
+}
+
+inline PixelRect Texture::changedSince(uint64_t version) const {
+    if (version >= version_) return {};
+    if (version < sizeVersion_ || version_ - version > kHistory) return {0, 0, width(), height()};
+    PixelRect out;
+    for (uint64_t v = version + 1; v <= version_; ++v) out = out.united(changes_[v % kHistory]);
+    return out;
+}
 
 inline std::shared_ptr<Sprite> Sprite::whole(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {
     auto s = std::make_shared<Sprite>();

@@ -502,10 +502,13 @@ GLuint GlRenderer::textureFor(const TexturePtr& texture) {
     GpuTexture& g = textures_[texture.get()];
     bool stale = g.owner.expired() || g.owner.lock() != texture;
     if (!stale && g.version == texture->version()) return g.id;
+    if (!stale && updateTextureRegion(g, *texture)) return g.id;
     if (!g.id) glGenTextures(1, &g.id);
     g.owner = texture;
     g.version = texture->version();
     const Image& img = texture->image();
+    g.width = img.width();
+    g.height = img.height();
     std::vector<uint8_t> bytes = img.premultipliedBytes();
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
@@ -518,6 +521,20 @@ GLuint GlRenderer::textureFor(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     return g.id;
+}
+
+bool GlRenderer::updateTextureRegion(GpuTexture& g, const Texture& texture) {
+    const Image& img = texture.image();
+    if (g.width != img.width() || g.height != img.height()) return false;
+    PixelRect r = texture.changedSince(g.version);
+    g.version = texture.version();
+    if (r.empty()) return true;
+    std::vector<uint8_t> bytes = img.premultipliedBytes(r);
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    if (texture.filter() == FilterMode::Linear) glGenerateMipmap(GL_TEXTURE_2D);
+    return true;
 }
 
 gl::Target* GlRenderer::targetFor(const RenderTargetPtr& rt) {

@@ -55,6 +55,7 @@ private:
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;
         GLuint id = 0;
+        int width = 0, height = 0;  // of the last whole upload
     };
     struct GpuTarget {
         std::weak_ptr<RenderTarget> owner;
@@ -76,6 +77,8 @@ private:
 
     GpuMesh* meshFor(const MeshPtr& mesh);
     GLuint textureFor(const TexturePtr& texture);
+    // Sends only the pixels changed since the last upload; false when the whole picture must go.
+    bool updateTextureRegion(GpuTexture& g, const Texture& texture);
     gl::Target* targetFor(const RenderTargetPtr& target);
     GLuint effectProgram(const FullScreenEffect& effect);
     void sweep();

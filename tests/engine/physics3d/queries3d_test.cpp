@@ -123,6 +123,39 @@ TEST_F(Queries3D, OverlapSphereFindsCollidersOfAllowedLayers) {
     EXPECT_EQ(physics().overlapSphere({0, 0, 4}, 10).size(), 3u);
 }
 
+TEST_F(Queries3D, OverlapBoxFindsCollidersOfAllowedLayersInsideItsTurnedShape) {
+    // Near spans z 1.5..2.5, Middle 3.5..4.5. A long thin box along z reaches both...
+    EXPECT_EQ(physics().overlapBox({0, 0, 3}, {0.1f, 0.1f, 0.7f}).size(), 2u);
+    // ...but turned a quarter about y it lies across the gap and touches neither.
+    Quat across = Quat::euler(0, 90, 0);
+    EXPECT_EQ(physics().overlapBox({0, 0, 3}, {0.1f, 0.1f, 0.7f}, across).size(), 0u);
+    // Turned 45 degrees about z, a flat box's corner pokes up into a cube above it that
+    // its axis-aligned footprint would miss.
+    block("Above", {0, 1.1f, 8}, {1, 1, 1})->layer = 9;
+    EXPECT_EQ(physics().overlapBox({0, 0, 8}, {0.5f, 0.5f, 0.5f}).size(), 0u);
+    auto tilted = physics().overlapBox({0, 0, 8}, {0.5f, 0.5f, 0.5f}, Quat::euler(0, 0, 45));
+    ASSERT_EQ(tilted.size(), 1u);
+    EXPECT_EQ(tilted[0]->gameObject()->name, "Above");
+    EXPECT_EQ(physics().overlapBox({0, 0, 8}, {0.5f, 0.5f, 0.5f}, Quat::euler(0, 0, 45), 1u << 8).size(), 0u);
+    // Layer masks and a box around everything.
+    auto only = physics().overlapBox({0, 0, 4}, {0.5f, 0.5f, 2.5f}, Quat::identity(), 1u << 8);
+    ASSERT_EQ(only.size(), 2u);
+    for (Collider* c : only) EXPECT_EQ(c->gameObject()->layer, 8);
+    EXPECT_EQ(physics().overlapBox({0, 0, 5}, {5, 5, 5}).size(), 4u);
+    // Nothing far away, and nonsense sizes find nothing without trouble.
+    EXPECT_TRUE(physics().overlapBox({20, 0, 0}, {1, 1, 1}).empty());
+    EXPECT_TRUE(physics().overlapBox({0, 0, 2}, {std::nanf(""), 1, 1}).empty());
+    EXPECT_EQ(physics().overlapBox({0, 0, 2}, {0, 0, 0}).size(), 1u);  // a point inside Near
+}
+
+TEST_F(Queries3D, OverlapBoxSkipsTriggersWhenQueriesDo) {
+    GameObject* zone = block("Zone", {0, 0, 1}, {4, 4, 0.2f});
+    zone->getComponent<Collider>()->setTrigger(true);
+    EXPECT_EQ(physics().overlapBox({0, 0, 1}, {0.2f, 0.2f, 0.2f}).size(), 1u);
+    physics().queriesHitTriggers = false;
+    EXPECT_TRUE(physics().overlapBox({0, 0, 1}, {0.2f, 0.2f, 0.2f}).empty());
+}
+
 TEST_F(Queries3D, QueriesSeeTransformsMovedThisFrame) {
     GameObject* near = world.find("Near");
     near->transform().setPosition({0, 0, -3});
