@@ -10,7 +10,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "games/cube-puzzle/small_cube.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 
 namespace Game_25 {
 namespace {

@@ -20,7 +20,7 @@
 #include "games/knife-throw/main_menu.h"
 #include "games/knife-throw/panels.h"
 #include "games/knife-throw/prefabs.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 
 namespace Knife {
 namespace {
@@ -260,7 +260,7 @@ void buildKnifeThrowScene(engine::World& world) {
     menu->giftParticle = prefabs::giftSparkles();
     menu->selectedKnifeImage = chosen->ref<engine::ImageView>();
     menu->giftSfx = art::sounds().gift;
-    menu->playScene = kPlaySceneNumber;
+    menu->playScene = playEntry().buildIndex;
 
     addGeneralFunction(world, apples);
     addShop(world);
@@ -269,3 +269,27 @@ void buildKnifeThrowScene(engine::World& world) {
     addMainCanvas(world);
     addFader(world);
 }
+
+namespace Knife {
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 10;
+    e.name = kHomeSceneName;
+    e.displayName = "Knife Throw";
+    e.build = buildKnifeThrowScene;
+    e.paintIcon = art::paintIcon;
+    return e;
+}
+
+engine::SceneInfo playEntry() {
+    engine::SceneInfo e;
+    e.buildIndex = 100;
+    e.name = kPlaySceneName;
+    e.build = buildKnifeThrowPlayScene;
+    e.showOnHub = false;
+    e.hubEntry = kHomeSceneName;
+    return e;
+}
+
+}  // namespace Knife

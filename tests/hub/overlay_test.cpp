@@ -15,10 +15,10 @@
 #include "hub/data/data_path.h"
 #include "hub/hub_scene.h"
 #include "hub/services/ads_control.h"
-#include "hub/services/main_canvas.h"
-#include "hub/services/ping_pong_anim.h"
+#include "hub/kit/main_canvas.h"
+#include "hub/kit/ping_pong_anim.h"
 #include "hub/services/rate_popup.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/support/harness.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "toys/bubble-wrap/ButterController.h"
 
 namespace Game_11 {

@@ -2,6 +2,7 @@
 // The bubble wrap's pictures and pop sounds, made in code once and kept for the process.
 #include <vector>
 
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 
@@ -17,5 +18,8 @@ struct Sheet {
 const Sheet& sheet(int bubblePixels);
 
 const std::vector<engine::ClipPtr>& popSounds();
+
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
 
 }  // namespace Game_11::art

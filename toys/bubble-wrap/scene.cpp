@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
@@ -105,6 +105,16 @@ void buildBubbleWrapScene(engine::World& world) {
     });
 
     addMainCanvas(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 2;
+    e.name = "Bong Bong";
+    e.displayName = "Bubble Wrap";
+    e.build = buildBubbleWrapScene;
+    e.paintIcon = art::paintIcon;
+    return e;
 }
 
 }  // namespace Game_11

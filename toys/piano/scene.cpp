@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "toys/piano/PianoTouchScript.h"
 #include "toys/piano/art.h"
 
@@ -65,6 +65,19 @@ void buildPianoScene(engine::World& world) {
     // The overlay's bar sits across the top: the header and the keys start below it.
     MainCanvas* overlay = addMainCanvas(world);
     piano->movedowntopbar = pixelsBelowBar(world, *overlay);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 8;
+    e.name = "Piano";
+    e.displayName = "Piano";
+    e.build = buildPianoScene;
+    e.orientation = engine::Orientation::Landscape;
+    e.paintIcon = art::paintIcon;
+    // Its notes are the toy itself: they play whatever the overlay's switch says.
+    e.ignoresSoundSwitch = true;
+    return e;
 }
 
 }  // namespace Game_17

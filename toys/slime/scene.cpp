@@ -8,7 +8,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
 #include "toys/slime/art.h"
@@ -79,6 +79,16 @@ void buildSlimeScene(engine::World& world) {
     input->_audio = squish->ref<engine::AudioSource>();
 
     addMainCanvas(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 11;
+    e.name = "Slime";
+    e.displayName = "Slime";
+    e.build = buildSlimeScene;
+    e.paintIcon = art::paintIcon;
+    return e;
 }
 
 }  // namespace Game_20

@@ -14,7 +14,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
 #include "hub/art/hub_sprites.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "toys/switch-board/art.h"
 #include "toys/switch-board/gameplay_1.h"
 #include "toys/switch-board/switch_button.h"
@@ -177,3 +177,17 @@ void buildSwitchBoardScene(World& world) {
 
     addMainCanvas(world);
 }
+
+namespace switch_board {
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 1;
+    e.name = "SwitchBoard";
+    e.displayName = "Light Switches";
+    e.build = buildSwitchBoardScene;
+    e.paintIcon = paintIcon;
+    return e;
+}
+
+}  // namespace switch_board

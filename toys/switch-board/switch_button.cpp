@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/sprite_renderer.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 
 namespace Velk::GameAdd::Game_10 {
 

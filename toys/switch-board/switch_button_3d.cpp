@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 
 namespace Game_10 {
 

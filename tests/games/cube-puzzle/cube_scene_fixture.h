@@ -16,6 +16,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/input_controller.h"
 #include "games/cube-puzzle/player_settings.h"
+#include "games/cube-puzzle/scene.h"
 #include "games/cube-puzzle/small_cube.h"
 #include "tests/support/harness.h"
 
@@ -23,7 +24,7 @@ namespace cube_test {
 
 using namespace Game_25;
 
-constexpr int kCubeScene = 23;
+const int kCubeScene = Game_25::entry().buildIndex;
 
 struct CubeScene : ::testing::Test {
     harness::Harness h;

@@ -69,7 +69,7 @@ struct PlayTest : KnifeTest {
 
     // Opens the play scene at a stage (the manager's test switch) and lets the fade pass.
     void startAt(int stage) {
-        ASSERT_TRUE(h.load(Knife::kPlaySceneNumber));
+        ASSERT_TRUE(h.load(Knife::playEntry().buildIndex));
         ASSERT_NE(play(), nullptr);
         play()->isDebug = stage != 1;
         play()->cLevel = stage;

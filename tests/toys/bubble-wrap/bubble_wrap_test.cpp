@@ -13,6 +13,7 @@
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
+#include "toys/bubble-wrap/scene.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class BubbleWrapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.booted());
-        ASSERT_TRUE(h.load(2));
+        ASSERT_TRUE(h.load(Game_11::entry().buildIndex));
         controller = h.component<ButterController>();
         ASSERT_NE(controller, nullptr);
     }
@@ -103,7 +104,7 @@ TEST_F(BubbleWrapTest, APopChangesTheLookCountsSoundsAndVibrates) {
 TEST_F(BubbleWrapTest, WithSoundAndVibrationOffAPopStillShowsAndCounts) {
     engine::preferences().setInt("Key_Sound", 0);
     engine::preferences().setInt("Key_Vibration", 0);
-    ASSERT_TRUE(h.load(2));
+    ASSERT_TRUE(h.load(Game_11::entry().buildIndex));
     controller = h.component<ButterController>();
     h.step();
     Butter* b = bubbles()[7];

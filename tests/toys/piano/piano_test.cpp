@@ -11,6 +11,7 @@
 #include "engine/services/preferences.h"
 #include "tests/support/harness.h"
 #include "toys/piano/PianoTouchScript.h"
+#include "toys/piano/scene.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class PianoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.booted());
-        ASSERT_TRUE(h.load(8));
+        ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
         h.step();
         piano = h.component<PianoTouchScript>();
         ASSERT_NE(piano, nullptr);
@@ -311,7 +312,7 @@ TEST_F(PianoTest, TouchesOnTheHeaderStrikeNothing) {
 
 TEST_F(PianoTest, ThePianoPlaysWithTheAppSoundSwitchOff) {
     engine::preferences().setInt("Key_Sound", 0);
-    ASSERT_TRUE(h.load(8));
+    ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
     h.step();
     piano = h.component<PianoTouchScript>();
     tap(lower(kA4));
