@@ -11,7 +11,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/gyro_controller.h"
 #include "games/cube-puzzle/input_controller.h"
-#include "hub/kit/main_canvas.h"
+#include "hub/kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -70,7 +70,7 @@ void buildCubePuzzleScene(engine::World& world) {
     manager->scrambleRotationTime = 0.12f;
 
     buildCubeUI(world, *manager);
-    addMainCanvas(world);
+    kit::addOverlay(world);
 }
 
 engine::SceneInfo entry() {

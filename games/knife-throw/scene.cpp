@@ -20,7 +20,7 @@
 #include "games/knife-throw/main_menu.h"
 #include "games/knife-throw/panels.h"
 #include "games/knife-throw/prefabs.h"
-#include "hub/kit/main_canvas.h"
+#include "hub/kit/kit.h"
 
 namespace Knife {
 namespace {
@@ -171,7 +171,7 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     addShop(world);
     addSettings(world);
     addToast(world);
-    addMainCanvas(world);
+    kit::addOverlay(world);
     addFader(world);
 }
 
@@ -266,7 +266,7 @@ void buildKnifeThrowScene(engine::World& world) {
     addShop(world);
     addSettings(world);
     addToast(world);
-    addMainCanvas(world);
+    kit::addOverlay(world);
     addFader(world);
 }
 

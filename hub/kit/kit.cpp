@@ -20,7 +20,10 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/art/hub_sprites.h"
+#include "engine/services/app_settings.h"
+#include "engine/services/url_opener.h"
 #include "hub/kit/sound_base.h"
+#include "hub/services/rate_popup.h"
 
 namespace kit {
 
@@ -45,18 +48,29 @@ engine::Rect areaBelowBar(const engine::World& world) {
     return {0, top, static_cast<float>(world.screen.width), std::max(0.0f, world.screen.height - top)};
 }
 
+namespace {
+
+// Quiet lookups: a bare test world without an overlay is silent, not an error.
+template <class T>
+T* sceneOne() {
+    engine::World* world = engine::World::current();
+    return world ? world->findObjectOfType<T>() : nullptr;
+}
+
+}  // namespace
+
 bool soundOn() {
-    const MainCanvas* overlay = MainCanvas::Instance();
+    const MainCanvas* overlay = sceneOne<MainCanvas>();
     return overlay && overlay->isSound;
 }
 
 bool vibrationOn() {
-    const MainCanvas* overlay = MainCanvas::Instance();
+    const MainCanvas* overlay = sceneOne<MainCanvas>();
     return overlay && overlay->isVibration;
 }
 
 void playEffect(const engine::ClipPtr& clip) {
-    if (SoundBase* sound = SoundBase::Instance()) sound->Play_Audio_Effect(clip);
+    if (SoundBase* sound = sceneOne<SoundBase>()) sound->Play_Audio_Effect(clip);
 }
 
 void playOneShot(engine::AudioSource& source, const engine::ClipPtr& clip, float volumeScale) {
@@ -104,6 +118,10 @@ engine::Button* addHomeButton(engine::World& world, engine::GameObject* parent, 
     engine::World* w = &world;
     home->onClick.addListener([w] { w->loadScene(0); });
     return home;
+}
+
+void openStorePage() {
+    engine::url::open(engine::settings::getString(RatePopup::kStorePageSetting, RatePopup::kDefaultStorePage));
 }
 
 engine::SpritePtr iconSprite(Icon icon) { return hubIconSprite(icon); }

@@ -30,7 +30,10 @@
 #include "engine/math/rect.h"
 #include "engine/math/vec.h"
 #include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "hub/kit/icons.h"
@@ -38,11 +41,7 @@
 
 namespace engine {
 class AudioSource;
-class Camera;
 class GameObject;
-class Light;
-class MeshRenderer;
-class SpriteRenderer;
 class World;
 }  // namespace engine
 
@@ -113,6 +112,9 @@ void bind(engine::Button* button, C* component, void (C::*method)()) {
 // parent with `offset` in reference pixels. Clicking it loads the hub.
 engine::Button* addHomeButton(engine::World& world, engine::GameObject* parent, engine::Vec2 anchor,
                               engine::Vec2 offset, float size = 120);
+
+// Opens the app's page in the store (a game's own "rate" button).
+void openStorePage();
 
 // ---- The shared icon set ------------------------------------------------------------
 

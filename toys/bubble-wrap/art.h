@@ -12,7 +12,6 @@ struct Sheet {
     std::vector<engine::SpritePtr> intact;  // several looks of a whole bubble
     std::vector<engine::SpritePtr> popped;  // several looks of a burst one
     engine::SpritePtr film;                 // the flat plastic between the bubbles, tiling
-    engine::SpritePtr homeIcon;
 };
 // Bubbles are painted `bubblePixels` across (their body, without the shadow margin).
 const Sheet& sheet(int bubblePixels);

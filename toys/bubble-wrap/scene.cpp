@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
@@ -97,14 +97,10 @@ void buildBubbleWrapScene(engine::World& world) {
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -165}, {600, 130});
     controller->_txtShow = counter->ref<engine::TextView>();
 
-    engine::Button* home = engine::createButton(world, "Home", canvas->gameObject(), looks.homeIcon);
-    engine::rectOf(home)->place({0.0f, 1.0f}, {30, -170}, {120, 120});
-    engine::Ref<ButterController> target = controller->ref<ButterController>();
-    home->onClick.addListener([target] {
-        if (auto* c = target.get()) c->BtnHome();
-    });
+    engine::Button* home = kit::addHomeButton(world, canvas->gameObject(), {0.0f, 1.0f}, {30, -170});
+    home->gameObject()->name = "Home";
 
-    addMainCanvas(world);
+    kit::addOverlay(world);
 }
 
 engine::SceneInfo entry() {

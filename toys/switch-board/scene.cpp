@@ -13,8 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/art/hub_sprites.h"
-#include "hub/kit/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/switch-board/art.h"
 #include "toys/switch-board/gameplay_1.h"
 #include "toys/switch-board/switch_button.h"
@@ -166,16 +165,9 @@ void buildSwitchBoardScene(World& world) {
 
     // The toy's own way home, bottom left, beside the overlay's.
     Canvas* canvas = createCanvas(world, "SwitchCanvas", 10);
-    Button* home = createButton(world, "HomeButton", canvas->gameObject(), roundButtonSprite());
-    rectOf(home)->place({0, 0}, {90, 80}, {120, 120});
-    ImageView* icon = createImage(world, "Icon", home->gameObject(), hubIconSprite(HubIcon::Home));
-    rectOf(icon)->stretch({28, 28}, {-28, -28});
-    Ref<Velk::GameAdd::Game_10::GamePlay_1> ref = play->ref<Velk::GameAdd::Game_10::GamePlay_1>();
-    home->onClick.addListener([ref] {
-        if (ref) ref->HomeBtn();
-    });
+    kit::addHomeButton(world, canvas->gameObject(), {0, 0}, {90, 80});
 
-    addMainCanvas(world);
+    kit::addOverlay(world);
 }
 
 namespace switch_board {

@@ -112,6 +112,28 @@ TEST_F(PianoTest, TouchZonesTileTheKeyboard) {
     }
 }
 
+// Row by row: where the black keys end and the white keys' lower zones begin, no pixel
+// row strikes two keys (the split is taken at half the bar offset, which stays even).
+TEST_F(PianoTest, NoPixelRowBelongsToTwoKeys) {
+    EXPECT_EQ(piano->movedowntopbar % 2, 0);
+    h.step();
+    for (float x = 0.5f; x < piano->W; x += 3.1f)
+        for (int row = piano->yOffset + piano->movedowntopbar; row < 540; ++row) {
+            const float y = static_cast<float>(row) + 0.5f;
+            int owners = 0;
+            for (int k = 0; k < Game_17::kKeyCount; ++k) owners += piano->keyHolds(k, {x, y}) ? 1 : 0;
+            ASSERT_EQ(owners, 1) << "at " << x << ", " << y;
+        }
+}
+
+// The black key's picture covers its touch zone, so a press on what looks like a white
+// key's top never plays the black key beside it.
+TEST_F(PianoTest, TheBlackKeyPictureFillsItsZone) {
+    const engine::Image& img = piano->BlackKey->image();
+    for (int y : {img.height() / 10, img.height() / 2, img.height() * 9 / 10})
+        for (int x = 3; x < img.width() - 3; ++x) EXPECT_GT(img.get(x, y).a, 240) << x << ", " << y;
+}
+
 TEST_F(PianoTest, A4PlaysAtTheSemitoneRuleForEachInstrument) {
     struct Case {
         int instrument;
