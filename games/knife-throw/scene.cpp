@@ -14,6 +14,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_tween.h"
 #include "games/knife-throw/art.h"
+#include "games/knife-throw/game_manager.h"
 #include "games/knife-throw/game_play_manager.h"
 #include "games/knife-throw/general_function.h"
 #include "games/knife-throw/knife_counter.h"
@@ -149,7 +150,11 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     play->circleTemplates = prefabs::normalCircles();
     play->BossTemplates = prefabs::bosses();
     play->circleSpawnPoint = circleSpawn->ref();
-    play->knifeTemplate = prefabs::knives()[0].prefab;
+    // The stored choice from the first throw, also when this scene is launched directly
+    // (the shop, which otherwise applies it, has not run yet).
+    const std::vector<KnifeTemplate>& knives = prefabs::knives();
+    const int stored = GameManager::SelectedKnifeIndex();
+    play->knifeTemplate = knives[stored >= 0 && stored < static_cast<int>(knives.size()) ? stored : 0].prefab;
     play->KnifeSpawnPoint = knifeSpawn->ref();
     play->AppleTemplate = prefabs::apple();
     play->lblScore = score->ref<engine::TextView>();

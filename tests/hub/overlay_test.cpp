@@ -46,13 +46,7 @@ protected:
     std::unique_ptr<harness::Harness> h = std::make_unique<harness::Harness>(launchIn(dir));
 
     MainCanvas& overlay() { return *MainCanvas::Instance(); }
-    void tapObject(const std::string& path) {
-        engine::GameObject* o = h->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        std::optional<engine::Vec2> p = engine::screenPointOf(*o);
-        ASSERT_TRUE(p) << path;
-        h->tap(p->x, p->y);
-    }
+    void tapObject(const std::string& path) { ASSERT_TRUE(h->tapOn(path)) << path; }
     bool favouriteShown() {
         return overlay().m_ImageFavorite->sprite == overlay().m_sprite_Favorite;
     }

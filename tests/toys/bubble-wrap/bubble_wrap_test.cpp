@@ -37,14 +37,8 @@ protected:
         return out;
     }
     // The bubble's centre in window pixels from the top left.
-    engine::Vec2 where(const Butter* b) {
-        engine::Vec3 s = controller->_mainCamera->worldToScreenPoint(b->transform().position());
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
-    void tap(const Butter* b) {
-        engine::Vec2 p = where(b);
-        h.tap(p.x, p.y);
-    }
+    engine::Vec2 where(const Butter* b) { return h.screenPoint(b->gameObject()).value_or(engine::Vec2{-1, -1}); }
+    void tap(const Butter* b) { ASSERT_TRUE(h.tapOn(b->gameObject())); }
     std::string counterText() { return controller->_txtShow->text; }
     std::string look(const Butter* b) { return b->_butterData._spriteRenderer->sprite->name; }
     int voices() { return h.world().system<engine::AudioSystem>().mixer().voicesInUse(); }

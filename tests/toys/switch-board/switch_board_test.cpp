@@ -31,11 +31,7 @@ protected:
         h->step(2);
     }
     std::vector<SwitchButton3D*> switches() { return h->world().findObjectsOfType<SwitchButton3D>(); }
-    void tapOn(engine::GameObject* o) {
-        auto p = engine::screenPointOf(*o);
-        ASSERT_TRUE(p.has_value());
-        h->tap(p->x, p->y);
-    }
+    void tapOn(engine::GameObject* o) { ASSERT_TRUE(h->tapOn(o)); }
     bool lampOn(SwitchButton3D* s) { return s->pointLight && s->pointLight->activeInHierarchy(); }
     std::unique_ptr<harness::Harness> h;
 };
