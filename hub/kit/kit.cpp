@@ -95,6 +95,11 @@ std::vector<engine::Touch> sceneTouches(const engine::World& world) {
     return out;
 }
 
+bool landedOnUI(const engine::World& world, int fingerId) {
+    const auto* ui = world.findSystem<engine::UISystem>();
+    return ui && ui->pressStartedOnUI(fingerId);
+}
+
 std::vector<TouchHit> sceneHits(engine::World& world, float range, uint32_t layers, unsigned phases) {
     std::vector<TouchHit> out;
     engine::Camera* camera = engine::Camera::main(world);

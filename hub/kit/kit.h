@@ -79,6 +79,9 @@ void vibrate(engine::World& world);
 // This frame's touches that are not on the UI (a finger that landed on a button stays
 // the UI's until it lifts). Positions are in the engine's screen pixels (bottom-left).
 std::vector<engine::Touch> sceneTouches(const engine::World& world);
+// Whether a finger went down on the UI; it stays the UI's until it lifts, wherever it
+// moves (for a toy whose drags may pass over its buttons, like the cube's orbit).
+bool landedOnUI(const engine::World& world, int fingerId);
 // A touch of this frame and what the main camera's ray through it hit.
 struct TouchHit {
     engine::Touch touch;

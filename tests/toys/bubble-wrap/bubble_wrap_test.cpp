@@ -211,4 +211,23 @@ TEST_F(BubbleWrapTest, TheHomeButtonGoesBackToTheHub) {
     EXPECT_EQ(h.world().activeScene()->buildIndex(), 0);
 }
 
+// A finger that lands on the UI stays the UI's until it lifts: sliding it from the
+// overlay's bar down over the sheet pops nothing.
+TEST_F(BubbleWrapTest, AFingerThatLandsOnTheUIPopsNothing) {
+    h.step();
+    const std::vector<Butter*> all = bubbles();
+    const engine::Vec2 bar = h.screenPoint("MainCanvas/Bar").value();
+    const engine::Vec2 bubble = where(all[10]);
+    h.down(0, bubble.x, bar.y);
+    h.step();
+    for (int i = 1; i <= 12; ++i) {
+        h.move(0, bubble.x, bar.y + (bubble.y - bar.y) * static_cast<float>(i) / 12.0f);
+        h.step();
+    }
+    h.up(0, bubble.x, bubble.y);
+    h.step();
+    for (const Butter* b : all) EXPECT_FALSE(b->_butterData.isHit);
+    EXPECT_EQ(controller->NumberAll(), 0);
+}
+
 }  // namespace
