@@ -24,8 +24,8 @@ namespace Game_11 {
 namespace {
 
 // World units: a bubble is one unit across. The camera shows 14.1 units top to bottom,
-// which makes a bubble 68 pixels on a 540 x 960 screen. The overlay's bar and the counter
-// take the top 150 pixels.
+// which makes a bubble 68 pixels on a 540 x 960 screen. The overlay's bar, the home button
+// and the counter sit above the top row.
 constexpr float kViewHalfHeight = 7.06f;
 constexpr float kSpacingX = 1.09f;
 constexpr float kSpacingY = 0.95f;
@@ -40,13 +40,9 @@ constexpr int kBubblePixels = 112;
 void buildBubbleWrapScene(engine::World& world) {
     const art::Sheet& looks = art::sheet(kBubblePixels);
 
-    engine::GameObject* cameraObject = world.createObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().setPosition({0, 0, -10});
-    auto* camera = cameraObject->addComponent<engine::Camera>();
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, engine::Color::hex(0xB7C6EA));
     camera->setOrthographic(true);
     camera->orthographicSize = kViewHalfHeight;
-    camera->backgroundColor = engine::Color::hex(0xB7C6EA);
 
     engine::GameObject* filmObject = world.createObject("Film");
     filmObject->transform().setPosition({0, 0, 1});

@@ -128,12 +128,8 @@ void buildSwitchBoardScene(World& world) {
     const switch_board::Art& a = switch_board::art();
     world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
 
-    GameObject* cam = world.createObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().setPosition({0, 0, -10});
-    auto* camera = cam->addComponent<Camera>();
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2630));
     camera->fieldOfView = 60;
-    camera->backgroundColor = Color::hex(0x2A2630);
 
     GameObject* sun = world.createObject("Room Light");
     sun->transform().setEulerAngles({30, -25, 0});
