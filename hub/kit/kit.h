@@ -15,8 +15,8 @@
 //   }
 //
 // Switch rule: every sound a toy makes obeys the overlay's sound switch (play through
-// playEffect, or ask soundOn() before starting a source); a game with a sound setting of
-// its own obeys both. A toy whose rules never read the switch says so in its entry
+// playEffect, playOneShot or play, or ask soundOn()); a game with a sound setting of its
+// own obeys both. A toy whose rules never read the switch says so in its entry
 // (SceneInfo::ignoresSoundSwitch).
 #include <cstdint>
 #include <string>
