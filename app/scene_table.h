@@ -1,6 +1,6 @@
 #pragma once
-// The app's one explicit table of scenes: build number, scene name, display name and
-// builder of every scene. The program, the tests and the benchmarks all use it.
+// The app's one explicit table of scenes: a plain list of the rows each toy and game
+// exports (its entry). The program, the tests and the benchmarks all use it.
 #include <vector>
 
 #include "engine/core/scene.h"

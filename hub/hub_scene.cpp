@@ -20,3 +20,13 @@ void buildHubScene(engine::World& world) {
 
     addSplash(world);
 }
+
+engine::SceneInfo hubEntry() {
+    engine::SceneInfo e;
+    e.buildIndex = 0;
+    e.name = "Home";
+    e.displayName = "Home";
+    e.build = buildHubScene;
+    e.showOnHub = false;
+    return e;
+}

@@ -8,6 +8,7 @@
 #include "games/cube-puzzle/cube_templates.h"
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
+#include "games/cube-puzzle/scene.h"
 #include "tests/support/harness.h"
 
 using namespace Game_25;
@@ -52,7 +53,7 @@ BENCHMARK(BM_ResetPositionAfterRotation)->Arg(3)->Arg(4)->Unit(benchmark::kMicro
 void BM_SceneFrameFingerOnCube(benchmark::State& state) {
     engine::setLogQuiet(true);
     harness::Harness h;
-    h.load(23);
+    h.load(Game_25::entry().buildIndex);
     h.wait(6.0f);  // past the scramble
     h.down(0, 270, 480);
     h.step();

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/scene.h"
+#include "toys/slime/scene.h"
 
 using namespace engine;
 
@@ -18,8 +19,8 @@ struct PressedSlime {
 
     PressedSlime() {
         world.system<Input>();
-        world.addScene({11, "Slime", "Slime", Game_20::buildSlimeScene, Orientation::Portrait});
-        world.loadSceneNow(11);
+        world.addScene(Game_20::entry());
+        world.loadSceneNow(Game_20::entry().buildIndex);
         world.frame(1 / 60.0f);
         slime = world.findObjectOfType<Game_20::MeshDeform>();
         Camera* camera = Camera::main(world);

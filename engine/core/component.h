@@ -50,7 +50,8 @@ public:
 
     // Type as "Namespace::Class", for dumps and logs.
     std::string typeName() const;
-    // The values that define this component's state, under the game's own names.
+    // The values that define this component's state, under the game's own names. The dump
+    // writes `enabled` itself, so an override need not call this one.
     virtual void dumpFields(nlohmann::json& fields) const;
 
     // Lifecycle; see the top of this file.

@@ -38,6 +38,8 @@ nlohmann::json dumpObject(const GameObject& o) {
         if (c->isDestroyed()) continue;
         nlohmann::json fields = nlohmann::json::object();
         c->dumpFields(fields);
+        // Every component's dump says whether it is enabled, whatever its own fields are.
+        fields["enabled"] = c->enabled();
         j["components"].push_back({{"type", c->typeName()}, {"fields", fields}});
     }
     j["children"] = nlohmann::json::array();

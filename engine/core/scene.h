@@ -7,6 +7,7 @@
 namespace engine {
 
 class GameObject;
+class Image;
 class World;
 
 // A loaded scene: its build number, name and root objects.
@@ -31,7 +32,11 @@ using SceneBuilder = std::function<void(World&)>;
 
 enum class Orientation { Portrait, Landscape };
 
-// One row of the app's scene table.
+// Paints a tile icon into a square, transparent image (any size).
+using IconPainter = std::function<void(Image&)>;
+
+// One row of the app's scene table: each toy and game exports its own rows, and nothing
+// else repeats what a row says.
 struct SceneInfo {
     int buildIndex = 0;
     std::string name;         // the scene's own name ("GamePlay_1", "Rubic", ...)
@@ -40,6 +45,12 @@ struct SceneInfo {
     Orientation orientation = Orientation::Portrait;
     // Whether the hub shows a tile for it (a game's inner scenes and test fixtures don't).
     bool showOnHub = true;
+    // The tile's icon; the hub paints a lettered medallion when it is empty.
+    IconPainter paintIcon = nullptr;
+    // An inner scene names the tile scene it belongs to (favourites record that one).
+    std::string hubEntry = {};
+    // A toy whose rules never read the overlay's sound switch (the piano).
+    bool ignoresSoundSwitch = false;
 };
 
 // A template object: copies of it are built by `build` and named "<name>(Clone)".

@@ -24,15 +24,20 @@ World::~World() {
 
 World* World::current() { return g_current; }
 
-void World::addScene(SceneInfo info) {
-    for (auto& row : table_)
-        if (row.buildIndex == info.buildIndex) {
-            row = std::move(info);
-            return;
+bool World::addScene(SceneInfo info) {
+    for (const auto& row : table_)
+        if (row.buildIndex == info.buildIndex || row.name == info.name) {
+            std::string what = row.buildIndex == info.buildIndex ? "build number " + std::to_string(info.buildIndex)
+                                                                 : "scene name '" + info.name + "'";
+            std::string message = "scene table: " + what + " is taken twice ('" + row.name + "' and '" + info.name + "')";
+            logError(message);
+            if (tableError_.empty()) tableError_ = message;
+            return false;
         }
     table_.push_back(std::move(info));
     std::sort(table_.begin(), table_.end(),
               [](const SceneInfo& a, const SceneInfo& b) { return a.buildIndex < b.buildIndex; });
+    return true;
 }
 
 const SceneInfo* World::sceneInfo(int buildIndex) const {

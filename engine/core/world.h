@@ -43,7 +43,10 @@ public:
     Scheduler& scheduler() { return scheduler_; }
 
     // Scene table.
-    void addScene(SceneInfo info);
+    // A row whose build number or name is already taken is refused with an error line and
+    // kept in tableError(), which the runner reports at start-up.
+    bool addScene(SceneInfo info);
+    const std::string& tableError() const { return tableError_; }
     const std::vector<SceneInfo>& sceneTable() const { return table_; }
     const SceneInfo* sceneInfo(int buildIndex) const;
     const SceneInfo* sceneInfo(std::string_view name) const;
@@ -116,6 +119,7 @@ private:
     void forEachSystem(F&& f);
 
     std::vector<SceneInfo> table_;
+    std::string tableError_;
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> active_;
     std::vector<Component*> components_;

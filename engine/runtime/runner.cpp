@@ -45,6 +45,10 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     world_->screen.width = options_.width;
     world_->screen.height = options_.height;
     if (setup) setup(*world_);
+    if (!world_->tableError().empty()) {
+        error = "calmbox: " + world_->tableError();
+        return Boot::BadInput;
+    }
 
     const SceneInfo* first = nullptr;
     char* end = nullptr;

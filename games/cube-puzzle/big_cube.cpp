@@ -10,7 +10,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "games/cube-puzzle/small_cube.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -160,9 +160,7 @@ void BigCube::snapToGrid(SmallCube& cube) const {
 
 void BigCube::playTurnSound() {
     if (turnSounds.empty()) return;
-    // No effect player (a bare test world) means no sound, not an error.
-    if (SoundBase* player = world().findObjectOfType<SoundBase>())
-        player->Play_Audio_Effect(turnSounds[nextTurnSound_++ % turnSounds.size()]);
+    kit::playEffect(turnSounds[nextTurnSound_++ % turnSounds.size()]);
 }
 
 CubeGrid BigCube::ResetPositionAfterRotation() const {

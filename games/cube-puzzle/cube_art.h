@@ -3,6 +3,7 @@
 // cubes, a rounded sticker plate with a soft bevel, and the seven sticker materials.
 #include <vector>
 
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -35,5 +36,10 @@ inline constexpr float kStickerThickness = 0.022f;
 // A flat rounded square in x-z, facing +y, from y = 0 to y = thickness, with a small
 // bevel round its top edge.
 engine::MeshPtr roundedStickerMesh(float size, float cornerRadius, float thickness, float bevel, int segments);
+
+namespace art {
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
+}  // namespace art
 
 }  // namespace Game_25

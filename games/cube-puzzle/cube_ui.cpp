@@ -18,6 +18,7 @@
 #include "games/cube-puzzle/button_changer.h"
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
+#include "hub/kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -78,14 +79,6 @@ engine::Button* labelledButton(engine::World& world, const char* name, engine::G
     return b;
 }
 
-// Runs `action` on the manager if it is still there.
-std::function<void()> onManager(GameManager& manager, void (GameManager::*action)()) {
-    engine::Ref<GameManager> target = manager.ref<GameManager>();
-    return [target, action] {
-        if (GameManager* m = target.get()) (m->*action)();
-    };
-}
-
 engine::GameObject* buildSettingsPanel(engine::World& world, engine::GameObject* canvas, GameManager& manager) {
     const Looks& l = looks();
     engine::ImageView* shade = engine::createImage(world, "Settings", canvas, engine::Color(0.10f, 0.12f, 0.20f, 0.35f));
@@ -129,13 +122,13 @@ engine::GameObject* buildSettingsPanel(engine::World& world, engine::GameObject*
                 if (ButtonChanger* c = target.get()) timer ? c->SwitchTimerButton() : c->SwitchGyroButton();
             });
         } else if (name == "ScrambleButton") {
-            b->onClick.addListener(onManager(manager, &GameManager::ScrambleCube));
+            kit::bind(b, &manager, &GameManager::ScrambleCube);
         } else if (name == "RestartButton") {
-            b->onClick.addListener(onManager(manager, &GameManager::RestartGame));
+            kit::bind(b, &manager, &GameManager::RestartGame);
         } else if (name == "ReturnButton") {
-            b->onClick.addListener(onManager(manager, &GameManager::ReturnToMenu));
+            kit::bind(b, &manager, &GameManager::ReturnToMenu);
         } else {
-            b->onClick.addListener(onManager(manager, &GameManager::ToggleSettings));
+            kit::bind(b, &manager, &GameManager::ToggleSettings);
         }
     }
     settings->setActive(false);
@@ -153,10 +146,10 @@ engine::GameObject* buildWinMessage(engine::World& world, engine::GameObject* ca
     engine::rectOf(text)->place({0.5f, 1.0f}, {0, -100}, {800, 130});
     engine::Button* again = labelledButton(world, "PlayAgainButton", banner->gameObject(), l.button, "Play Again");
     engine::rectOf(again)->place({0.5f, 0.0f}, {-205, 85}, {380, 130}, engine::Vec2{0.5f, 0.0f});
-    again->onClick.addListener(onManager(manager, &GameManager::RestartGame));
+    kit::bind(again, &manager, &GameManager::RestartGame);
     engine::Button* home = labelledButton(world, "ReturnButton", banner->gameObject(), l.accentButton, "Menu");
     engine::rectOf(home)->place({0.5f, 0.0f}, {205, 85}, {380, 130}, engine::Vec2{0.5f, 0.0f});
-    home->onClick.addListener(onManager(manager, &GameManager::ReturnToMenu));
+    kit::bind(home, &manager, &GameManager::ReturnToMenu);
     banner->gameObject()->setActive(false);
     return banner->gameObject();
 }
@@ -174,7 +167,7 @@ void buildCubeUI(engine::World& world, GameManager& manager) {
     engine::ImageView* icon = engine::createImage(world, "Icon", gear->gameObject(), l.gear);
     engine::rectOf(icon)->stretch({28, 32}, {-28, -24});
     icon->raycastTarget = false;
-    gear->onClick.addListener(onManager(manager, &GameManager::ToggleSettings));
+    kit::bind(gear, &manager, &GameManager::ToggleSettings);
 
     engine::TextView* timer = engine::createText(world, "TimerLabel", root, "00:00", 84);
     timer->alignment = engine::TextAnchor::MiddleCenter;

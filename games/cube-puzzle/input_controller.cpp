@@ -14,6 +14,7 @@
 #include "games/cube-puzzle/big_cube.h"
 #include "games/cube-puzzle/cubelet.h"
 #include "games/cube-puzzle/player_settings.h"
+#include "hub/kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -123,6 +124,12 @@ void InputController::lateUpdate() {
     if (!input || input->touchCount() == 0) return;
     const engine::Touch& t = input->touch(0);
     const int touches = input->touchCount();
+    // A press that lands on the UI (the overlay, the settings) neither turns nor orbits;
+    // a drag that began on the scene may pass over the UI and still orbit.
+    if (kit::landedOnUI(world(), t.fingerId)) {
+        if (isEnding(t)) isRotate = false;
+        return;
+    }
 
     // One cast serves both questions: is the touch on the cube, and (the same ray, at
     // most kSwipeRayLength long) which sticker begins or ends the swipe.

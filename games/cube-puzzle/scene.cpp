@@ -11,7 +11,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/gyro_controller.h"
 #include "games/cube-puzzle/input_controller.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -70,7 +70,17 @@ void buildCubePuzzleScene(engine::World& world) {
     manager->scrambleRotationTime = 0.12f;
 
     buildCubeUI(world, *manager);
-    addMainCanvas(world);
+    kit::addOverlay(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 23;
+    e.name = "Rubic";
+    e.displayName = "Cube Puzzle";
+    e.build = buildCubePuzzleScene;
+    e.paintIcon = art::paintIcon;
+    return e;
 }
 
 }  // namespace Game_25

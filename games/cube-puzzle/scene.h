@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/scene.h"
+
 namespace engine {
 class World;
 }
@@ -8,5 +10,7 @@ namespace Game_25 {
 // The cube puzzle: a 3x3x3 cube at the origin, the camera rig round it, the settings
 // panel, the win message and the in-game overlay.
 void buildCubePuzzleScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
 
 }  // namespace Game_25

@@ -10,6 +10,7 @@
 #include "engine/art/patterns.h"
 #include "engine/art/sprite_art.h"
 #include "engine/audio/synth.h"
+#include "hub/kit/kit.h"
 
 namespace Knife::art {
 
@@ -274,12 +275,7 @@ Image glyphImage(Glyph g, int size, Color color) {
             fillShape(img, Shape::polygon({{s * 0.62f, s * 0.12f}, {s * 0.86f, s * 0.34f}, {s * 0.56f, s * 0.42f}}), color);
             break;
         }
-        case Glyph::Home:
-            fillShape(img, Shape::polygon({{s * 0.5f, s * 0.18f}, {s * 0.84f, s * 0.5f}, {s * 0.16f, s * 0.5f}}), color);
-            fillShape(img, Shape::rect(engine::Rect(s * 0.26f, s * 0.46f, s * 0.48f, s * 0.34f))
-                               .subtract(Shape::rect(engine::Rect(s * 0.43f, s * 0.6f, s * 0.14f, s * 0.2f))),
-                      color);
-            break;
+        case Glyph::Home: fillShape(img, kit::houseShape(s), color); break;
         case Glyph::Share:
             for (Vec2 p : {Vec2{s * 0.7f, s * 0.26f}, Vec2{s * 0.3f, s * 0.5f}, Vec2{s * 0.7f, s * 0.74f}})
                 fillShape(img, Shape::circle(p, s * 0.1f), color);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "games/knife-throw/circle_templates.h"
@@ -59,5 +60,8 @@ struct Sounds {
         gift, bossStart[3], bossEnd[3];
 };
 const Sounds& sounds();
+
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
 
 }  // namespace Knife::art

@@ -17,7 +17,7 @@
 #include "games/knife-throw/setting_ui.h"
 #include "games/knife-throw/sound_manager.h"
 #include "games/knife-throw/toast.h"
-#include "hub/services/rate_popup.h"
+#include "hub/kit/kit.h"
 
 namespace Knife {
 
@@ -86,7 +86,7 @@ void MainMenu::OpenSettingUI() {
 
 void MainMenu::RateGame() {
     playButtonClick();
-    engine::url::open(engine::settings::getString(RatePopup::kStorePageSetting, RatePopup::kDefaultStorePage));
+    kit::openStorePage();
 }
 
 void MainMenu::OnPlayClick() {

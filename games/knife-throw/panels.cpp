@@ -22,6 +22,7 @@
 #include "games/knife-throw/setting_ui.h"
 #include "games/knife-throw/sound_manager.h"
 #include "games/knife-throw/toast.h"
+#include "hub/kit/kit.h"
 
 namespace Knife::panels {
 
@@ -72,13 +73,9 @@ engine::TextView* appleCounter(engine::World& world, engine::GameObject* canvas)
 }
 
 void addCameraAndBackdrop(engine::World& world) {
-    engine::GameObject* cameraObject = world.createObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().setPosition({0, 0, -10});
-    auto* camera = cameraObject->addComponent<engine::Camera>();
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x141A2C));
     camera->setOrthographic(true);
     camera->orthographicSize = 5;
-    camera->backgroundColor = Color::hex(0x141A2C);
 
     engine::GameObject* backdrop = world.createObject("Backdrop");
     backdrop->transform().setPosition({0, 0, 5});

@@ -14,13 +14,14 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_tween.h"
 #include "games/knife-throw/art.h"
+#include "games/knife-throw/game_manager.h"
 #include "games/knife-throw/game_play_manager.h"
 #include "games/knife-throw/general_function.h"
 #include "games/knife-throw/knife_counter.h"
 #include "games/knife-throw/main_menu.h"
 #include "games/knife-throw/panels.h"
 #include "games/knife-throw/prefabs.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 
 namespace Knife {
 namespace {
@@ -149,7 +150,11 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     play->circleTemplates = prefabs::normalCircles();
     play->BossTemplates = prefabs::bosses();
     play->circleSpawnPoint = circleSpawn->ref();
-    play->knifeTemplate = prefabs::knives()[0].prefab;
+    // The stored choice from the first throw, also when this scene is launched directly
+    // (the shop, which otherwise applies it, has not run yet).
+    const std::vector<KnifeTemplate>& knives = prefabs::knives();
+    const int stored = GameManager::SelectedKnifeIndex();
+    play->knifeTemplate = knives[stored >= 0 && stored < static_cast<int>(knives.size()) ? stored : 0].prefab;
     play->KnifeSpawnPoint = knifeSpawn->ref();
     play->AppleTemplate = prefabs::apple();
     play->lblScore = score->ref<engine::TextView>();
@@ -171,7 +176,7 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     addShop(world);
     addSettings(world);
     addToast(world);
-    addMainCanvas(world);
+    kit::addOverlay(world);
     addFader(world);
 }
 
@@ -260,12 +265,36 @@ void buildKnifeThrowScene(engine::World& world) {
     menu->giftParticle = prefabs::giftSparkles();
     menu->selectedKnifeImage = chosen->ref<engine::ImageView>();
     menu->giftSfx = art::sounds().gift;
-    menu->playScene = kPlaySceneNumber;
+    menu->playScene = playEntry().buildIndex;
 
     addGeneralFunction(world, apples);
     addShop(world);
     addSettings(world);
     addToast(world);
-    addMainCanvas(world);
+    kit::addOverlay(world);
     addFader(world);
 }
+
+namespace Knife {
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 10;
+    e.name = kHomeSceneName;
+    e.displayName = "Knife Throw";
+    e.build = buildKnifeThrowScene;
+    e.paintIcon = art::paintIcon;
+    return e;
+}
+
+engine::SceneInfo playEntry() {
+    engine::SceneInfo e;
+    e.buildIndex = 100;
+    e.name = kPlaySceneName;
+    e.build = buildKnifeThrowPlayScene;
+    e.showOnHub = false;
+    e.hubEntry = kHomeSceneName;
+    return e;
+}
+
+}  // namespace Knife

@@ -1,16 +1,21 @@
 #pragma once
 // The knife game's two scenes: the home panel the hub opens, and the play scene it
 // starts (loaded again by name to restart).
+#include "engine/core/scene.h"
+
 namespace engine {
 class World;
 }
 
 namespace Knife {
 
-inline constexpr int kHomeSceneNumber = 10;
-inline constexpr int kPlaySceneNumber = 100;
 inline constexpr const char* kHomeSceneName = "KnifeThrow";
 inline constexpr const char* kPlaySceneName = "KnifeThrowPlay";
+
+// The two rows of the scene table: the home panel has the hub's tile; the play scene is
+// an inner scene of it.
+engine::SceneInfo entry();
+engine::SceneInfo playEntry();
 
 }  // namespace Knife
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "games/knife-throw/game_manager.h"
+#include "hub/kit/kit.h"
 
 namespace Knife {
 
@@ -15,14 +16,15 @@ void SoundManager::awake() {
 }
 
 void SoundManager::PlaySingle(const engine::ClipPtr& clip, float volume) {
-    if (!GameManager::Sound() || !clip) return;
+    // The game's own sound setting and the overlay's switch: both must be on.
+    if (!GameManager::Sound() || !kit::soundOn() || !clip) return;
     ++playedCount;
     lastPlayed = clip->name;
     if (engine::AudioSource* source = efxSource.get()) source->playOneShot(clip, volume);
 }
 
 void SoundManager::playVibrate() {
-    if (GameManager::Vibration()) world().system<engine::Input>().vibrate();
+    if (GameManager::Vibration()) kit::vibrate(world());
 }
 
 void SoundManager::dumpFields(nlohmann::json& fields) const {

@@ -2,7 +2,7 @@
 // The hub's sprites, painted once per process on first use and shared by every scene.
 #include "engine/math/color.h"
 #include "engine/render/texture.h"
-#include "hub/art/hub_icons.h"
+#include "hub/kit/icons.h"
 
 engine::SpritePtr hubIconSprite(HubIcon icon);
 engine::SpritePtr appLogoSprite();

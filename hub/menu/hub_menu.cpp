@@ -57,7 +57,7 @@ void addTile(World& world, const SceneInfo& row, int index, RectTransform* conte
         if (UIMain* main = UIMain::Instance(); main && ref) main->Func_Load_Scene(ref.get());
     });
 
-    ImageView* icon = createImage(world, "Icon", tile->gameObject(), tileIconSprite(row.buildIndex, row.displayName));
+    ImageView* icon = createImage(world, "Icon", tile->gameObject(), tileIconSprite(row));
     icon->raycastTarget = false;
     rectOf(icon)->place({0.5f, 0.5f}, {0, 6}, {250, 250});
 

@@ -1,17 +1,18 @@
 #pragma once
-// The hub menu's pictures, painted in code once per process: tile faces, each game's
-// icon, the tab icons and backgrounds, the title bar and the backdrop.
+// The hub menu's pictures, painted in code once per process: tile faces, the frame for
+// each entry's icon, the tab icons and backgrounds, the title bar and the backdrop.
 #include <string>
 
 #include "engine/art/image.h"
+#include "engine/core/scene.h"
 #include "engine/render/texture.h"
 
 enum class HubTab { Home, Favorite, Recent };
 
 engine::SpritePtr tileFaceSprite(int colorIndex);
-// The icon of the game with this build number (a lettered medallion for games without one).
-engine::SpritePtr tileIconSprite(int buildNumber, const std::string& displayName);
-engine::Image paintTileIcon(int buildNumber, const std::string& displayName, int size);
+// A row's tile icon as its entry paints it (a lettered medallion for rows without a painter).
+engine::SpritePtr tileIconSprite(const engine::SceneInfo& row);
+engine::Image paintTileIcon(const engine::SceneInfo& row, int size);
 engine::SpritePtr tabIconSprite(HubTab tab, bool on);
 engine::SpritePtr tabBackgroundSprite(bool active);
 engine::SpritePtr titleBarSprite();

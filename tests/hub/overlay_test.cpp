@@ -15,10 +15,10 @@
 #include "hub/data/data_path.h"
 #include "hub/hub_scene.h"
 #include "hub/services/ads_control.h"
-#include "hub/services/main_canvas.h"
-#include "hub/services/ping_pong_anim.h"
+#include "hub/kit/main_canvas.h"
+#include "hub/kit/ping_pong_anim.h"
 #include "hub/services/rate_popup.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/support/harness.h"
 
@@ -46,13 +46,7 @@ protected:
     std::unique_ptr<harness::Harness> h = std::make_unique<harness::Harness>(launchIn(dir));
 
     MainCanvas& overlay() { return *MainCanvas::Instance(); }
-    void tapObject(const std::string& path) {
-        engine::GameObject* o = h->find(path);
-        ASSERT_NE(o, nullptr) << path;
-        std::optional<engine::Vec2> p = engine::screenPointOf(*o);
-        ASSERT_TRUE(p) << path;
-        h->tap(p->x, p->y);
-    }
+    void tapObject(const std::string& path) { ASSERT_TRUE(h->tapOn(path)) << path; }
     bool favouriteShown() {
         return overlay().m_ImageFavorite->sprite == overlay().m_sprite_Favorite;
     }

@@ -40,12 +40,7 @@ protected:
     engine::GameObject* tile(const std::string& panel, const std::string& name) {
         return h->find("HubCanvas/" + panel + "/Viewport/Content/" + name);
     }
-    void tapObject(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto p = engine::screenPointOf(*o);
-        ASSERT_TRUE(p.has_value()) << o->path();
-        h->tap(p->x, p->y);
-    }
+    void tapObject(engine::GameObject* o) { ASSERT_TRUE(h->tapOn(o)); }
     // Waits out the splash, taps the game's Home tile, and comes back to the hub.
     // Waits out the splash and closes the rate dialog if it came up.
     void settle() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/scene_table.h"
+#include "engine/core/dump.h"
 #include "engine/services/files.h"
 
 namespace harness {
@@ -82,5 +83,21 @@ void Harness::drag(float x0, float y0, float x1, float y1, int steps) {
     up(0, x1, y1);
     step();
 }
+
+std::optional<engine::Vec2> Harness::screenPoint(const engine::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    return engine::screenPointOf(*object);
+}
+
+std::optional<engine::Vec2> Harness::screenPoint(const std::string& nameOrPath) { return screenPoint(find(nameOrPath)); }
+
+bool Harness::tapOn(const engine::GameObject* object) {
+    std::optional<engine::Vec2> p = screenPoint(object);
+    if (!p) return false;
+    tap(p->x, p->y);
+    return true;
+}
+
+bool Harness::tapOn(const std::string& nameOrPath) { return tapOn(find(nameOrPath)); }
 
 }  // namespace harness

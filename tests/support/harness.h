@@ -2,6 +2,7 @@
 // Headless test harness: boots the real runner with the null platform, a temporary data
 // directory and a seed; loads scenes; touches in window pixels (top-left origin, as in
 // --input scripts); steps frames; finds objects and components.
+#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -47,6 +48,14 @@ public:
     void tap(float x, float y);
     // Down, `steps` moves spread over frames, up.
     void drag(float x0, float y0, float x1, float y1, int steps = 10);
+
+    // Where an object is on the window (top-left origin, as taps take it): a UI element's
+    // centre, or a scene object's position seen by the main camera; empty off screen.
+    std::optional<engine::Vec2> screenPoint(const engine::GameObject* object);
+    std::optional<engine::Vec2> screenPoint(const std::string& nameOrPath);
+    // Taps an object where it is seen; false (and no tap) when it is missing or off screen.
+    bool tapOn(const engine::GameObject* object);
+    bool tapOn(const std::string& nameOrPath);
 
     engine::GameObject* find(const std::string& nameOrPath) { return world().find(nameOrPath); }
     template <class T>

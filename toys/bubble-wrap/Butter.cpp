@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/bubble-wrap/ButterController.h"
 
 namespace Game_11 {
@@ -18,9 +18,8 @@ void Butter::OnHit() {
     ButterController* controller = ButterController::s_Instance.get();
     if (!controller) return;
     controller->setNumber_Total(controller->Number_Total() - 1);
-    MainCanvas* overlay = MainCanvas::Instance();
-    if (overlay && overlay->isSound) controller->Sound_Butter();
-    if (overlay && overlay->isVibration) world().system<engine::Input>().vibrate();
+    if (kit::soundOn()) controller->Sound_Butter();
+    kit::vibrate(world());
     _butterData.isHit = true;
     show(_butterData.m_SpriteEnd);
     controller->setNumberAll(controller->NumberAll() + 1);

@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "hub/kit/kit.h"
 
 namespace Game_11 {
 
@@ -49,9 +50,9 @@ void ButterController::Sound_Butter() {
     if (auto* source = _audioSource.get()) source->playOneShot(audioClips[static_cast<size_t>(pick)]);
 }
 
+// Presses on the UI (the overlay, the home button) never pop what lies under them.
 void ButterController::Raycast_Mobile() {
-    const engine::Input& input = world().system<engine::Input>();
-    for (const engine::Touch& touch : input.touches())
+    for (const engine::Touch& touch : kit::sceneTouches(world()))
         if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved)
             Raycast_WithPos(touch.position);
 }

@@ -148,20 +148,6 @@ Image film(int width, int height) {
     return img;
 }
 
-// A house on a round glossy button.
-Image homeIcon(int size) {
-    engine::SpriteArt button = engine::roundButton(size, palette::surface);
-    Image& img = button.image;
-    const Vec2 c = button.body.center();
-    const float s = static_cast<float>(size);
-    Color ink = palette::ink;
-    fillShape(img, Shape::polygon({c + Vec2{0, -0.26f * s}, c + Vec2{0.27f * s, 0.0f}, c + Vec2{-0.27f * s, 0.0f}}).offset(s * 0.02f), ink);
-    fillShape(img, Shape::roundedRect(Rect(c.x - 0.18f * s, c.y - 0.04f * s, 0.36f * s, 0.26f * s), s * 0.03f), ink);
-    fillShape(img, Shape::roundedRect(Rect(c.x - 0.05f * s, c.y + 0.07f * s, 0.10f * s, 0.15f * s), s * 0.02f),
-              palette::surface);
-    return std::move(button.image);
-}
-
 }  // namespace
 
 const Sheet& sheet(int bubblePixels) {
@@ -178,7 +164,6 @@ const Sheet& sheet(int bubblePixels) {
     for (uint32_t i = 0; i < 4; ++i)
         s.popped.push_back(spriteOf(poppedBubble(bubblePixels, 31 + i), "popped " + std::to_string(i + 1), ppu));
     s.film = spriteOf(film(270, 480), "film", 1.0f);
-    s.homeIcon = spriteOf(homeIcon(120), "home", 100.0f);
     return cache.emplace(bubblePixels, std::move(s)).first->second;
 }
 

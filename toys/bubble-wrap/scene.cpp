@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
@@ -24,8 +24,8 @@ namespace Game_11 {
 namespace {
 
 // World units: a bubble is one unit across. The camera shows 14.1 units top to bottom,
-// which makes a bubble 68 pixels on a 540 x 960 screen. The overlay's bar and the counter
-// take the top 150 pixels.
+// which makes a bubble 68 pixels on a 540 x 960 screen. The overlay's bar, the home button
+// and the counter sit above the top row.
 constexpr float kViewHalfHeight = 7.06f;
 constexpr float kSpacingX = 1.09f;
 constexpr float kSpacingY = 0.95f;
@@ -40,13 +40,9 @@ constexpr int kBubblePixels = 112;
 void buildBubbleWrapScene(engine::World& world) {
     const art::Sheet& looks = art::sheet(kBubblePixels);
 
-    engine::GameObject* cameraObject = world.createObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().setPosition({0, 0, -10});
-    auto* camera = cameraObject->addComponent<engine::Camera>();
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, engine::Color::hex(0xB7C6EA));
     camera->setOrthographic(true);
     camera->orthographicSize = kViewHalfHeight;
-    camera->backgroundColor = engine::Color::hex(0xB7C6EA);
 
     engine::GameObject* filmObject = world.createObject("Film");
     filmObject->transform().setPosition({0, 0, 1});
@@ -97,14 +93,20 @@ void buildBubbleWrapScene(engine::World& world) {
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -165}, {600, 130});
     controller->_txtShow = counter->ref<engine::TextView>();
 
-    engine::Button* home = engine::createButton(world, "Home", canvas->gameObject(), looks.homeIcon);
-    engine::rectOf(home)->place({0.0f, 1.0f}, {30, -170}, {120, 120});
-    engine::Ref<ButterController> target = controller->ref<ButterController>();
-    home->onClick.addListener([target] {
-        if (auto* c = target.get()) c->BtnHome();
-    });
+    engine::Button* home = kit::addHomeButton(world, canvas->gameObject(), {0.0f, 1.0f}, {30, -170});
+    home->gameObject()->name = "Home";
 
-    addMainCanvas(world);
+    kit::addOverlay(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 2;
+    e.name = "Bong Bong";
+    e.displayName = "Bubble Wrap";
+    e.build = buildBubbleWrapScene;
+    e.paintIcon = art::paintIcon;
+    return e;
 }
 
 }  // namespace Game_11

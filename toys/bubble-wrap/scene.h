@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/scene.h"
+
 namespace engine {
 class World;
 }
@@ -8,5 +10,7 @@ namespace Game_11 {
 
 // The bubble wrap sheet.
 void buildBubbleWrapScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
 
 }  // namespace Game_11

@@ -74,18 +74,17 @@ Image whiteKey(bool down) {
 }
 
 // A black key: lacquered, its top face lit from above with a glossy streak, and a slanted
-// front that shows as a lighter band. It fills the middle of its picture; the sides stay
-// clear, so the white keys show either side of it.
+// front that shows as a lighter band. It fills its whole picture (but for a hairline
+// shadow), so what looks like a black key is exactly where a press strikes it.
 Image blackKey(bool down) {
     const int w = 96, h = 300;
     Image img(w, h);
-    const float side = 16.0f;
-    // Room below the body for its shadow to fade out inside the picture.
-    Rect body(side, -16.0f, static_cast<float>(w) - 2.0f * side, static_cast<float>(h) + 16.0f - 34.0f);
+    const float side = 2.0f;
+    Rect body(side, -16.0f, static_cast<float>(w) - 2.0f * side, static_cast<float>(h) + 16.0f - 4.0f);
     Shape key = Shape::roundedRect(body, 7.0f);
     engine::ShadowStyle cast;
-    cast.offset = {6.0f, 8.0f};
-    cast.blur = 7.0f;
+    cast.offset = {1.0f, 2.0f};
+    cast.blur = 2.0f;
     cast.color = Color(0.08f, 0.05f, 0.10f, 0.55f);
     dropShadow(img, key, cast);
     fillShape(img, key, Paint::vertical(0, static_cast<float>(h),

@@ -1,5 +1,6 @@
 #pragma once
 // The piano's pictures and instrument samples, made in code once and kept for the process.
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 
@@ -18,5 +19,8 @@ struct Instruments {
     engine::ClipPtr piano, electricPiano, harp;
 };
 const Instruments& instruments();
+
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
 
 }  // namespace Game_17::art

@@ -1,43 +1,16 @@
 #include "toys/piano/scene.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/piano/PianoTouchScript.h"
 #include "toys/piano/art.h"
 
 namespace Game_17 {
 
-namespace {
-
-// How far down the overlay's bar reaches on the landscape screen, in pixels. The canvas
-// scales its portrait reference layout by the smaller of the two ratios.
-int pixelsBelowBar(const engine::World& world, const MainCanvas& overlay) {
-    const engine::GameObject* bar = overlay.gameObject()->find("Bar");
-    const engine::RectTransform* rect = bar ? engine::rectOf(bar) : nullptr;
-    const auto* canvas = overlay.getComponent<engine::Canvas>();
-    if (!rect || !canvas) return 0;
-    const float wide = static_cast<float>(std::max(world.screen.width, world.screen.height));
-    const float tall = static_cast<float>(std::min(world.screen.width, world.screen.height));
-    const float scale = std::min(wide / canvas->referenceResolution.x, tall / canvas->referenceResolution.y);
-    const float bottom = -rect->anchoredPosition.y + rect->sizeDelta.y * rect->pivot.y;
-    return static_cast<int>(std::ceil(bottom * scale)) + 2;
-}
-
-}  // namespace
-
 void buildPianoScene(engine::World& world) {
-    engine::GameObject* cameraObject = world.createObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    auto* camera = cameraObject->addComponent<engine::Camera>();
-    camera->backgroundColor = engine::Color::hex(0x17141C);
+    kit::addMainCamera(world, {0, 0, 0}, engine::Color::hex(0x17141C));
 
     const art::Textures& t = art::textures();
     const art::Instruments& sounds = art::instruments();
@@ -62,9 +35,25 @@ void buildPianoScene(engine::World& world) {
     piano->Inst3Button_2 = t.harpOff;
     piano->style = t.sliderThumb;
 
-    // The overlay's bar sits across the top: the header and the keys start below it.
-    MainCanvas* overlay = addMainCanvas(world);
-    piano->movedowntopbar = pixelsBelowBar(world, *overlay);
+    // The overlay's bar sits across the top: the header and the keys start below it, with
+    // a small gap. Kept even, so the black keys' zones and the white keys' lower zones
+    // (split at half of it) tile without a shared pixel row.
+    kit::addOverlay(world);
+    const int below = kit::barBottomPixels(world) + 2;
+    piano->movedowntopbar = below + below % 2;
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 8;
+    e.name = "Piano";
+    e.displayName = "Piano";
+    e.build = buildPianoScene;
+    e.orientation = engine::Orientation::Landscape;
+    e.paintIcon = art::paintIcon;
+    // Its notes are the toy itself: they play whatever the overlay's switch says.
+    e.ignoresSoundSwitch = true;
+    return e;
 }
 
 }  // namespace Game_17

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/scene.h"
+
 namespace engine {
 class World;
 }
@@ -8,5 +10,7 @@ namespace Game_17 {
 
 // The piano (landscape): the keyboard component with its pictures and instruments.
 void buildPianoScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
 
 }  // namespace Game_17

@@ -8,6 +8,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
+#include "hub/kit/kit.h"
 #include "toys/slime/MeshDeform.h"
 
 namespace Game_20 {
@@ -44,13 +45,11 @@ void MeshDeformInput::update() {
 }
 
 void MeshDeformInput::HandleInput() {
-    const engine::Input& input = world().system<engine::Input>();
     engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
     auto& physics = world().system<engine::Physics3D>();
     engine::AudioSource* audio = _audio.get();
-    for (const engine::Touch& t : input.touches()) {
-        if (overUI(t.fingerId)) continue;
+    for (const engine::Touch& t : kit::sceneTouches(world())) {
         const engine::RaycastHit hit = physics.raycast(camera->screenPointToRay(t.position));
         if (!hit) {
             if (audio && audio->isPlaying()) audio->pause();
@@ -59,7 +58,8 @@ void MeshDeformInput::HandleInput() {
         auto* deform = hit.gameObject()->getComponent<MeshDeform>();
         if (!deform) continue;
         deform->AddDeformingForce(hit.point + hit.normal * forceOffset, force);
-        if (audio && !audio->isPlaying()) audio->play();
+        // The squish obeys the overlay's sound switch like every effect.
+        if (audio) kit::play(*audio);
     }
 }
 

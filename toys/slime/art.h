@@ -1,5 +1,6 @@
 #pragma once
 // The slime's blob mesh, its looks and its squish sound, made in code.
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -18,5 +19,8 @@ engine::MaterialPtr tableMaterial();
 engine::TexturePtr contactShadow();
 
 engine::ClipPtr squishSound();
+
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
 
 }  // namespace Game_20::art

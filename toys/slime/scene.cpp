@@ -4,11 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
 #include "toys/slime/art.h"
@@ -25,24 +23,9 @@ constexpr float kBlobScale = 4.0f;
 }  // namespace
 
 void buildSlimeScene(engine::World& world) {
-    engine::GameObject* cameraObject = world.createObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform().setPosition({0, 9.0f, -7.4f});
-    cameraObject->transform().lookAt({0, 0.55f, 0.25f});
-    auto* camera = cameraObject->addComponent<engine::Camera>();
+    engine::Camera* camera = kit::addMainCamera(world, {0, 9.0f, -7.4f}, {0, 0.55f, 0.25f}, engine::Color::hex(0xF3E6D6));
     camera->fieldOfView = 42;
-    camera->clearFlags = engine::ClearFlags::SolidColor;
-    camera->backgroundColor = engine::Color::hex(0xF3E6D6);
-
-    engine::GameObject* key = world.createObject("Key Light");
-    key->transform().setEulerAngles({55, 104, 0});
-    auto* keyLight = key->addComponent<engine::Light>();
-    keyLight->intensity = 1.05f;
-    engine::GameObject* fill = world.createObject("Fill Light");
-    fill->transform().setEulerAngles({20, -35, 0});
-    auto* fillLight = fill->addComponent<engine::Light>();
-    fillLight->color = engine::Color::hex(0xDCE6FF);
-    fillLight->intensity = 0.35f;
+    kit::addKeyAndFillLights(world, {55, 104, 0}, 1.05f, {20, -35, 0}, 0.35f);
 
     engine::GameObject* table = world.createObject("Table");
     auto* tableRenderer = table->addComponent<engine::MeshRenderer>();
@@ -50,15 +33,10 @@ void buildSlimeScene(engine::World& world) {
     tableRenderer->material = art::tableMaterial();
     table->transform().setLocalScale({5, 1, 5});
 
-    engine::GameObject* shadow = world.createObject("Blob Shadow");
-    shadow->transform().setPosition({0.06f, 0.01f, 0.08f});
-    shadow->transform().setEulerAngles({90, 0, 0});
-    shadow->transform().setLocalScale({kBlobScale * 1.25f, kBlobScale * 1.25f, 1});
-    auto* shadowRenderer = shadow->addComponent<engine::MeshRenderer>();
-    shadowRenderer->mesh = engine::primitiveMesh(engine::PrimitiveType::Quad);
-    auto shadowMaterial = engine::Material::unlit(engine::Color::white(), art::contactShadow());
-    shadowMaterial->blend = engine::BlendMode::Transparent;
-    shadowRenderer->material = shadowMaterial;
+    auto shadowLook = engine::Material::unlit(engine::Color::white(), art::contactShadow());
+    shadowLook->blend = engine::BlendMode::Transparent;
+    kit::addContactShadow(world, "Blob Shadow", {0.06f, 0.01f, 0.08f}, {kBlobScale * 1.25f, kBlobScale * 1.25f},
+                          shadowLook);
 
     engine::GameObject* slime = world.createObject("Slime");
     slime->transform().setLocalScale({kBlobScale, kBlobScale, kBlobScale});
@@ -78,7 +56,17 @@ void buildSlimeScene(engine::World& world) {
     squish->playOnAwake = false;
     input->_audio = squish->ref<engine::AudioSource>();
 
-    addMainCanvas(world);
+    kit::addOverlay(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 11;
+    e.name = "Slime";
+    e.displayName = "Slime";
+    e.build = buildSlimeScene;
+    e.paintIcon = art::paintIcon;
+    return e;
 }
 
 }  // namespace Game_20

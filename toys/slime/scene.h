@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/scene.h"
+
 namespace engine {
 class World;
 }
@@ -8,5 +10,7 @@ namespace Game_20 {
 
 // The slime blob.
 void buildSlimeScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
 
 }  // namespace Game_20

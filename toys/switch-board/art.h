@@ -1,5 +1,6 @@
 #pragma once
 // The switch board's look and sound, made once per process.
+#include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -16,5 +17,8 @@ const Art& art();
 // The glow's material in a lamp colour (one per colour, shared).
 engine::MaterialPtr glowMaterial(engine::Color color);
 engine::MaterialPtr filamentMaterial(engine::Color color);
+
+// The hub tile's icon, painted into a square image of any size.
+void paintIcon(engine::Image& img);
 
 }  // namespace switch_board

@@ -13,8 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/art/hub_sprites.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/kit.h"
 #include "toys/switch-board/art.h"
 #include "toys/switch-board/gameplay_1.h"
 #include "toys/switch-board/switch_button.h"
@@ -129,12 +128,8 @@ void buildSwitchBoardScene(World& world) {
     const switch_board::Art& a = switch_board::art();
     world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
 
-    GameObject* cam = world.createObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().setPosition({0, 0, -10});
-    auto* camera = cam->addComponent<Camera>();
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2630));
     camera->fieldOfView = 60;
-    camera->backgroundColor = Color::hex(0x2A2630);
 
     GameObject* sun = world.createObject("Room Light");
     sun->transform().setEulerAngles({30, -25, 0});
@@ -166,14 +161,21 @@ void buildSwitchBoardScene(World& world) {
 
     // The toy's own way home, bottom left, beside the overlay's.
     Canvas* canvas = createCanvas(world, "SwitchCanvas", 10);
-    Button* home = createButton(world, "HomeButton", canvas->gameObject(), roundButtonSprite());
-    rectOf(home)->place({0, 0}, {90, 80}, {120, 120});
-    ImageView* icon = createImage(world, "Icon", home->gameObject(), hubIconSprite(HubIcon::Home));
-    rectOf(icon)->stretch({28, 28}, {-28, -28});
-    Ref<Velk::GameAdd::Game_10::GamePlay_1> ref = play->ref<Velk::GameAdd::Game_10::GamePlay_1>();
-    home->onClick.addListener([ref] {
-        if (ref) ref->HomeBtn();
-    });
+    kit::addHomeButton(world, canvas->gameObject(), {0, 0}, {90, 80});
 
-    addMainCanvas(world);
+    kit::addOverlay(world);
 }
+
+namespace switch_board {
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 1;
+    e.name = "SwitchBoard";
+    e.displayName = "Light Switches";
+    e.build = buildSwitchBoardScene;
+    e.paintIcon = paintIcon;
+    return e;
+}
+
+}  // namespace switch_board

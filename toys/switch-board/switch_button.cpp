@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/sprite_renderer.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/kit.h"
 
 namespace Velk::GameAdd::Game_10 {
 
 SwitchButton::SwitchButton() { onMessage("Do_Action", [this] { Do_Action(); }); }
 
 void SwitchButton::Do_Action() {
-    if (SoundBase* sound = SoundBase::Instance()) sound->Play_Audio_Effect(audioClip);
+    kit::playEffect(audioClip);
     engine::SpriteRenderer* r = _sprite.get();
     if (!r) return;
     r->sprite = r->sprite == _Sprite_Off ? _Sprite_On : _Sprite_Off;

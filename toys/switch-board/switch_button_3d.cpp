@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/kit.h"
 
 namespace Game_10 {
 
@@ -29,7 +29,7 @@ void SwitchButton3D::pose(const ButtonState& from, const ButtonState& to, float 
 
 engine::Routine SwitchButton3D::flip(ButtonState target, float duration) {
     if (audioChangeClip)
-        if (SoundBase* sound = SoundBase::Instance()) sound->Play_Audio_Effect(audioChangeClip);
+        kit::playEffect(audioChangeClip);
     float t = 0;
     do {
         pose(nowState, target, t);

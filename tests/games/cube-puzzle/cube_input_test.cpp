@@ -126,6 +126,28 @@ TEST_F(CubeInput, DragThatLeavesTheCubeOrbitsFromThereAndMakesNoTurn) {
     EXPECT_FALSE(input()->isRotate);
 }
 
+// A finger that lands on the overlay's bar stays the UI's: dragging it over the screen
+// neither orbits nor turns.
+TEST_F(CubeInput, ADragThatBeginsOnTheOverlayDoesNotOrbit) {
+    openSolved();
+    auto solved = describeCube(*cube());
+    const engine::Vec2 bar = screenOf("MainCanvas/Bar");
+    const float yaw = input()->localRotation.x, pitch = input()->localRotation.y;
+    h.down(0, bar.x, bar.y);
+    h.step();
+    for (int i = 1; i <= 8; ++i) {
+        h.move(0, bar.x + 20.0f * static_cast<float>(i), bar.y + 40.0f * static_cast<float>(i));
+        h.step();
+    }
+    EXPECT_FALSE(input()->isRotate);
+    EXPECT_FLOAT_EQ(input()->localRotation.x, yaw);
+    EXPECT_FLOAT_EQ(input()->localRotation.y, pitch);
+    h.up(0, bar.x + 160, bar.y + 320);
+    h.step();
+    settle();
+    EXPECT_EQ(describeCube(*cube()), solved);
+}
+
 TEST_F(CubeInput, LiftingStopsTheCameraShortOfItsTargetAndTheNextOrbitResumes) {
     openSolved();
     h.down(0, 20, 100);

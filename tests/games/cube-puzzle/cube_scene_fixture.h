@@ -16,6 +16,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/input_controller.h"
 #include "games/cube-puzzle/player_settings.h"
+#include "games/cube-puzzle/scene.h"
 #include "games/cube-puzzle/small_cube.h"
 #include "tests/support/harness.h"
 
@@ -23,7 +24,7 @@ namespace cube_test {
 
 using namespace Game_25;
 
-constexpr int kCubeScene = 23;
+const int kCubeScene = Game_25::entry().buildIndex;
 
 struct CubeScene : ::testing::Test {
     harness::Harness h;
@@ -73,16 +74,11 @@ struct CubeScene : ::testing::Test {
         return c ? screenOf(c) : engine::Vec2{};
     }
     engine::Vec2 screenOf(const std::string& uiPath) {
-        engine::GameObject* o = h.find(uiPath);
-        EXPECT_NE(o, nullptr) << uiPath;
-        if (!o) return {};
-        engine::Rect r = o->getComponent<engine::RectTransform>()->screenRect();
-        return {r.x + r.width * 0.5f, static_cast<float>(h.world().screen.height) - (r.y + r.height * 0.5f)};
+        std::optional<engine::Vec2> p = h.screenPoint(uiPath);
+        EXPECT_TRUE(p.has_value()) << uiPath;
+        return p.value_or(engine::Vec2{});
     }
-    void tapUI(const std::string& uiPath) {
-        engine::Vec2 p = screenOf(uiPath);
-        h.tap(p.x, p.y);
-    }
+    void tapUI(const std::string& uiPath) { ASSERT_TRUE(h.tapOn(uiPath)) << uiPath; }
     // A one-finger swipe through the real input, then frames until the cube is idle.
     void swipe(engine::Vec2 from, engine::Vec2 to, int steps = 8) {
         h.drag(from.x, from.y, to.x, to.y, steps);

@@ -32,7 +32,7 @@ struct Fader : KnifeTest {
 TEST_F(Fader, SendsOneGetToTheConfiguredAddressAndIgnoresTheAnswer) {
     harness::LocalHttpServer server("1.0");
     setAddress(server.url("/knife/version.txt"));
-    open(kHomeSceneNumber);
+    open(entry().buildIndex);
     std::string before = prefs().serialize();
     untilAnswered();
     EXPECT_TRUE(fader()->requestAnswered());
@@ -43,7 +43,7 @@ TEST_F(Fader, SendsOneGetToTheConfiguredAddressAndIgnoresTheAnswer) {
     EXPECT_EQ(server.requests(), 1) << "once per fader start, not per frame";
     EXPECT_EQ(prefs().serialize(), before) << "nothing is stored";
     // The play scene's fader asks once more when it starts.
-    ASSERT_TRUE(h.load(kPlaySceneNumber));
+    ASSERT_TRUE(h.load(playEntry().buildIndex));
     h.step();
     untilAnswered();
     EXPECT_EQ(server.requests(), 2);
@@ -52,7 +52,7 @@ TEST_F(Fader, SendsOneGetToTheConfiguredAddressAndIgnoresTheAnswer) {
 TEST_F(Fader, AnUnreachableAddressChangesNothing) {
     setAddress("http://127.0.0.1:1/knife/version.txt");
     engine::resetLogCounts();
-    open(kHomeSceneNumber);
+    open(entry().buildIndex);
     std::string before = prefs().serialize();
     untilAnswered();
     EXPECT_TRUE(fader()->requestAnswered());
@@ -64,7 +64,7 @@ TEST_F(Fader, AnUnreachableAddressChangesNothing) {
 }
 
 TEST_F(Fader, WithoutAnAddressNothingIsSent) {
-    open(kHomeSceneNumber);
+    open(entry().buildIndex);
     h.wait(0.5f);
     EXPECT_EQ(fader()->requestsSent(), 0);
     EXPECT_EQ(engine::http::pending(), 0);
@@ -72,7 +72,7 @@ TEST_F(Fader, WithoutAnAddressNothingIsSent) {
 
 TEST_F(Fader, ANonWebAddressIsRefused) {
     setAddress("file:///etc/passwd");
-    open(kHomeSceneNumber);
+    open(entry().buildIndex);
     untilAnswered();
     EXPECT_TRUE(fader()->requestAnswered()) << "refused at once, reported as a failure";
 }

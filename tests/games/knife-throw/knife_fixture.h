@@ -52,14 +52,7 @@ struct KnifeTest : ::testing::Test {
     }
 
     // Taps the middle of a UI element, as a finger would.
-    void tapUI(const std::string& path) {
-        engine::GameObject* o = object(path);
-        ASSERT_NE(o, nullptr);
-        auto* rect = o->getComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << path;
-        engine::Vec2 c = rect->screenRect().center();
-        h.tap(c.x, static_cast<float>(h.world().screen.height) - c.y);
-    }
+    void tapUI(const std::string& path) { ASSERT_TRUE(h.tapOn(object(path))) << path; }
 };
 
 // The play scene, with helpers to place throws exactly.
@@ -69,7 +62,7 @@ struct PlayTest : KnifeTest {
 
     // Opens the play scene at a stage (the manager's test switch) and lets the fade pass.
     void startAt(int stage) {
-        ASSERT_TRUE(h.load(Knife::kPlaySceneNumber));
+        ASSERT_TRUE(h.load(Knife::playEntry().buildIndex));
         ASSERT_NE(play(), nullptr);
         play()->isDebug = stage != 1;
         play()->cLevel = stage;

@@ -40,7 +40,7 @@ struct Home : KnifeTest {
         return t ? t->text : "<none>";
     }
     void openHome() {
-        open(kHomeSceneNumber);
+        open(entry().buildIndex);
         h.wait(0.4f);  // the fade-in
     }
     void openShop() {

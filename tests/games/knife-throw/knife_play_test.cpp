@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/services/files.h"
 #include "engine/physics2d/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
@@ -19,6 +20,7 @@
 #include "games/knife-throw/general_function.h"
 #include "games/knife-throw/knife.h"
 #include "games/knife-throw/knife_counter.h"
+#include "games/knife-throw/prefabs.h"
 #include "games/knife-throw/toast.h"
 #include "knife_fixture.h"
 
@@ -317,6 +319,23 @@ TEST_F(BackKey, BannersAskedForTogetherShowOneAfterAnother) {
     }
     EXPECT_FALSE(toast()->isShowing);
     EXPECT_TRUE(toast()->queue.empty());
+}
+
+// Launched directly, before any shop visit this run, the play scene throws the stored
+// knife from the very first knife (and a stored index out of range falls back to the first).
+TEST_F(PlayTest, ADirectLaunchThrowsTheStoredKnifeFromTheFirstKnife) {
+    const auto& knives = Knife::prefabs::knives();
+    ASSERT_GT(knives.size(), 3u);
+    for (auto [stored, expected] : {std::pair{3, 3}, std::pair{999, 0}}) {
+        Knife::GameManager::selectedKnifeTemplate.reset();
+        prefs().setInt(Knife::GameManager::Key_SelectedKnifeIndex, stored);
+        startAt(1);
+        Knife::Knife* first = waitingKnife();
+        ASSERT_NE(first, nullptr);
+        auto* look = first->gameObject()->getComponentInChildren<engine::SpriteRenderer>(true);
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->sprite, knives[static_cast<size_t>(expected)].sprite) << stored;
+    }
 }
 
 }  // namespace

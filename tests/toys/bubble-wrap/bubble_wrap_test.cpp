@@ -13,6 +13,7 @@
 #include "toys/bubble-wrap/Butter.h"
 #include "toys/bubble-wrap/ButterController.h"
 #include "toys/bubble-wrap/ButterLine.h"
+#include "toys/bubble-wrap/scene.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class BubbleWrapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.booted());
-        ASSERT_TRUE(h.load(2));
+        ASSERT_TRUE(h.load(Game_11::entry().buildIndex));
         controller = h.component<ButterController>();
         ASSERT_NE(controller, nullptr);
     }
@@ -36,14 +37,8 @@ protected:
         return out;
     }
     // The bubble's centre in window pixels from the top left.
-    engine::Vec2 where(const Butter* b) {
-        engine::Vec3 s = controller->_mainCamera->worldToScreenPoint(b->transform().position());
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
-    void tap(const Butter* b) {
-        engine::Vec2 p = where(b);
-        h.tap(p.x, p.y);
-    }
+    engine::Vec2 where(const Butter* b) { return h.screenPoint(b->gameObject()).value_or(engine::Vec2{-1, -1}); }
+    void tap(const Butter* b) { ASSERT_TRUE(h.tapOn(b->gameObject())); }
     std::string counterText() { return controller->_txtShow->text; }
     std::string look(const Butter* b) { return b->_butterData._spriteRenderer->sprite->name; }
     int voices() { return h.world().system<engine::AudioSystem>().mixer().voicesInUse(); }
@@ -103,7 +98,7 @@ TEST_F(BubbleWrapTest, APopChangesTheLookCountsSoundsAndVibrates) {
 TEST_F(BubbleWrapTest, WithSoundAndVibrationOffAPopStillShowsAndCounts) {
     engine::preferences().setInt("Key_Sound", 0);
     engine::preferences().setInt("Key_Vibration", 0);
-    ASSERT_TRUE(h.load(2));
+    ASSERT_TRUE(h.load(Game_11::entry().buildIndex));
     controller = h.component<ButterController>();
     h.step();
     Butter* b = bubbles()[7];
@@ -214,6 +209,25 @@ TEST_F(BubbleWrapTest, TheHomeButtonGoesBackToTheHub) {
     h.tap(45, 115);
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), 0);
+}
+
+// A finger that lands on the UI stays the UI's until it lifts: sliding it from the
+// overlay's bar down over the sheet pops nothing.
+TEST_F(BubbleWrapTest, AFingerThatLandsOnTheUIPopsNothing) {
+    h.step();
+    const std::vector<Butter*> all = bubbles();
+    const engine::Vec2 bar = h.screenPoint("MainCanvas/Bar").value();
+    const engine::Vec2 bubble = where(all[10]);
+    h.down(0, bubble.x, bar.y);
+    h.step();
+    for (int i = 1; i <= 12; ++i) {
+        h.move(0, bubble.x, bar.y + (bubble.y - bar.y) * static_cast<float>(i) / 12.0f);
+        h.step();
+    }
+    h.up(0, bubble.x, bubble.y);
+    h.step();
+    for (const Butter* b : all) EXPECT_FALSE(b->_butterData.isHit);
+    EXPECT_EQ(controller->NumberAll(), 0);
 }
 
 }  // namespace

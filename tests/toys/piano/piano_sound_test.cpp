@@ -13,6 +13,7 @@
 #include "engine/services/files.h"
 #include "tests/support/harness.h"
 #include "toys/piano/PianoTouchScript.h"
+#include "toys/piano/scene.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(PianoSound, A4RendersAt440Hertz) {
     engine::Vec2 a4;
     {
         harness::Harness h;
-        ASSERT_TRUE(h.load(8));
+        ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
         h.step();
         const engine::Rect r = h.component<Game_17::PianoTouchScript>()->playRects[28];
         a4 = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
@@ -94,8 +95,8 @@ TEST(PianoSound, A4RendersAt440Hertz) {
     const std::string wav = engine::files::join(capture.dir, "a4.wav");
     const std::string x = std::to_string(static_cast<int>(a4.x)), y = std::to_string(static_cast<int>(a4.y));
     ASSERT_TRUE(engine::files::writeAtomic(script, "10 down 0 " + x + " " + y + "\n70 up 0 " + x + " " + y + "\n"));
-    ASSERT_EQ(runProgram({"--headless", "--scene", "8", "--frames", "90", "--data-dir", capture.dir, "--input", script,
-                          "--audio-out", wav}),
+    ASSERT_EQ(runProgram({"--headless", "--scene", Game_17::entry().name, "--frames", "90", "--data-dir", capture.dir,
+                          "--input", script, "--audio-out", wav}),
               0);
 
     const auto data = engine::readWav(wav);

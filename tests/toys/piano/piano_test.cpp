@@ -11,6 +11,7 @@
 #include "engine/services/preferences.h"
 #include "tests/support/harness.h"
 #include "toys/piano/PianoTouchScript.h"
+#include "toys/piano/scene.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class PianoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.booted());
-        ASSERT_TRUE(h.load(8));
+        ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
         h.step();
         piano = h.component<PianoTouchScript>();
         ASSERT_NE(piano, nullptr);
@@ -109,6 +110,28 @@ TEST_F(PianoTest, TouchZonesTileTheKeyboard) {
             EXPECT_FALSE(piano->keyHolds(
                 k, {piano->W * 0.5f, static_cast<float>(piano->yOffset + piano->movedowntopbar) - 1.0f}));
     }
+}
+
+// Row by row: where the black keys end and the white keys' lower zones begin, no pixel
+// row strikes two keys (the split is taken at half the bar offset, which stays even).
+TEST_F(PianoTest, NoPixelRowBelongsToTwoKeys) {
+    EXPECT_EQ(piano->movedowntopbar % 2, 0);
+    h.step();
+    for (float x = 0.5f; x < piano->W; x += 3.1f)
+        for (int row = piano->yOffset + piano->movedowntopbar; row < 540; ++row) {
+            const float y = static_cast<float>(row) + 0.5f;
+            int owners = 0;
+            for (int k = 0; k < Game_17::kKeyCount; ++k) owners += piano->keyHolds(k, {x, y}) ? 1 : 0;
+            ASSERT_EQ(owners, 1) << "at " << x << ", " << y;
+        }
+}
+
+// The black key's picture covers its touch zone, so a press on what looks like a white
+// key's top never plays the black key beside it.
+TEST_F(PianoTest, TheBlackKeyPictureFillsItsZone) {
+    const engine::Image& img = piano->BlackKey->image();
+    for (int y : {img.height() / 10, img.height() / 2, img.height() * 9 / 10})
+        for (int x = 3; x < img.width() - 3; ++x) EXPECT_GT(img.get(x, y).a, 240) << x << ", " << y;
 }
 
 TEST_F(PianoTest, A4PlaysAtTheSemitoneRuleForEachInstrument) {
@@ -311,7 +334,7 @@ TEST_F(PianoTest, TouchesOnTheHeaderStrikeNothing) {
 
 TEST_F(PianoTest, ThePianoPlaysWithTheAppSoundSwitchOff) {
     engine::preferences().setInt("Key_Sound", 0);
-    ASSERT_TRUE(h.load(8));
+    ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
     h.step();
     piano = h.component<PianoTouchScript>();
     tap(lower(kA4));

@@ -12,6 +12,7 @@
 #include "tests/support/harness.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
+#include "toys/slime/scene.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class SlimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.booted());
-        ASSERT_TRUE(h.load(11));
+        ASSERT_TRUE(h.load(Game_20::entry().buildIndex));
         h.step();
         slime = h.component<MeshDeform>();
         input = h.component<MeshDeformInput>();
@@ -125,7 +126,7 @@ TEST_F(SlimeTest, TwoFingersPushTwoDentsEachWithTheFullForce) {
     h.up(0, a.x, a.y);
     h.step();
 
-    ASSERT_TRUE(h.load(11));
+    ASSERT_TRUE(h.load(Game_20::entry().buildIndex));
     h.step();
     slime = h.component<MeshDeform>();
     h.down(0, a.x, a.y);

@@ -9,10 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 #include "tests/support/harness.h"
 #include "toys/switch-board/switch_button.h"
 #include "toys/switch-board/switch_button_3d.h"
+#include "toys/switch-board/scene.h"
 
 using Game_10::SwitchButton3D;
 using Velk::GameAdd::Game_10::SwitchButton;
@@ -24,17 +25,13 @@ protected:
     void boot(float dt = 1.0f / 60.0f) {
         harness::Options o;
         o.dt = dt;
-        o.scene = "1";
+        o.scene = switch_board::entry().name;
         h = std::make_unique<harness::Harness>(o);
         ASSERT_TRUE(h->booted());
         h->step(2);
     }
     std::vector<SwitchButton3D*> switches() { return h->world().findObjectsOfType<SwitchButton3D>(); }
-    void tapOn(engine::GameObject* o) {
-        auto p = engine::screenPointOf(*o);
-        ASSERT_TRUE(p.has_value());
-        h->tap(p->x, p->y);
-    }
+    void tapOn(engine::GameObject* o) { ASSERT_TRUE(h->tapOn(o)); }
     bool lampOn(SwitchButton3D* s) { return s->pointLight && s->pointLight->activeInHierarchy(); }
     std::unique_ptr<harness::Harness> h;
 };

@@ -4,7 +4,9 @@
 // the toys obey:
 //   if (MainCanvas::Instance()->isSound) ...play...
 //   if (MainCanvas::Instance()->isVibration) input.vibrate();
-// A game's scene builder adds it with addMainCanvas(world).
+// Toys reach it through hub/kit/kit.h (kit::addOverlay, kit::soundOn, kit::playEffect).
+// The favourite it toggles is the hub tile's game: an inner scene (a game's play scene)
+// counts as the entry it names.
 #include <memory>
 
 #include <nlohmann/json_fwd.hpp>
@@ -23,6 +25,10 @@ class MainCanvas : public VelkKit::Base::DesignPattern::SceneSingleton<MainCanva
 public:
     static constexpr const char* Key_Sound = "Key_Sound";
     static constexpr const char* Key_Vibration = "Key_Vibration";
+    // The bar's bottom edge, in the 1080x1920 reference layout, measured from the top.
+    static constexpr float kBarTop = 8;
+    static constexpr float kBarHeight = 150;
+    static constexpr float kBarBottom = kBarTop + kBarHeight;
 
     // Read from the preferences on the overlay's first frame (false until then).
     bool isSound = false;
@@ -48,6 +54,7 @@ public:
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
+    // The name the favourites map keys this game by: the tile scene's.
     const std::string& sceneName() const;
     static void show(const engine::Ref<engine::ImageView>& image, const engine::SpritePtr& sprite);
 };

@@ -1,4 +1,4 @@
-#include "hub/art/hub_icons.h"
+#include "hub/kit/icons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,12 +63,7 @@ Shape cross(const Grid& g) {
     return Shape::capsule(g.p(62, 38), g.p(84, 62), g.u(4)).unite(Shape::capsule(g.p(84, 38), g.p(62, 62), g.u(4)));
 }
 
-Shape house(const Grid& g) {
-    Shape roof = Shape::polygon({g.p(50, 14), g.p(88, 48), g.p(12, 48)}).offset(g.u(2));
-    Shape walls = Shape::roundedRect(Rect(g.u(22), g.u(42), g.u(56), g.u(42)), g.u(5));
-    Shape door = Shape::roundedRect(Rect(g.u(42), g.u(60), g.u(16), g.u(24.5f)), g.u(3));
-    return roof.unite(walls).subtract(door);
-}
+Shape house(const Grid& g) { return kit::houseShape(g.u(100)); }
 
 void paintGlyph(Image& img, const Shape& shape, Color color, const Grid& g) {
     engine::ShadowStyle soft;
@@ -112,4 +107,19 @@ Image paintHubIcon(HubIcon icon, int size) {
         }
     }
     return img;
+}
+
+
+Shape kit::houseShape(float size) {
+    Grid g{size / 100.0f};
+    Shape roof = Shape::polygon({g.p(50, 14), g.p(88, 48), g.p(12, 48)}).offset(g.u(2));
+    Shape walls = Shape::roundedRect(Rect(g.u(22), g.u(42), g.u(56), g.u(42)), g.u(5));
+    Shape door = Shape::roundedRect(Rect(g.u(42), g.u(60), g.u(16), g.u(24.5f)), g.u(3));
+    return roof.unite(walls).subtract(door);
+}
+
+void kit::iconShape(Image& img, const Shape& shape, Color color, float shadow) {
+    if (shadow > 0)
+        engine::dropShadow(img, shape, engine::ShadowStyle{{0, shadow * 0.6f}, shadow, 0, palette::shadow, false});
+    engine::fillShape(img, shape, color);
 }

@@ -1,4 +1,4 @@
-#include "hub/services/main_canvas.h"
+#include "hub/kit/main_canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 #include "engine/ui/ui_factory.h"
 #include "hub/art/hub_sprites.h"
 #include "hub/data/data_api_controller.h"
-#include "hub/services/sound_base.h"
+#include "hub/kit/sound_base.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ std::shared_ptr<StringMap> favouritesNow() {
 const std::string& MainCanvas::sceneName() const {
     static const std::string none;
     engine::Scene* scene = world().activeScene();
-    return scene ? scene->name() : none;
+    if (!scene) return none;
+    const engine::SceneInfo* info = world().sceneInfo(scene->buildIndex());
+    return info && !info->hubEntry.empty() ? info->hubEntry : scene->name();
 }
 
 void MainCanvas::show(const engine::Ref<engine::ImageView>& image, const engine::SpritePtr& sprite) {
@@ -83,7 +85,6 @@ void MainCanvas::dumpFields(nlohmann::json& fields) const {
 
 namespace {
 
-constexpr float kBarHeight = 150;
 constexpr float kButtonSize = 120;
 constexpr float kIconSize = 80;
 constexpr float kButtonStep = 140;
@@ -124,8 +125,8 @@ MainCanvas* addMainCanvas(engine::World& world) {
     engine::RectTransform* barRect = engine::rectOf(bar);
     barRect->setAnchors({0, 1}, {1, 1});
     barRect->pivot = {0.5f, 1};
-    barRect->sizeDelta = {-24, kBarHeight};
-    barRect->anchoredPosition = {0, -8};
+    barRect->sizeDelta = {-24, MainCanvas::kBarHeight};
+    barRect->anchoredPosition = {0, -MainCanvas::kBarTop};
 
     engine::Ref<MainCanvas> owner = overlay->ref<MainCanvas>();
     engine::GameObject* b = bar->gameObject();

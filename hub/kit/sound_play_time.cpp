@@ -1,4 +1,4 @@
-#include "hub/services/sound_play_time.h"
+#include "hub/kit/sound_play_time.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,215 @@
+#include "hub/kit/kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/art/gradient.h"
+#include "engine/art/paint.h"
+#include "engine/art/shape.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
+#include "hub/art/hub_sprites.h"
+#include "engine/services/app_settings.h"
+#include "engine/services/url_opener.h"
+#include "hub/kit/sound_base.h"
+#include "hub/services/rate_popup.h"
+
+namespace kit {
+
+MainCanvas& addOverlay(engine::World& world) { return *addMainCanvas(world); }
+
+int barBottomPixels(const engine::World& world) {
+    // The bar's bottom edge in the overlay's 1080x1920 reference layout, scaled as the
+    // canvas scales it on the screen the scene is shown on.
+    const float wide = static_cast<float>(std::max(world.screen.width, world.screen.height));
+    const float tall = static_cast<float>(std::min(world.screen.width, world.screen.height));
+    const engine::Scene* scene = world.activeScene();
+    const engine::SceneInfo* info = scene ? world.sceneInfo(scene->buildIndex()) : nullptr;
+    const bool landscape = info ? info->orientation == engine::Orientation::Landscape
+                                : world.screen.width > world.screen.height;
+    const float w = landscape ? wide : tall, h = landscape ? tall : wide;
+    const float scale = std::min(w / 1080.0f, h / 1920.0f);
+    return static_cast<int>(std::ceil(MainCanvas::kBarBottom * scale));
+}
+
+engine::Rect areaBelowBar(const engine::World& world) {
+    const float top = static_cast<float>(barBottomPixels(world));
+    return {0, top, static_cast<float>(world.screen.width), std::max(0.0f, world.screen.height - top)};
+}
+
+namespace {
+
+// Quiet lookups: a bare test world without an overlay is silent, not an error.
+template <class T>
+T* sceneOne() {
+    engine::World* world = engine::World::current();
+    return world ? world->findObjectOfType<T>() : nullptr;
+}
+
+}  // namespace
+
+bool soundOn() {
+    const MainCanvas* overlay = sceneOne<MainCanvas>();
+    return overlay && overlay->isSound;
+}
+
+bool vibrationOn() {
+    const MainCanvas* overlay = sceneOne<MainCanvas>();
+    return overlay && overlay->isVibration;
+}
+
+void playEffect(const engine::ClipPtr& clip) {
+    if (SoundBase* sound = sceneOne<SoundBase>()) sound->Play_Audio_Effect(clip);
+}
+
+void playOneShot(engine::AudioSource& source, const engine::ClipPtr& clip, float volumeScale) {
+    if (soundOn() && clip) source.playOneShot(clip, volumeScale);
+}
+
+void play(engine::AudioSource& source) {
+    if (soundOn() && !source.isPlaying()) source.play();
+}
+
+void vibrate(engine::World& world) {
+    if (vibrationOn()) world.system<engine::Input>().vibrate();
+}
+
+std::vector<engine::Touch> sceneTouches(const engine::World& world) {
+    std::vector<engine::Touch> out;
+    const auto* ui = world.findSystem<engine::UISystem>();
+    const auto* input = world.findSystem<engine::Input>();
+    if (!input) return out;
+    for (const engine::Touch& t : input->touches())
+        if (!ui || !ui->pointerOverUI(t.fingerId)) out.push_back(t);
+    return out;
+}
+
+bool landedOnUI(const engine::World& world, int fingerId) {
+    const auto* ui = world.findSystem<engine::UISystem>();
+    return ui && ui->pressStartedOnUI(fingerId);
+}
+
+std::vector<TouchHit> sceneHits(engine::World& world, float range, uint32_t layers, unsigned phases) {
+    std::vector<TouchHit> out;
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera) return out;
+    auto& physics = world.system<engine::Physics3D>();
+    for (const engine::Touch& t : sceneTouches(world)) {
+        if (!(phases & (1u << static_cast<int>(t.phase)))) continue;
+        engine::RaycastHit hit = physics.raycast(camera->screenPointToRay(engine::Vec3(t.position, 0)), range, layers);
+        if (hit) out.push_back({t, hit});
+    }
+    return out;
+}
+
+engine::Button* addHomeButton(engine::World& world, engine::GameObject* parent, engine::Vec2 anchor,
+                              engine::Vec2 offset, float size) {
+    engine::Button* home = engine::createButton(world, "HomeButton", parent, roundButtonSprite());
+    engine::rectOf(home)->place(anchor, offset, {size, size});
+    engine::ImageView* icon = engine::createImage(world, "Icon", home->gameObject(), iconSprite(Icon::Home));
+    icon->raycastTarget = false;
+    engine::rectOf(icon)->stretch({size * 0.23f, size * 0.23f}, {-size * 0.23f, -size * 0.23f});
+    engine::World* w = &world;
+    home->onClick.addListener([w] { w->loadScene(0); });
+    return home;
+}
+
+void openStorePage() {
+    engine::url::open(engine::settings::getString(RatePopup::kStorePageSetting, RatePopup::kDefaultStorePage));
+}
+
+engine::SpritePtr iconSprite(Icon icon) { return hubIconSprite(icon); }
+engine::SpritePtr roundButtonSprite() { return ::roundButtonSprite(); }
+
+engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit,
+                                  engine::Vec4 border) {
+    auto texture = std::make_shared<engine::Texture>(std::move(image));
+    texture->name = name;
+    engine::SpritePtr sprite = engine::Sprite::whole(texture, pixelsPerUnit);
+    sprite->border = border;
+    return sprite;
+}
+
+namespace {
+
+engine::Camera* mainCamera(engine::World& world, engine::Vec3 position, engine::Color background) {
+    engine::GameObject* o = world.createObject("Main Camera");
+    o->tag = "MainCamera";
+    o->transform().setPosition(position);
+    auto* camera = o->addComponent<engine::Camera>();
+    camera->backgroundColor = background;
+    return camera;
+}
+
+engine::Light* directional(engine::World& world, const char* name, engine::Vec3 angles, float intensity) {
+    engine::GameObject* o = world.createObject(name);
+    o->transform().setEulerAngles(angles);
+    auto* light = o->addComponent<engine::Light>();
+    light->intensity = intensity;
+    return light;
+}
+
+engine::MaterialPtr softShadow() {
+    static const engine::MaterialPtr material = [] {
+        const int size = 128;
+        const float c = size * 0.5f;
+        engine::Image image(size, size);
+        const engine::Color shade(0.16f, 0.18f, 0.24f, 0.42f);
+        engine::Gradient fade({{0.0f, shade}, {0.5f, shade.withAlpha(0.2f)}, {1.0f, shade.withAlpha(0.0f)}});
+        engine::fillShape(image, engine::Shape::circle({c, c}, c), engine::Paint::radial({c, c}, c, fade));
+        auto texture = std::make_shared<engine::Texture>(std::move(image));
+        texture->name = "ContactShadow";
+        auto m = engine::Material::unlit(engine::Color::white(), texture);
+        m->blend = engine::BlendMode::Transparent;
+        m->name = "ContactShadow";
+        return m;
+    }();
+    return material;
+}
+
+}  // namespace
+
+engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engine::Color background) {
+    return mainCamera(world, position, background);
+}
+
+engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engine::Vec3 lookAt,
+                              engine::Color background) {
+    engine::Camera* camera = mainCamera(world, position, background);
+    camera->transform().lookAt(lookAt);
+    return camera;
+}
+
+Lights addKeyAndFillLights(engine::World& world, engine::Vec3 keyAngles, float keyIntensity, engine::Vec3 fillAngles,
+                           float fillIntensity, engine::Color fillColor) {
+    Lights lights;
+    lights.key = directional(world, "Key Light", keyAngles, keyIntensity);
+    lights.fill = directional(world, "Fill Light", fillAngles, fillIntensity);
+    lights.fill->color = fillColor;
+    return lights;
+}
+
+engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,
+                                       engine::Vec2 size, engine::MaterialPtr look) {
+    engine::GameObject* o = world.createObject(name);
+    o->transform().setPosition(ground);
+    o->transform().setEulerAngles({90, 0, 0});
+    o->transform().setLocalScale({size.x, size.y, 1});
+    auto* renderer = o->addComponent<engine::MeshRenderer>();
+    renderer->mesh = engine::primitiveMesh(engine::PrimitiveType::Quad);
+    renderer->material = look ? std::move(look) : softShadow();
+    return renderer;
+}
+
+}  // namespace kit
