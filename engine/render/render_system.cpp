@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_collector.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -122,7 +123,18 @@ void RenderSystem::render() {
     World* world = World::current();
     if (!world) return;
     buildFrame(*world);
-    if (backend_) backend_->drawFrame(frame_);
+    drewLast_ = false;
+    if (!backend_ || hidden_) return;
+    if (drawOnlyChanges_) {
+        uint64_t signature = frameSignature(frame_);
+        bool same = signature == lastSignature_ && !redraw_ && !frameIsAnimated(frame_);
+        lastSignature_ = signature;
+        if (same) return;
+    }
+    redraw_ = false;
+    backend_->drawFrame(frame_);
+    drewLast_ = true;
+    ++framesDrawn_;
 }
 
 void RenderSystem::gatherLights() {

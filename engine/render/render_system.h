@@ -31,8 +31,25 @@ public:
 
     RenderSettings settings;
 
-    void setBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    void setBackend(std::unique_ptr<RenderBackend> backend) {
+        backend_ = std::move(backend);
+        redraw_ = true;
+    }
     RenderBackend* backend() const { return backend_.get(); }
+
+    // A window keeps its last picture: with this on, a frame whose signature matches the
+    // last one drawn is not drawn again (the back end keeps showing the old one).
+    void setDrawOnlyChanges(bool on) { drawOnlyChanges_ = on; }
+    // The next frame is drawn whatever its signature (the picture was lost or resized).
+    void requestRedraw() { redraw_ = true; }
+    // A hidden or minimised window draws nothing.
+    void setHidden(bool hidden) {
+        if (hidden_ && !hidden) redraw_ = true;
+        hidden_ = hidden;
+    }
+    // Whether the last render() handed a frame to the back end.
+    bool drewLastFrame() const { return drewLast_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
     // The frame prepared by the last render().
     const RenderFrame& lastFrame() const { return frame_; }
 
@@ -70,6 +87,12 @@ private:
     GlyphAtlas atlas_;
     std::vector<TexturePtr> atlasPages_;
     std::vector<uint64_t> atlasRevisions_;
+    bool drawOnlyChanges_ = false;
+    bool redraw_ = true;
+    bool hidden_ = false;
+    bool drewLast_ = false;
+    uint64_t lastSignature_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine
