@@ -26,6 +26,7 @@ void AudioSystem::detachDevice() { device_ = false; }
 
 void AudioSystem::renderDevice(float* out, int frames) {
     mixer_.render(out, frames);
+    if (deviceListener_) deviceListener_(out, frames);
     if (!deviceCapture_.load(std::memory_order_acquire) || frames <= 0) return;
     std::lock_guard<std::mutex> lock(captureMutex_);
     const size_t count = static_cast<size_t>(frames) * Mixer::kChannels;
