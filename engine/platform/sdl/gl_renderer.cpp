@@ -190,7 +190,8 @@ void GlRenderer::uploadBatchGeometry(const RenderFrame& frame) {
 void GlRenderer::drawFrame(const RenderFrame& frame) {
     ++frames_;
     if (frame.width <= 0 || frame.height <= 0) return;
-    samples_ = frame.msaaSamples > 1 ? std::min(frame.msaaSamples, maxSamples_) : 0;
+    int wanted = std::min(frame.msaaSamples, sampleLimit_);
+    samples_ = wanted > 1 ? std::min(wanted, maxSamples_) : 0;
     if (!main_.ensure(frame.width, frame.height, samples_, true)) {
         samples_ = 0;
         if (!main_.ensure(frame.width, frame.height, 0, true)) return;

@@ -34,6 +34,8 @@ public:
     // Waits until the GPU has finished (for timing).
     void finish() { glFinish(); }
     int samplesInUse() const { return main_.multisampled() ? samples_ : 1; }
+    // The most samples per pixel any frame gets, whatever the scene asks (0: none).
+    void setSampleLimit(int samples) { sampleLimit_ = samples; }
 
 private:
     struct MeshProgram {
@@ -89,7 +91,7 @@ private:
     GLuint emptyVao_ = 0;
     GLuint white_ = 0;
     size_t batchVboBytes_ = 0, batchIboBytes_ = 0;
-    int samples_ = 4, maxSamples_ = 0;
+    int samples_ = 4, maxSamples_ = 0, sampleLimit_ = 16;
     gl::Target main_;
     gl::Target pingPong_[2];
     bool haveFrame_ = false;

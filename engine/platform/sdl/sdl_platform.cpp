@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/gl_renderer.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_input.h"
+#include "engine/render/msaa_governor.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/options.h"
 #include "engine/services/preferences.h"
@@ -76,6 +77,7 @@ private:
     bool turn(World& world);
     void pace(World& world, bool shown);
     void waitForNextFrame(double due, bool shown);
+    void followFrameTime(World& world, double work);
     void shutdown();
 
     SDL_Window* window_ = nullptr;
@@ -97,6 +99,8 @@ private:
     int fastFrames_ = 0;  // presents in a row that came back suspiciously fast
     double nudgeUntil_ = 0;
     uint64_t presents_ = 0;
+    MsaaGovernor msaa_;
+    double frameStart_ = 0;
     bool reshow_ = false;
     bool shifted_ = false;  // the window lost its picture: show the last frame again
 };
@@ -186,6 +190,10 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
     RenderSystem& rs = world.system<RenderSystem>();
     rs.setBackend(std::move(renderer));
     rs.setDrawOnlyChanges(true);
+    int msaa = options.msaa >= 0 ? options.msaa : prefs.getInt("graphics.msaa", MsaaGovernor::kAutomatic);
+    if (msaa != 0 && msaa != 2 && msaa != 4) msaa = MsaaGovernor::kAutomatic;
+    msaa_ = MsaaGovernor(msaa);
+    renderer_->setSampleLimit(msaa_.samples());
     world.addSystem(std::move(orientation));
     SDL_GetWindowPosition(window_, &windowX_, &windowY_);
     updateSizes(world);
@@ -199,6 +207,7 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         return false;
     }
     lastPresent_ = now();
+    frameStart_ = lastPresent_;
     return true;
 }
 
@@ -307,7 +316,11 @@ void SdlPlatform::present(World& world) {
         if (nudging) dx = (presents_ % 2 == 0) ? kNudgePixels : -kNudgePixels;
         renderer_->presentTo(dw, dh, dx, dy);
         shifted_ = dx != 0;
+        // With a working swap interval the swap also waits for the display: leave it out.
+        double work = now() - frameStart_;
         SDL_GL_SwapWindow(window_);
+        if (!vsync_) work = now() - frameStart_;
+        if (world.system<RenderSystem>().drewLastFrame()) followFrameTime(world, work);
         ++presents_;
         reshow_ = false;
     }
@@ -323,7 +336,7 @@ void SdlPlatform::pace(World& world, bool shown) {
     if (vsync_ && shown) {
         fastFrames_ = took < frame * 0.5 ? fastFrames_ + 1 : 0;
         if (fastFrames_ < 10) {
-            lastPresent_ = t;
+            lastPresent_ = frameStart_ = t;
             return;
         }
         vsync_ = false;
@@ -333,6 +346,17 @@ void SdlPlatform::pace(World& world, bool shown) {
     // Keep the cadence when on time; after a slow frame or an early wake start counting afresh.
     double after = now();
     lastPresent_ = (after >= due && after - due < frame) ? due : after;
+    frameStart_ = after;
+}
+
+void SdlPlatform::followFrameTime(World& world, double work) {
+    int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
+    int before = msaa_.samples();
+    msaa_.frameDrawn(now(), work, 1.0 / fps);
+    if (msaa_.samples() == before) return;
+    renderer_->setSampleLimit(msaa_.samples());
+    // A raised level should also reach a picture that then stays still.
+    if (msaa_.samples() > before) world.system<RenderSystem>().requestRedraw();
 }
 
 // Waits for the next frame's time on the event queue, so that a touch is handled the
