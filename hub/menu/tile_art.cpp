@@ -11,6 +11,7 @@
 #include "engine/art/shape.h"
 #include "engine/art/sprite_art.h"
 #include "engine/art/text_render.h"
+#include "engine/services/art_cache.h"
 
 using namespace engine;
 
@@ -157,14 +158,19 @@ SpritePtr tileFaceSprite(int colorIndex) {
     static std::map<int, SpritePtr> cache;
     int key = ((colorIndex % 7) + 7) % 7;
     auto& s = cache[key];
-    if (!s) s = spriteOf(glossyTile(264, 210, palette::pastel(key), 34).image, "tile");
+    if (!s)
+        s = spriteOf(cachedArt("tile-" + std::to_string(key), [&] { return glossyTile(264, 210, palette::pastel(key), 34).image; }),
+                     "tile");
     return s;
 }
 
 SpritePtr tileIconSprite(int buildNumber, const std::string& displayName) {
     static std::map<int, SpritePtr> cache;
     auto& s = cache[buildNumber];
-    if (!s) s = spriteOf(paintTileIcon(buildNumber, displayName, 192), "icon" + std::to_string(buildNumber));
+    if (!s)
+        s = spriteOf(cachedArt("tile-icon-" + std::to_string(buildNumber),
+                               [&] { return paintTileIcon(buildNumber, displayName, 192); }),
+                     "icon" + std::to_string(buildNumber));
     return s;
 }
 

@@ -325,7 +325,7 @@ void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw&
     glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glActiveTexture(GL_TEXTURE0);
     gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
-    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture));
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture, true));
     glUniform1f(mesh_.flipV, rt ? 0.0f : 1.0f);
     glUniform1i(mesh_.texture, 0);
     glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
@@ -353,7 +353,7 @@ void GlRenderer::drawBatch(const BatchDraw& b) {
     glUseProgram(batch_.id);
     glActiveTexture(GL_TEXTURE0);
     gl::Target* rt = b.renderTarget ? targetFor(b.renderTarget) : nullptr;
-    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(b.texture));
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(b.texture, false));
     glUniform1f(batch_.flipV, rt ? 1.0f : 0.0f);
     glUniform1i(batch_.texture, 0);
     setBlend(b.blend);
@@ -498,22 +498,35 @@ GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
     return &g;
 }
 
-GLuint GlRenderer::textureFor(const TexturePtr& texture) {
+// Mipmaps are built only for textures a mesh shows: surfaces in perspective shrink
+// far below their size. Sprites, text and the UI are drawn near their own size.
+GLuint GlRenderer::textureFor(const TexturePtr& texture, bool mipmaps) {
     if (!texture || texture->image().empty()) return white_;
     GpuTexture& g = textures_[texture.get()];
+    bool linear = texture->filter() == FilterMode::Linear;
     bool stale = g.owner.expired() || g.owner.lock() != texture;
-    if (!stale && g.version == texture->version()) return g.id;
+    if (!stale && g.version == texture->version()) {
+        if (mipmaps && linear && !g.mipmapped) {
+            glBindTexture(GL_TEXTURE_2D, g.id);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            g.mipmapped = true;
+        }
+        return g.id;
+    }
     if (!g.id) glGenTextures(1, &g.id);
     g.owner = texture;
     g.version = texture->version();
+    // A texture once shown by a mesh keeps its mipmaps when it changes.
+    g.mipmapped = linear && (mipmaps || g.mipmapped);
     const Image& img = texture->image();
     std::vector<uint8_t> bytes = img.premultipliedBytes();
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    bool linear = texture->filter() == FilterMode::Linear;
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    if (g.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    !linear ? GL_NEAREST : g.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     GLint wrap = texture->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -57,6 +57,7 @@ private:
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;
         GLuint id = 0;
+        bool mipmapped = false;
     };
     struct GpuTarget {
         std::weak_ptr<RenderTarget> owner;
@@ -77,7 +78,7 @@ private:
     void uploadBatchGeometry(const RenderFrame& frame);
 
     GpuMesh* meshFor(const MeshPtr& mesh);
-    GLuint textureFor(const TexturePtr& texture);
+    GLuint textureFor(const TexturePtr& texture, bool mipmaps);
     gl::Target* targetFor(const RenderTargetPtr& target);
     GLuint effectProgram(const FullScreenEffect& effect);
     void sweep();
