@@ -92,7 +92,9 @@ uint64_t frameSignature(const RenderFrame& f) {
         h.pod(l.color);
         h.pod(l.range);
     }
+    h.word(f.overlayCoversScreen);
     for (const CameraPass& p : f.passes) {
+        if (f.overlayCoversScreen) break;
         h.pod(p.view);
         h.pod(p.projection);
         h.pod(p.position);
@@ -116,13 +118,15 @@ uint64_t frameSignature(const RenderFrame& f) {
         for (const DrawCommand& c : p.commands) h.word(static_cast<uint64_t>(c.kind) << 32 | c.index);
     }
     for (const MeshDraw& m : f.meshes) {
+        if (f.overlayCoversScreen) break;
         h.pointer(m.mesh.get());
         if (m.mesh) h.word(m.mesh->version());
         h.pod(m.model);
         addMaterial(h, m.material.get());
     }
     h.word(f.batches.size());
-    for (const BatchDraw& b : f.batches) addBatch(h, b);
+    if (!f.overlayCoversScreen)
+        for (const BatchDraw& b : f.batches) addBatch(h, b);
     h.word(f.overlay.size());
     for (const BatchDraw& b : f.overlay) addBatch(h, b);
     h.bytes(f.vertices.data(), f.vertices.size() * sizeof(BatchVertex));
@@ -131,6 +135,7 @@ uint64_t frameSignature(const RenderFrame& f) {
 }
 
 bool frameIsAnimated(const RenderFrame& f) {
+    if (f.overlayCoversScreen) return false;
     for (const CameraPass& p : f.passes)
         for (const FullScreenEffectPtr& e : p.effects)
             if (e->fragmentSource.find("uTime") != std::string::npos) return true;

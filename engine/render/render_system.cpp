@@ -63,6 +63,15 @@ bool intersects(const Plane planes[6], const Bounds& b) {
     return true;
 }
 
+// An untinted, unclipped, axis-aligned quad over the whole screen.
+bool coversScreen(const DrawItem2D& item, int width, int height) {
+    if (item.color.a < 1.0f || item.clip) return false;
+    const Vec2* c = item.corners;
+    bool axisAligned = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    return axisAligned && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= static_cast<float>(width) &&
+           std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= static_cast<float>(height);
+}
+
 bool layerVisible(uint32_t mask, int layer) { return layer < 0 || layer > 31 || ((mask >> layer) & 1u) != 0; }
 
 }  // namespace
@@ -109,6 +118,17 @@ const TexturePtr& RenderSystem::atlasPage(int index) {
         atlasRevisions_[i] = rev;
     }
     return atlasPages_[i];
+}
+
+bool RenderSystem::opaque(const TexturePtr& texture) {
+    if (!texture) return true;
+    Opacity& o = opacity_[texture.get()];
+    if (o.owner.lock() == texture && o.version == texture->version()) return o.opaque;
+    o.owner = texture;
+    o.version = texture->version();
+    const auto& px = texture->image().pixels();
+    o.opaque = !px.empty() && std::all_of(px.begin(), px.end(), [](Rgba8 p) { return p.a == 255; });
+    return o.opaque;
 }
 
 void RenderSystem::lateFrame() {
@@ -227,7 +247,17 @@ void RenderSystem::buildPass(World&, Camera& camera) {
 void RenderSystem::buildOverlay(World& world) {
     DrawList2D* list = world.findSystem<DrawList2D>();
     if (!list) return;
-    for (const DrawItem2D& item : list->items()) {
+    const std::vector<DrawItem2D>& items = list->items();
+    // Whatever lies under the last opaque full-screen picture cannot be seen.
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (coversScreen(items[i], frame_.width, frame_.height) && opaque(items[i].texture)) {
+            first = i;
+            frame_.overlayCoversScreen = true;
+            break;
+        }
+    for (size_t i = first; i < items.size(); ++i) {
+        const DrawItem2D& item = items[i];
         uint32_t base = static_cast<uint32_t>(frame_.vertices.size());
         for (int i = 0; i < 4; ++i) frame_.vertices.push_back({Vec3{item.corners[i], 0}, item.uv[i], item.color});
         BatchDraw* last = frame_.overlay.empty() ? nullptr : &frame_.overlay.back();

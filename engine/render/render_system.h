@@ -4,6 +4,7 @@
 // builds the frame's draw lists and hands them to the installed back end. Without a
 // back end (headless) the same lists are built and nothing is drawn.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/art/glyph_atlas.h"
@@ -77,6 +78,7 @@ private:
     void buildPass(World& world, Camera& camera);
     void buildOverlay(World& world);
     void gatherLights();
+    bool opaque(const TexturePtr& texture);
 
     RenderFrame frame_;
     std::unique_ptr<RenderBackend> backend_;
@@ -87,6 +89,12 @@ private:
     GlyphAtlas atlas_;
     std::vector<TexturePtr> atlasPages_;
     std::vector<uint64_t> atlasRevisions_;
+    struct Opacity {
+        std::weak_ptr<Texture> owner;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<const Texture*, Opacity> opacity_;
     bool drawOnlyChanges_ = false;
     bool redraw_ = true;
     bool hidden_ = false;

@@ -205,7 +205,8 @@ void GlRenderer::drawFrame(const RenderFrame& frame) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (const CameraPass& pass : frame.passes) drawPass(frame, pass);
+    if (!frame.overlayCoversScreen)
+        for (const CameraPass& pass : frame.passes) drawPass(frame, pass);
     drawOverlay(frame);
     main_.resolve();
     haveFrame_ = true;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/render/draw_list_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/sprite_renderer.h"
@@ -99,6 +100,58 @@ TEST(Redraw, WithoutTheSettingEveryFrameIsDrawn) {
     s.rs().setDrawOnlyChanges(false);
     for (int i = 0; i < 5; ++i) s.rw.frame();
     EXPECT_EQ(s.drawn, 5);
+}
+
+// Puts two quads on the overlay each frame: a small one, then `cover` over everything.
+class OverlayQuads : public Component {
+public:
+    DrawItem2D cover;
+    void update() override {
+        DrawList2D& list = world().system<DrawList2D>();
+        list.quad({10, 10, 20, 20}, Color::white());
+        list.add(cover);
+    }
+};
+
+TEST(Redraw, WhatLiesUnderAnOpaqueFullScreenPictureIsNotDrawn) {
+    auto opaqueTexture = std::make_shared<Texture>(Image(4, 4, Color(0.2f, 0.3f, 0.4f, 1)));
+    auto seeThrough = std::make_shared<Texture>(Image(4, 4, Color(0.2f, 0.3f, 0.4f, 0.5f)));
+    struct Case {
+        const char* what;
+        Rect rect;
+        Color color;
+        TexturePtr texture;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"an opaque picture over the screen", {0, 0, 540, 960}, Color::white(), opaqueTexture, true},
+        {"a plain colour past the edges", {-5, -5, 560, 980}, Color(1, 0, 0), nullptr, true},
+        {"a translucent picture", {0, 0, 540, 960}, Color::white(), seeThrough, false},
+        {"a faded tint", {0, 0, 540, 960}, Color(1, 1, 1, 0.9f), opaqueTexture, false},
+        {"a picture short of the top", {0, 0, 540, 900}, Color::white(), opaqueTexture, false},
+    };
+    for (const Case& c : cases) {
+        StillScene s;
+        auto* quads = s.rw.world.createObject("Overlay")->addComponent<OverlayQuads>();
+        quads->cover.corners[0] = {c.rect.x, c.rect.y};
+        quads->cover.corners[1] = {c.rect.xMax(), c.rect.y};
+        quads->cover.corners[2] = {c.rect.xMax(), c.rect.yMax()};
+        quads->cover.corners[3] = {c.rect.x, c.rect.yMax()};
+        quads->cover.color = c.color;
+        quads->cover.texture = c.texture;
+        s.rw.frame();
+        const RenderFrame& f = s.rw.lastFrame();
+        EXPECT_EQ(f.overlayCoversScreen, c.covers) << c.what;
+        uint32_t quadsDrawn = 0;
+        for (const BatchDraw& b : f.overlay) quadsDrawn += b.indexCount / 6;
+        EXPECT_EQ(quadsDrawn, c.covers ? 1u : 2u) << c.what;
+        // Under a cover the scene may move without a redraw.
+        s.rw.frame();
+        int before = s.drawn;
+        s.mesh->transform().setPosition({0, 2, 0});
+        s.rw.frame();
+        EXPECT_EQ(s.drawn - before, c.covers ? 0 : 1) << c.what;
+    }
 }
 
 }  // namespace
