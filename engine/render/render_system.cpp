@@ -192,9 +192,18 @@ void RenderSystem::buildFrame(World& world) {
     gatherLights();
     for (Renderer* r : renderers_) r->visible_ = false;
 
-    std::vector<Camera*> cams = Camera::allCameras(world);
-    // Cameras drawing into targets go first, so screen cameras can show their pictures.
-    std::stable_partition(cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+    // Cameras by depth, those drawing into targets first so that screen cameras can show
+    // their pictures; an in-place insertion sort keeps equal ones in order without allocating.
+    std::vector<Camera*>& cams = frameCameras_;
+    cams.clear();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    auto before = [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        return ta != tb ? ta : a->depth < b->depth;
+    };
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
     for (Camera* c : cams) buildPass(world, *c);
     buildOverlay(world);
 }

@@ -83,6 +83,7 @@ private:
     RenderFrame frame_;
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> frameCameras_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
