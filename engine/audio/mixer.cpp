@@ -264,6 +264,14 @@ void Mixer::render(float* out, int frames) {
     }
 }
 
+void Mixer::advance(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.state == State::Playing || v.state == State::FadingOut) mixVoice(v, nullptr, frames);
+}
+
+// With no block, the voice only moves on: position, gain ramps and endings step exactly
+// as they do when heard, so playback state is the same either way.
 void Mixer::mixVoice(Voice& v, float* block, int n) {
     const AudioClip& clip = *v.clip;
     const bool fading = v.state == State::FadingOut;
@@ -284,15 +292,17 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
     const bool stereo = clip.channels == 2;
 
     for (int i = 0; i < n; ++i) {
-        const double p = v.position * scale;
-        const long index = static_cast<long>(p);
-        const float t = static_cast<float>(p - static_cast<double>(index));
-        const float left = src.read(index, t, 0);
-        const float right = stereo ? src.read(index, t, 1) : left;
         v.gainLeft = approach(v.gainLeft, targetLeft);
         v.gainRight = approach(v.gainRight, targetRight);
-        block[2 * i] += left * v.gainLeft;
-        block[2 * i + 1] += right * v.gainRight;
+        if (block) {
+            const double p = v.position * scale;
+            const long index = static_cast<long>(p);
+            const float t = static_cast<float>(p - static_cast<double>(index));
+            const float left = src.read(index, t, 0);
+            const float right = stereo ? src.read(index, t, 1) : left;
+            block[2 * i] += left * v.gainLeft;
+            block[2 * i + 1] += right * v.gainRight;
+        }
 
         if (fading && v.gainLeft == 0.0f && v.gainRight == 0.0f) {
             v.state = State::Free;
