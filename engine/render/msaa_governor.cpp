@@ -6,8 +6,9 @@ namespace engine {
 
 void MsaaGovernor::frameDrawn(double now, double work, double budget) {
     if (fixed_ >= 0 || budget <= 0) return;
-    // A pause in drawing (a still scene) starts a fresh second.
-    if (windowStart_ < 0 || now - lastFrame_ > 0.5) {
+    // A pause in drawing (a still scene) starts a fresh second; a frame that is merely
+    // slow is not a pause: it began right after the last one ended.
+    if (windowStart_ < 0 || now - work - lastFrame_ > 0.5) {
         windowStart_ = now;
         workSum_ = budgetSum_ = 0;
         frames_ = 0;
@@ -16,7 +17,7 @@ void MsaaGovernor::frameDrawn(double now, double work, double budget) {
     workSum_ += work;
     budgetSum_ += budget;
     ++frames_;
-    if (now - windowStart_ < 1.0 || frames_ < 10) return;
+    if (now - windowStart_ < 1.0 || frames_ < 3) return;
 
     double load = workSum_ / budgetSum_;
     const int top = static_cast<int>(kLevels.size()) - 1;

@@ -61,6 +61,17 @@ TEST(Msaa, SlowFramesStepDownOneLevelASecondAndRoomyOnesStepBackUp) {
     EXPECT_EQ(g.samples(), 2);
 }
 
+TEST(Msaa, VerySlowFramesStepDownToo) {
+    MsaaGovernor g;
+    double t = 0;
+    const double budget = 1.0 / 60.0;
+    for (int i = 0; i < 12; ++i) {
+        t += 0.4;  // each frame takes 24 budgets
+        g.frameDrawn(t, 0.4, budget);
+    }
+    EXPECT_EQ(g.samples(), 0);
+}
+
 TEST(Msaa, MiddlingFramesKeepTheLevelAndPausesDoNotCount) {
     MsaaGovernor g;
     double t = drawFor(g, 0, 3, 0.7);
