@@ -26,6 +26,7 @@ void AudioSystem::detachDevice() { device_ = false; }
 
 void AudioSystem::renderDevice(float* out, int frames) {
     mixer_.render(out, frames);
+    if (deviceListener_) deviceListener_(out, frames);
     if (!deviceCapture_.load(std::memory_order_acquire) || frames <= 0) return;
     std::lock_guard<std::mutex> lock(captureMutex_);
     const size_t count = static_cast<size_t>(frames) * Mixer::kChannels;
@@ -78,9 +79,13 @@ void AudioSystem::advance(double seconds) {
         const double owed = std::max(0.0, seconds) * Mixer::kSampleRate + carry_;
         const int frames = static_cast<int>(std::floor(owed));
         carry_ = owed - frames;
-        scratch_.resize(static_cast<size_t>(frames) * Mixer::kChannels);
-        mixer_.render(scratch_.data(), frames);
-        writeCapture(scratch_.data(), scratch_.size());
+        if (capture_.isOpen()) {
+            scratch_.resize(static_cast<size_t>(frames) * Mixer::kChannels);
+            mixer_.render(scratch_.data(), frames);
+            writeCapture(scratch_.data(), scratch_.size());
+        } else {
+            mixer_.advance(frames);  // nobody listens: only the playback state moves
+        }
     } else if (capture_.isOpen()) {
         {
             std::lock_guard<std::mutex> lock(captureMutex_);

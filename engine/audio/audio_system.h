@@ -8,6 +8,7 @@
 // With a device: the platform calls attachDevice() once its device is open and
 // renderDevice() from the device callback; it calls detachDevice() before closing it.
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     bool hasDevice() const { return device_; }
     // The device callback: fills frames of 48 kHz interleaved stereo float. Any thread.
     void renderDevice(float* interleavedStereo, int frames);
+    // Sees every block handed to the device, on the device's thread, right after it is
+    // mixed (latency rigs). Set it before the device opens.
+    using DeviceListener = std::function<void(const float* interleavedStereo, int frames)>;
+    void setDeviceListener(DeviceListener listener) { deviceListener_ = std::move(listener); }
 
     // Writes everything rendered from now on to a WAV file (48 kHz stereo) until
     // stopCapture(); false if the file cannot be created.
@@ -60,6 +65,7 @@ private:
     Mixer mixer_;
     std::vector<AudioSource*> sources_;
     std::atomic<bool> device_{false};
+    DeviceListener deviceListener_;
     double carry_ = 0;  // frames owed to the null device
     std::vector<float> scratch_;
     WavWriter capture_;

@@ -293,6 +293,14 @@ void Mixer::render(float* out, int frames) {
     }
 }
 
+void Mixer::advance(int frames) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (Voice& v : voices_)
+        if (v.state == State::Playing || v.state == State::FadingOut) mixVoice(v, nullptr, frames);
+}
+
+// With no block, the voice only moves on: position, gain ramps and endings step exactly
+// as they do when heard, so playback state is the same either way.
 void Mixer::mixVoice(Voice& v, float* block, int n) {
     const AudioClip& clip = *v.clip;
     const bool fading = v.state == State::FadingOut;
@@ -314,11 +322,6 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
     const double edge = kEdgeSeconds * clip.sampleRate;
 
     for (int i = 0; i < n; ++i) {
-        const double p = v.position * scale;
-        const long index = static_cast<long>(p);
-        const float t = static_cast<float>(p - static_cast<double>(index));
-        const float left = src.read(index, t, 0);
-        const float right = stereo ? src.read(index, t, 1) : left;
         v.gainLeft = approach(v.gainLeft, targetLeft, v.ramp);
         v.gainRight = approach(v.gainRight, targetRight, v.ramp);
         float envelope = 1.0f;
@@ -328,8 +331,15 @@ void Mixer::mixVoice(Voice& v, float* block, int n) {
         }
         if (v.fadeOut && !v.loop && frames - v.position < edge)
             envelope = std::min(envelope, static_cast<float>((frames - v.position) / edge));
-        block[2 * i] += left * v.gainLeft * envelope;
-        block[2 * i + 1] += right * v.gainRight * envelope;
+        if (block) {
+            const double p = v.position * scale;
+            const long index = static_cast<long>(p);
+            const float t = static_cast<float>(p - static_cast<double>(index));
+            const float left = src.read(index, t, 0);
+            const float right = stereo ? src.read(index, t, 1) : left;
+            block[2 * i] += left * v.gainLeft * envelope;
+            block[2 * i + 1] += right * v.gainRight * envelope;
+        }
 
         if (fading && v.gainLeft == 0.0f && v.gainRight == 0.0f) {
             v.state = State::Free;

@@ -68,6 +68,9 @@ public:
     // Fills frames of interleaved stereo, overwriting the buffer. Safe to call from the
     // device callback while the main thread controls voices.
     void render(float* interleavedStereo, int frames);
+    // Moves every voice on by `frames` as render() would, without making the sound
+    // (headless runs that nobody hears).
+    void advance(int frames);
 
     // Drops the mixer's references to clips of ended voices. Call it from the control thread,
     // so that a clip's memory is never freed on the audio thread.

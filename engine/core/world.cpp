@@ -279,10 +279,15 @@ template <class F>
 void World::forEachSystem(F&& f) {
     // A hook may create the first system of a kind (a click starting the first tween), so
     // walk a copy: the new system joins from the next hook on.
-    std::vector<System*> snapshot;
-    snapshot.reserve(systems_.size());
+    // The walk reuses one list; a hook that walks again (never in a normal frame) gets its own.
+    std::vector<System*> local;
+    std::vector<System*>& snapshot = walkingSystems_ ? local : systemSnapshot_;
+    bool outer = !walkingSystems_;
+    walkingSystems_ = true;
+    snapshot.clear();
     for (auto& s : systems_) snapshot.push_back(s.get());
     for (System* s : snapshot) f(*s);
+    if (outer) walkingSystems_ = false;
 }
 
 void World::runFrameBody() {

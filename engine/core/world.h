@@ -130,6 +130,8 @@ private:
     std::optional<int> pendingLoad_;
     std::vector<std::unique_ptr<System>> systems_;
     std::map<std::type_index, System*> systemByType_;
+    std::vector<System*> systemSnapshot_;
+    bool walkingSystems_ = false;
     Scheduler scheduler_;
     int buildDepth_ = 0;
     bool quitRequested_ = false;

@@ -76,6 +76,9 @@ struct RenderFrame {
     std::vector<MeshDraw> meshes;
     std::vector<BatchDraw> batches;
     std::vector<BatchDraw> overlay;  // drawn last, over every camera, in window pixels
+    // The overlay begins with an opaque picture over the whole screen (a splash): the
+    // cameras' passes are hidden under it and need not be drawn.
+    bool overlayCoversScreen = false;
     std::vector<BatchVertex> vertices;
     std::vector<uint32_t> indices;
 
@@ -88,6 +91,7 @@ inline void RenderFrame::clear() {
     meshes.clear();
     batches.clear();
     overlay.clear();
+    overlayCoversScreen = false;
     vertices.clear();
     indices.clear();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_collector.h"
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/frame_signature.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
@@ -62,6 +63,15 @@ bool intersects(const Plane planes[6], const Bounds& b) {
     return true;
 }
 
+// An untinted, unclipped, axis-aligned quad over the whole screen.
+bool coversScreen(const DrawItem2D& item, int width, int height) {
+    if (item.color.a < 1.0f || item.clip) return false;
+    const Vec2* c = item.corners;
+    bool axisAligned = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+    return axisAligned && std::min(c[0].x, c[1].x) <= 0 && std::max(c[0].x, c[1].x) >= static_cast<float>(width) &&
+           std::min(c[0].y, c[3].y) <= 0 && std::max(c[0].y, c[3].y) >= static_cast<float>(height);
+}
+
 bool layerVisible(uint32_t mask, int layer) { return layer < 0 || layer > 31 || ((mask >> layer) & 1u) != 0; }
 
 }  // namespace
@@ -110,6 +120,17 @@ const TexturePtr& RenderSystem::atlasPage(int index) {
     return atlasPages_[i];
 }
 
+bool RenderSystem::opaque(const TexturePtr& texture) {
+    if (!texture) return true;
+    Opacity& o = opacity_[texture.get()];
+    if (o.owner.lock() == texture && o.version == texture->version()) return o.opaque;
+    o.owner = texture;
+    o.version = texture->version();
+    const auto& px = texture->image().pixels();
+    o.opaque = !px.empty() && std::all_of(px.begin(), px.end(), [](Rgba8 p) { return p.a == 255; });
+    return o.opaque;
+}
+
 void RenderSystem::lateFrame() {
     // Indexing: a finished system may destroy its object, which only takes effect later.
     for (size_t i = 0; i < particles_.size(); ++i) {
@@ -122,7 +143,18 @@ void RenderSystem::render() {
     World* world = World::current();
     if (!world) return;
     buildFrame(*world);
-    if (backend_) backend_->drawFrame(frame_);
+    drewLast_ = false;
+    if (!backend_ || hidden_) return;
+    if (drawOnlyChanges_) {
+        uint64_t signature = frameSignature(frame_);
+        bool same = signature == lastSignature_ && !redraw_ && !frameIsAnimated(frame_);
+        lastSignature_ = signature;
+        if (same) return;
+    }
+    redraw_ = false;
+    backend_->drawFrame(frame_);
+    drewLast_ = true;
+    ++framesDrawn_;
 }
 
 void RenderSystem::gatherLights() {
@@ -160,9 +192,18 @@ void RenderSystem::buildFrame(World& world) {
     gatherLights();
     for (Renderer* r : renderers_) r->visible_ = false;
 
-    std::vector<Camera*> cams = Camera::allCameras(world);
-    // Cameras drawing into targets go first, so screen cameras can show their pictures.
-    std::stable_partition(cams.begin(), cams.end(), [](const Camera* c) { return c->targetTexture != nullptr; });
+    // Cameras by depth, those drawing into targets first so that screen cameras can show
+    // their pictures; an in-place insertion sort keeps equal ones in order without allocating.
+    std::vector<Camera*>& cams = frameCameras_;
+    cams.clear();
+    for (Camera* c : cameras_)
+        if (c->isActiveAndEnabled()) cams.push_back(c);
+    auto before = [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        return ta != tb ? ta : a->depth < b->depth;
+    };
+    for (size_t i = 1; i < cams.size(); ++i)
+        for (size_t j = i; j > 0 && before(cams[j], cams[j - 1]); --j) std::swap(cams[j], cams[j - 1]);
     for (Camera* c : cams) buildPass(world, *c);
     buildOverlay(world);
 }
@@ -215,7 +256,17 @@ void RenderSystem::buildPass(World&, Camera& camera) {
 void RenderSystem::buildOverlay(World& world) {
     DrawList2D* list = world.findSystem<DrawList2D>();
     if (!list) return;
-    for (const DrawItem2D& item : list->items()) {
+    const std::vector<DrawItem2D>& items = list->items();
+    // Whatever lies under the last opaque full-screen picture cannot be seen.
+    size_t first = 0;
+    for (size_t i = items.size(); i-- > 0;)
+        if (coversScreen(items[i], frame_.width, frame_.height) && opaque(items[i].texture)) {
+            first = i;
+            frame_.overlayCoversScreen = true;
+            break;
+        }
+    for (size_t i = first; i < items.size(); ++i) {
+        const DrawItem2D& item = items[i];
         uint32_t base = static_cast<uint32_t>(frame_.vertices.size());
         for (int i = 0; i < 4; ++i) frame_.vertices.push_back({Vec3{item.corners[i], 0}, item.uv[i], item.color});
         BatchDraw* last = frame_.overlay.empty() ? nullptr : &frame_.overlay.back();

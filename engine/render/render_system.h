@@ -4,6 +4,7 @@
 // builds the frame's draw lists and hands them to the installed back end. Without a
 // back end (headless) the same lists are built and nothing is drawn.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/art/glyph_atlas.h"
@@ -31,8 +32,25 @@ public:
 
     RenderSettings settings;
 
-    void setBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    void setBackend(std::unique_ptr<RenderBackend> backend) {
+        backend_ = std::move(backend);
+        redraw_ = true;
+    }
     RenderBackend* backend() const { return backend_.get(); }
+
+    // A window keeps its last picture: with this on, a frame whose signature matches the
+    // last one drawn is not drawn again (the back end keeps showing the old one).
+    void setDrawOnlyChanges(bool on) { drawOnlyChanges_ = on; }
+    // The next frame is drawn whatever its signature (the picture was lost or resized).
+    void requestRedraw() { redraw_ = true; }
+    // A hidden or minimised window draws nothing.
+    void setHidden(bool hidden) {
+        if (hidden_ && !hidden) redraw_ = true;
+        hidden_ = hidden;
+    }
+    // Whether the last render() handed a frame to the back end.
+    bool drewLastFrame() const { return drewLast_; }
+    uint64_t framesDrawn() const { return framesDrawn_; }
     // The frame prepared by the last render().
     const RenderFrame& lastFrame() const { return frame_; }
 
@@ -60,16 +78,30 @@ private:
     void buildPass(World& world, Camera& camera);
     void buildOverlay(World& world);
     void gatherLights();
+    bool opaque(const TexturePtr& texture);
 
     RenderFrame frame_;
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> frameCameras_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
     GlyphAtlas atlas_;
     std::vector<TexturePtr> atlasPages_;
     std::vector<uint64_t> atlasRevisions_;
+    struct Opacity {
+        std::weak_ptr<Texture> owner;
+        uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<const Texture*, Opacity> opacity_;
+    bool drawOnlyChanges_ = false;
+    bool redraw_ = true;
+    bool hidden_ = false;
+    bool drewLast_ = false;
+    uint64_t lastSignature_ = 0;
+    uint64_t framesDrawn_ = 0;
 };
 
 }  // namespace engine

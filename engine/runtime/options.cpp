@@ -31,7 +31,7 @@ bool parseFloat(const std::string& s, float& out) {
 std::string usageText() {
     return "usage: calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]\n"
            "               [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]\n"
-           "               [--size WxH] [--audio-out FILE.wav] [--version] [--help]\n"
+           "               [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--version] [--help]\n"
            "\n"
            "  --scene N|NAME     first scene, by build number or name (default 0, the hub)\n"
            "  --headless         no window and no sound device; same rules and physics\n"
@@ -44,6 +44,7 @@ std::string usageText() {
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --size WxH         window size (default 540x960)\n"
            "  --audio-out FILE   capture the sound mix as a WAV file\n"
+           "  --msaa 0|2|4       samples per pixel (default: lowered and raised to keep the frame rate)\n"
            "\n"
            "Keys: F11 or Alt+Enter fullscreen, Escape is the back key, hold Ctrl to pin a\n"
            "second finger for pinches, arrow keys tilt the device.\n";
@@ -111,6 +112,14 @@ ParseResult parseCommandLine(int argc, const char* const* argv, RunOptions& o, s
             if (!value(o.screenshotFile)) return ParseResult::Error;
         } else if (a == "--audio-out") {
             if (!value(o.audioOut)) return ParseResult::Error;
+        } else if (a == "--msaa") {
+            int64_t n;
+            if (!value(v)) return ParseResult::Error;
+            if (!parseInt(v, n) || (n != 0 && n != 2 && n != 4)) {
+                message = "calmbox: --msaa needs 0, 2 or 4, got '" + v + "'";
+                return ParseResult::Error;
+            }
+            o.msaa = static_cast<int>(n);
         } else if (a == "--size") {
             if (!value(v)) return ParseResult::Error;
             size_t x = v.find('x');

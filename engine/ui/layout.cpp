@@ -76,16 +76,28 @@ void setChildPositionAlongAxis(RectTransform& child, Axis axis, float pos) {
     setChildAlongAxis(child, axis, pos, currentSize(child, axis));
 }
 
-std::vector<RectTransform*> LayoutGroup::layoutChildren() const {
-    std::vector<RectTransform*> out;
-    for (const auto& ch : gameObject()->children()) {
-        if (ch->isDestroyed() || !ch->activeInHierarchy()) continue;
-        RectTransform* r = ch->getComponent<RectTransform>();
-        if (!r) continue;
-        if (const LayoutElement* e = layoutElementOf(*ch); e && e->ignoreLayout) continue;
-        out.push_back(r);
-    }
-    return out;
+namespace {
+RectTransform* layoutChild(const GameObject& ch) {
+    if (ch.isDestroyed() || !ch.activeInHierarchy()) return nullptr;
+    RectTransform* r = ch.getComponent<RectTransform>();
+    if (!r) return nullptr;
+    if (const LayoutElement* e = layoutElementOf(ch); e && e->ignoreLayout) return nullptr;
+    return r;
+}
+}  // namespace
+
+const std::vector<RectTransform*>& LayoutGroup::layoutChildren() const {
+    children_.clear();
+    for (const auto& ch : gameObject()->children())
+        if (RectTransform* r = layoutChild(*ch)) children_.push_back(r);
+    return children_;
+}
+
+int LayoutGroup::layoutChildCount() const {
+    int n = 0;
+    for (const auto& ch : gameObject()->children())
+        if (layoutChild(*ch)) ++n;
+    return n;
 }
 
 Vec2 LayoutGroup::ownSize() const {
@@ -103,7 +115,7 @@ float LayoutGroup::startOffset(Axis axis, float required) const {
 // ---- grid ----
 
 void GridLayoutGroup::cellCounts(int& cols, int& rowCount) const {
-    int n = static_cast<int>(layoutChildren().size());
+    int n = layoutChildCount();
     Vec2 size = ownSize();
     int countX = 1, countY = 1;
     if (constraint == Constraint::FixedColumnCount) {
@@ -151,7 +163,7 @@ int GridLayoutGroup::rows() const {
 float GridLayoutGroup::minSize(Axis axis) const { return preferredSize(axis); }
 
 float GridLayoutGroup::preferredSize(Axis axis) const {
-    int n = static_cast<int>(layoutChildren().size());
+    int n = layoutChildCount();
     int count = 0;
     if (axis == Axis::Horizontal) {
         if (constraint == Constraint::FixedColumnCount)
@@ -174,7 +186,7 @@ float GridLayoutGroup::preferredSize(Axis axis) const {
 }
 
 void GridLayoutGroup::arrange(Axis axis) {
-    std::vector<RectTransform*> children = layoutChildren();
+    const std::vector<RectTransform*>& children = layoutChildren();
     if (children.empty()) return;
     int cols = 1, rowCount = 1;
     cellCounts(cols, rowCount);
@@ -217,24 +229,28 @@ LinearLayoutGroup::ChildSizes LinearLayoutGroup::childSizes(const RectTransform&
 }
 
 float LinearLayoutGroup::total(Axis axis, bool preferred) const {
-    std::vector<RectTransform*> children = layoutChildren();
+    // Walks the children itself: arrange() holds the shared list while it calls this.
     float sum = 0, widest = 0;
-    for (RectTransform* c : children) {
+    int n = 0;
+    for (const auto& ch : gameObject()->children()) {
+        RectTransform* c = layoutChild(*ch);
+        if (!c) continue;
         ChildSizes s = childSizes(*c, axis);
         float v = preferred ? s.preferred : s.min;
         sum += v;
         widest = std::max(widest, v);
+        ++n;
     }
     float pad = paddingOf(padding, axis);
     if (axis != main_) return pad + widest;
-    return pad + sum + (children.empty() ? 0.0f : spacing * static_cast<float>(children.size() - 1));
+    return pad + sum + (n == 0 ? 0.0f : spacing * static_cast<float>(n - 1));
 }
 
 float LinearLayoutGroup::minSize(Axis axis) const { return total(axis, false); }
 float LinearLayoutGroup::preferredSize(Axis axis) const { return total(axis, true); }
 
 void LinearLayoutGroup::arrange(Axis axis) {
-    std::vector<RectTransform*> children = layoutChildren();
+    const std::vector<RectTransform*>& children = layoutChildren();
     if (children.empty()) return;
     bool control = axis == Axis::Horizontal ? childControlWidth : childControlHeight;
     float alignment = axis == Axis::Horizontal ? horizontalFraction(childAlignment) : verticalFraction(childAlignment);

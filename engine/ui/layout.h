@@ -40,11 +40,16 @@ public:
     virtual void arrange(Axis axis) = 0;
 
 protected:
-    // Active children with a rectangle, not ignoring layout, in sibling order.
-    std::vector<RectTransform*> layoutChildren() const;
+    // Active children with a rectangle, not ignoring layout, in sibling order. The list
+    // is kept between calls (no allocation once it has grown); the count needs no list.
+    const std::vector<RectTransform*>& layoutChildren() const;
+    int layoutChildCount() const;
     // Where a block of `required` size starts along `axis`, aligned inside the padding.
     float startOffset(Axis axis, float required) const;
     Vec2 ownSize() const;
+
+private:
+    mutable std::vector<RectTransform*> children_;
 };
 
 // What an object asks of the layout along an axis.

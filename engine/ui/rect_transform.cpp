@@ -1,6 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
-#include <vector>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +11,15 @@
 namespace engine {
 
 namespace {
+
+// The layout asks for placements many times a frame: the lookups on its path compare
+// exact types (neither class has subclasses) instead of trying a cast on every component.
+template <class T>
+T* exactComponent(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (typeid(*c) == typeid(T) && !c->isDestroyed()) return static_cast<T*>(c.get());
+    return nullptr;
+}
 
 
 UIPlacement screenPlacement(const World& world) {
@@ -101,7 +110,7 @@ UIPlacement RectTransform::placeIn(const UIPlacement& parent) const {
 Canvas* RectTransform::rootCanvas() const {
     Canvas* root = nullptr;
     for (GameObject* o = gameObject(); o; o = o->parent())
-        if (Canvas* c = o->getComponent<Canvas>(); c && c->enabled()) root = c;
+        if (Canvas* c = exactComponent<Canvas>(*o); c && c->enabled()) root = c;
     return root;
 }
 
@@ -111,16 +120,23 @@ RectTransform* RectTransform::parentRect() const {
     return nullptr;
 }
 
+namespace {
+
+// `base` carried down from just below `top` to `o`, through every rectangle on the way.
+UIPlacement placedBelow(const GameObject* o, const GameObject* top, const UIPlacement& base) {
+    if (!o || o == top) return base;
+    UIPlacement p = placedBelow(o->parent(), top, base);
+    if (const RectTransform* r = exactComponent<RectTransform>(*o)) p = r->placeIn(p);
+    return p;
+}
+
+}  // namespace
+
 UIPlacement RectTransform::placement() const {
-    // The chain from the root canvas down to this object.
-    std::vector<const GameObject*> chain;
     Canvas* root = rootCanvas();
     const GameObject* top = root ? root->gameObject() : nullptr;
-    for (const GameObject* o = gameObject(); o && o != top; o = o->parent()) chain.push_back(o);
-    UIPlacement p = root ? root->placement() : screenPlacement(gameObject()->world());
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        if (const RectTransform* r = (*it)->getComponent<RectTransform>()) p = r->placeIn(p);
-    return p;
+    UIPlacement base = root ? root->placement() : screenPlacement(gameObject()->world());
+    return placedBelow(gameObject(), top, base);
 }
 
 Rect RectTransform::rect() const {

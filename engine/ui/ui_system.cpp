@@ -109,12 +109,25 @@ void UISystem::removeCanvas(Canvas* canvas) {
                     canvases_.end());
 }
 
-std::vector<Canvas*> UISystem::canvasesInOrder() const {
-    std::vector<Canvas*> out;
+void UISystem::collectCanvases(std::vector<Canvas*>& out) const {
+    out.clear();
     for (const auto& r : canvases_)
         if (Canvas* c = r.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, in place, and there are only a few canvases.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
+}
+
+std::vector<Canvas*> UISystem::canvasesInOrder() const {
+    std::vector<Canvas*> out;
+    collectCanvases(out);
     return out;
+}
+
+// The frame's own passes reuse one list, so a steady frame allocates nothing here.
+const std::vector<Canvas*>& UISystem::orderedCanvases() const {
+    collectCanvases(ordered_);
+    return ordered_;
 }
 
 // ---- walking ----
@@ -183,7 +196,7 @@ void UISystem::layoutCanvas(Canvas& canvas) {
 }
 
 void UISystem::layoutNow() {
-    for (Canvas* c : canvasesInOrder()) layoutCanvas(*c);
+    for (Canvas* c : orderedCanvases()) layoutCanvas(*c);
 }
 
 // ---- touches ----
@@ -404,7 +417,7 @@ void UISystem::render() {
     DrawList2D* list = world_ ? world_->findSystem<DrawList2D>() : nullptr;
     if (!list) return;
     UIDrawContext ctx{*list, glyphs_};
-    for (Canvas* c : canvasesInOrder())
+    for (Canvas* c : orderedCanvases())
         walk(*c, [&](const UINode& n) {
             if (n.alpha <= 0 || hasHiddenMaskGraphic(*n.parts)) return;
             for (Graphic* g : n.parts->graphics)

@@ -63,6 +63,8 @@ public:
     void removeCanvas(Canvas* canvas);
 
 private:
+    void collectCanvases(std::vector<Canvas*>& out) const;
+    const std::vector<Canvas*>& orderedCanvases() const;
     struct Finger {
         int id = 0;
         Vec2 position, pressPosition, delta;
@@ -84,6 +86,7 @@ private:
 
     World* world_;
     std::vector<Ref<Canvas>> canvases_;
+    mutable std::vector<Canvas*> ordered_;
     std::vector<Finger> fingers_;
     GlyphCache glyphs_;
 };

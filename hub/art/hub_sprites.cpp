@@ -6,6 +6,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/sprite_art.h"
+#include "engine/services/art_cache.h"
 #include "hub/art/app_logo.h"
 
 namespace {
@@ -29,12 +30,15 @@ engine::SpritePtr slicedSprite(const engine::SpriteArt& art, const std::string& 
 engine::SpritePtr hubIconSprite(HubIcon icon) {
     static std::map<HubIcon, engine::SpritePtr> cache;
     engine::SpritePtr& s = cache[icon];
-    if (!s) s = spriteOf(paintHubIcon(icon, kIconPixels), "hub icon " + std::to_string(static_cast<int>(icon)));
+    if (!s) {
+        std::string id = std::to_string(static_cast<int>(icon));
+        s = spriteOf(engine::cachedArt("hub-icon-" + id, [&] { return paintHubIcon(icon, kIconPixels); }), "hub icon " + id);
+    }
     return s;
 }
 
 engine::SpritePtr appLogoSprite() {
-    static engine::SpritePtr s = spriteOf(paintAppLogo(512), "app logo");
+    static engine::SpritePtr s = spriteOf(engine::cachedArt("app-logo", [] { return paintAppLogo(512); }), "app logo");
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/art/shape.h"
 #include "engine/art/sprite_art.h"
 #include "engine/art/text_render.h"
+#include "engine/services/art_cache.h"
 #include "hub/kit/icons.h"
 
 using namespace engine;
@@ -59,14 +60,18 @@ SpritePtr tileFaceSprite(int colorIndex) {
     static std::map<int, SpritePtr> cache;
     int key = ((colorIndex % 7) + 7) % 7;
     auto& s = cache[key];
-    if (!s) s = spriteOf(glossyTile(264, 210, palette::pastel(key), 34).image, "tile");
+    if (!s)
+        s = spriteOf(cachedArt("tile-" + std::to_string(key), [&] { return glossyTile(264, 210, palette::pastel(key), 34).image; }),
+                     "tile");
     return s;
 }
 
 SpritePtr tileIconSprite(const SceneInfo& row) {
     static std::map<int, SpritePtr> cache;
     auto& s = cache[row.buildIndex];
-    if (!s) s = spriteOf(paintTileIcon(row, 192), "icon" + std::to_string(row.buildIndex));
+    if (!s)
+        s = spriteOf(cachedArt("tile-icon-" + std::to_string(row.buildIndex), [&] { return paintTileIcon(row, 192); }),
+                     "icon" + std::to_string(row.buildIndex));
     return s;
 }
 

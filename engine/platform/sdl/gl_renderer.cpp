@@ -190,7 +190,8 @@ void GlRenderer::uploadBatchGeometry(const RenderFrame& frame) {
 void GlRenderer::drawFrame(const RenderFrame& frame) {
     ++frames_;
     if (frame.width <= 0 || frame.height <= 0) return;
-    samples_ = frame.msaaSamples > 1 ? std::min(frame.msaaSamples, maxSamples_) : 0;
+    int wanted = std::min(frame.msaaSamples, sampleLimit_);
+    samples_ = wanted > 1 ? std::min(wanted, maxSamples_) : 0;
     if (!main_.ensure(frame.width, frame.height, samples_, true)) {
         samples_ = 0;
         if (!main_.ensure(frame.width, frame.height, 0, true)) return;
@@ -204,7 +205,8 @@ void GlRenderer::drawFrame(const RenderFrame& frame) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    for (const CameraPass& pass : frame.passes) drawPass(frame, pass);
+    if (!frame.overlayCoversScreen)
+        for (const CameraPass& pass : frame.passes) drawPass(frame, pass);
     drawOverlay(frame);
     main_.resolve();
     haveFrame_ = true;
@@ -324,7 +326,7 @@ void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw&
     glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glActiveTexture(GL_TEXTURE0);
     gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
-    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture));
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture, true));
     glUniform1f(mesh_.flipV, rt ? 0.0f : 1.0f);
     glUniform1i(mesh_.texture, 0);
     glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
@@ -352,7 +354,7 @@ void GlRenderer::drawBatch(const BatchDraw& b) {
     glUseProgram(batch_.id);
     glActiveTexture(GL_TEXTURE0);
     gl::Target* rt = b.renderTarget ? targetFor(b.renderTarget) : nullptr;
-    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(b.texture));
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(b.texture, false));
     glUniform1f(batch_.flipV, rt ? 1.0f : 0.0f);
     glUniform1i(batch_.texture, 0);
     setBlend(b.blend);
@@ -497,15 +499,29 @@ GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
     return &g;
 }
 
-GLuint GlRenderer::textureFor(const TexturePtr& texture) {
+// Mipmaps are built only for textures a mesh shows: surfaces in perspective shrink
+// far below their size. Sprites, text and the UI are drawn near their own size.
+GLuint GlRenderer::textureFor(const TexturePtr& texture, bool mipmaps) {
     if (!texture || texture->image().empty()) return white_;
     GpuTexture& g = textures_[texture.get()];
+    bool linear = texture->filter() == FilterMode::Linear;
     bool stale = g.owner.expired() || g.owner.lock() != texture;
-    if (!stale && g.version == texture->version()) return g.id;
-    if (!stale && updateTextureRegion(g, *texture)) return g.id;
+    if (!stale && g.version == texture->version()) {
+        if (mipmaps && linear && !g.mipmapped) {
+            glBindTexture(GL_TEXTURE_2D, g.id);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            g.mipmapped = true;
+        }
+        return g.id;
+    }
+    // A texture first wanted with mipmaps goes up whole, so that they are built.
+    if (!stale && !(mipmaps && linear && !g.mipmapped) && updateTextureRegion(g, *texture)) return g.id;
     if (!g.id) glGenTextures(1, &g.id);
     g.owner = texture;
     g.version = texture->version();
+    // A texture once shown by a mesh keeps its mipmaps when it changes.
+    g.mipmapped = linear && (mipmaps || g.mipmapped);
     const Image& img = texture->image();
     g.width = img.width();
     g.height = img.height();
@@ -513,9 +529,9 @@ GLuint GlRenderer::textureFor(const TexturePtr& texture) {
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    bool linear = texture->filter() == FilterMode::Linear;
-    if (linear) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    if (g.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    !linear ? GL_NEAREST : g.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     GLint wrap = texture->wrap() == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -533,7 +549,7 @@ bool GlRenderer::updateTextureRegion(GpuTexture& g, const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, g.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-    if (texture.filter() == FilterMode::Linear) glGenerateMipmap(GL_TEXTURE_2D);
+    if (g.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
 

@@ -34,6 +34,8 @@ public:
     // Waits until the GPU has finished (for timing).
     void finish() { glFinish(); }
     int samplesInUse() const { return main_.multisampled() ? samples_ : 1; }
+    // The most samples per pixel any frame gets, whatever the scene asks (0: none).
+    void setSampleLimit(int samples) { sampleLimit_ = samples; }
 
 private:
     struct MeshProgram {
@@ -56,6 +58,7 @@ private:
         uint64_t version = 0;
         GLuint id = 0;
         int width = 0, height = 0;  // of the last whole upload
+        bool mipmapped = false;
     };
     struct GpuTarget {
         std::weak_ptr<RenderTarget> owner;
@@ -76,7 +79,7 @@ private:
     void uploadBatchGeometry(const RenderFrame& frame);
 
     GpuMesh* meshFor(const MeshPtr& mesh);
-    GLuint textureFor(const TexturePtr& texture);
+    GLuint textureFor(const TexturePtr& texture, bool mipmaps);
     // Sends only the pixels changed since the last upload; false when the whole picture must go.
     bool updateTextureRegion(GpuTexture& g, const Texture& texture);
     gl::Target* targetFor(const RenderTargetPtr& target);
@@ -92,7 +95,7 @@ private:
     GLuint emptyVao_ = 0;
     GLuint white_ = 0;
     size_t batchVboBytes_ = 0, batchIboBytes_ = 0;
-    int samples_ = 4, maxSamples_ = 0;
+    int samples_ = 4, maxSamples_ = 0, sampleLimit_ = 16;
     gl::Target main_;
     gl::Target pingPong_[2];
     bool haveFrame_ = false;

@@ -16,6 +16,7 @@
 #include "engine/platform/sdl/gl_renderer.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_input.h"
+#include "engine/render/msaa_governor.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/options.h"
 #include "engine/services/preferences.h"
@@ -74,7 +75,9 @@ private:
     void updateSizes(World& world);
     void toggleFullscreen();
     bool turn(World& world);
-    void pace(World& world);
+    void pace(World& world, bool shown);
+    void waitForNextFrame(double due, bool shown);
+    void followFrameTime(World& world, double work);
     void shutdown();
 
     SDL_Window* window_ = nullptr;
@@ -96,6 +99,10 @@ private:
     int fastFrames_ = 0;  // presents in a row that came back suspiciously fast
     double nudgeUntil_ = 0;
     uint64_t presents_ = 0;
+    MsaaGovernor msaa_;
+    double frameStart_ = 0;
+    bool reshow_ = false;
+    bool shifted_ = false;  // the window lost its picture: show the last frame again
 };
 
 bool SdlPlatform::start(World& world, const RunOptions& options, std::string& error) {
@@ -180,7 +187,13 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
     auto renderer = std::make_unique<GlRenderer>();
     if (!renderer->init(error)) return false;
     renderer_ = renderer.get();
-    world.system<RenderSystem>().setBackend(std::move(renderer));
+    RenderSystem& rs = world.system<RenderSystem>();
+    rs.setBackend(std::move(renderer));
+    rs.setDrawOnlyChanges(true);
+    int msaa = options.msaa >= 0 ? options.msaa : prefs.getInt("graphics.msaa", MsaaGovernor::kAutomatic);
+    if (msaa != 0 && msaa != 2 && msaa != 4) msaa = MsaaGovernor::kAutomatic;
+    msaa_ = MsaaGovernor(msaa);
+    renderer_->setSampleLimit(msaa_.samples());
     world.addSystem(std::move(orientation));
     SDL_GetWindowPosition(window_, &windowX_, &windowY_);
     updateSizes(world);
@@ -194,6 +207,7 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         return false;
     }
     lastPresent_ = now();
+    frameStart_ = lastPresent_;
     return true;
 }
 
@@ -250,8 +264,16 @@ bool SdlPlatform::pollEvents(World& world, Input& input) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                     updateSizes(world);
+                    world.system<RenderSystem>().requestRedraw();
+                }
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) reshow_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    world.system<RenderSystem>().setHidden(true);
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    world.system<RenderSystem>().setHidden(false);
                 if (e.window.event == SDL_WINDOWEVENT_MOVED && !fullscreen_) {
                     windowX_ = e.window.data1;
                     windowY_ = e.window.data2;
@@ -283,36 +305,83 @@ bool SdlPlatform::pollEvents(World& world, Input& input) {
 
 void SdlPlatform::present(World& world) {
     if (!renderer_) return;
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
-    int dx = 0, dy = 0;
-    if (now() < nudgeUntil_) dx = (presents_ % 2 == 0) ? kNudgePixels : -kNudgePixels;
-    renderer_->presentTo(dw, dh, dx, dy);
-    SDL_GL_SwapWindow(window_);
-    ++presents_;
-    pace(world);
+    // An unchanged frame was not drawn: the window keeps showing the last one.
+    bool nudging = now() < nudgeUntil_;
+    // One more present after a nudge puts the picture back in place.
+    bool show = world.system<RenderSystem>().drewLastFrame() || reshow_ || nudging || shifted_;
+    if (show) {
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        int dx = 0, dy = 0;
+        if (nudging) dx = (presents_ % 2 == 0) ? kNudgePixels : -kNudgePixels;
+        renderer_->presentTo(dw, dh, dx, dy);
+        shifted_ = dx != 0;
+        // With a working swap interval the swap also waits for the display: leave it out.
+        double work = now() - frameStart_;
+        SDL_GL_SwapWindow(window_);
+        if (!vsync_) work = now() - frameStart_;
+        if (world.system<RenderSystem>().drewLastFrame()) followFrameTime(world, work);
+        ++presents_;
+        reshow_ = false;
+    }
+    pace(world, show);
 }
 
-void SdlPlatform::pace(World& world) {
+void SdlPlatform::pace(World& world, bool shown) {
     int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
     double frame = 1.0 / fps;
     double t = now();
     double took = t - lastPresent_;
     // Some drivers accept a swap interval and then do not wait: fall back to the cap.
-    if (vsync_) {
+    if (vsync_ && shown) {
         fastFrames_ = took < frame * 0.5 ? fastFrames_ + 1 : 0;
         if (fastFrames_ < 10) {
-            lastPresent_ = t;
+            lastPresent_ = frameStart_ = t;
             return;
         }
         vsync_ = false;
     }
     double due = lastPresent_ + frame;
-    double wait = due - t;
-    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0 + 0.5));
-    // Keep the cadence when on time; after a slow frame start counting afresh.
+    waitForNextFrame(due, shown);
+    // Keep the cadence when on time; after a slow frame or an early wake start counting afresh.
     double after = now();
-    lastPresent_ = after - due < frame ? due : after;
+    lastPresent_ = (after >= due && after - due < frame) ? due : after;
+    frameStart_ = after;
+}
+
+void SdlPlatform::followFrameTime(World& world, double work) {
+    int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
+    int before = msaa_.samples();
+    msaa_.frameDrawn(now(), work, 1.0 / fps);
+    if (msaa_.samples() == before) return;
+    renderer_->setSampleLimit(msaa_.samples());
+    // A raised level should also reach a picture that then stays still.
+    if (msaa_.samples() > before) world.system<RenderSystem>().requestRedraw();
+}
+
+// Waits for the next frame's time on the event queue, so that a touch is handled the
+// moment it arrives. While frames are being drawn, a stream of moves keeps to the frame
+// cadence; presses, releases, keys and window events always wake at once.
+void SdlPlatform::waitForNextFrame(double due, bool shown) {
+    for (;;) {
+        double left = due - now();
+        if (left <= 0) return;
+        int ms = std::max(1, static_cast<int>(std::ceil(left * 1000.0)));
+        bool woke = SDL_WaitEventTimeout(nullptr, ms) != 0;
+        // Waiting leaves a poll marker behind; events queued after it would only be
+        // read a frame later.
+        SDL_FlushEvent(SDL_POLLSENTINEL);
+        if (!woke) continue;
+        if (!shown) return;
+        SDL_Event pending[64];
+        int n = SDL_PeepEvents(pending, 64, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        for (int i = 0; i < n; ++i)
+            if (pending[i].type != SDL_MOUSEMOTION && pending[i].type != SDL_FINGERMOTION) return;
+        // Only moves are waiting; they are read with the next frame.
+        left = due - now();
+        if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        return;
+    }
 }
 
 bool SdlPlatform::saveScreenshot(World&, const std::string& path, std::string& error) {

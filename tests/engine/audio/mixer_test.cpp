@@ -375,5 +375,37 @@ TEST(Mixer, RenderAndControlFromTwoThreads) {
     EXPECT_EQ(mixer.voicesInUse(), 0);
 }
 
+// Headless runs that nobody hears only advance the voices; their state must move
+// exactly as when the sound is made.
+TEST(Mixer, AdvancingSilentlyKeepsThePlaybackStateOfRendering) {
+    struct Voices {
+        Mixer mixer;
+        VoiceId once, looped, high, stopped;
+        Voices() {
+            once = mixer.play(sine(440, 0.3), 0.5f);
+            looped = mixer.play(sine(220, 0.1), 0.4f, 1.0f, true);
+            high = mixer.play(sine(330, 0.5), 0.3f, 2.7f);
+            stopped = mixer.play(sine(550, 1.0), 0.5f);
+        }
+    };
+    Voices heard, silent;
+    for (int step = 0; step < 40; ++step) {
+        const int frames = 800 + 37 * step;
+        if (step == 5) {
+            heard.mixer.stop(heard.stopped);
+            silent.mixer.stop(silent.stopped);
+        }
+        render(heard.mixer, frames);
+        silent.mixer.advance(frames);
+        for (VoiceId Voices::*v : {&Voices::once, &Voices::looped, &Voices::high, &Voices::stopped}) {
+            ASSERT_EQ(heard.mixer.isPlaying(heard.*v), silent.mixer.isPlaying(silent.*v)) << "step " << step;
+            ASSERT_EQ(heard.mixer.time(heard.*v), silent.mixer.time(silent.*v)) << "step " << step;
+        }
+        ASSERT_EQ(heard.mixer.voicesInUse(), silent.mixer.voicesInUse()) << "step " << step;
+    }
+    EXPECT_FALSE(silent.mixer.isPlaying(silent.once));
+    EXPECT_TRUE(silent.mixer.isPlaying(silent.looped));
+}
+
 }  // namespace
 }  // namespace engine

@@ -200,4 +200,24 @@ TEST(SdlPlatform, AudioOutCapturesTheMix) {
     EXPECT_LT(data->frames(), 96000);
 }
 
+TEST(SdlPlatform, AStillWindowKeepsItsPictureAndATouchIsReadInTheFrameAfterItArrives) {
+    GlRun run(emptyScene);
+    ASSERT_TRUE(run.booted()) << run.error();
+    run.step(5);  // the window appearing may ask for a redraw or two
+    uint64_t drawn = run.renderSystem().framesDrawn();
+    EXPECT_GE(drawn, 1u);
+    run.step(20);
+    EXPECT_EQ(run.renderSystem().framesDrawn(), drawn) << "nothing changed, nothing drawn";
+
+    // The platform waits on the event queue between frames; what arrives then is read
+    // by the very next frame.
+    Input& in = run.runner().input();
+    mouse(SDL_MOUSEBUTTONDOWN, 50, 60);
+    run.step();
+    EXPECT_EQ(in.touchCount(), 1);
+    mouse(SDL_MOUSEBUTTONUP, 50, 60);
+    run.step(2);
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
 }  // namespace
