@@ -2,7 +2,7 @@
 // The command line every run and every check uses:
 //   calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]
 //           [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]
-//           [--size WxH] [--audio-out FILE.wav] [--version] [--help]
+//           [--size WxH] [--audio-out FILE.wav] [--verbose] [--version] [--help]
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,7 @@ struct RunOptions {
     std::string audioOut;
     int width = 540, height = 960;
     bool sizeGiven = false;
+    bool verbose = false;     // print debug lines too
 };
 
 enum class ParseResult { Run, ExitOk, Error };
