@@ -15,6 +15,7 @@ using Json = nlohmann::json;
 
 constexpr int kFirstBackoff = 60;    // save() calls (about a second of frames)
 constexpr int kLongestBackoff = 3600;
+constexpr int kMaxDepth = 256;
 
 std::string dumpValue(const Json& value) {
     // Invalid UTF-8 in a key or value is replaced rather than failing the whole save.
@@ -55,8 +56,17 @@ void Preferences::open(const std::string& path) {
 
 bool Preferences::loadText(const std::string& text) {
     values_.clear();
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
+    // Writing a value back descends it recursively: a file nested deeper than any value
+    // the app keeps is damaged, not a reason to run out of stack.
+    bool tooDeep = false;
+    Json doc = Json::parse(
+        text,
+        [&](int depth, Json::parse_event_t, Json&) {
+            if (depth > kMaxDepth) tooDeep = true;
+            return true;
+        },
+        false);
+    if (tooDeep || doc.is_discarded() || !doc.is_object()) return false;
     for (auto it = doc.begin(); it != doc.end(); ++it) values_.emplace(it.key(), std::move(it.value()));
     return true;
 }
