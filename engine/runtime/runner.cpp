@@ -39,6 +39,7 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
             error = "calmbox: cannot lock the data directory (" + lockError + ")";
             return Boot::BadInput;
     }
+    files::removeStaleTemporaries(dir);
     setDataDirectory(dir);
     if (!options_.inputFile.empty()) {
         if (!script_.load(options_.inputFile, error)) {

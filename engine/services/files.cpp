@@ -191,6 +191,17 @@ bool appendLine(const std::string& path, const std::string& line) {
     return ok;
 }
 
+void removeStaleTemporaries(const std::string& dir) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        size_t at = name.rfind(".tmp-");
+        if (at != std::string::npos && name.size() - at == 11 && e.is_regular_file(ec)) stale.push_back(e.path());
+    }
+    for (const auto& p : stale) fs::remove(p, ec);
+}
+
 bool makeDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

@@ -31,6 +31,9 @@ bool writeAtomic(const std::string& path, const std::string& content, std::strin
 // Appends one line (adding the newline) in one write; a line that does not fit whole is
 // taken back, so the file never ends in half a line.
 bool appendLine(const std::string& path, const std::string& line);
+// Removes the temporary files writeAtomic() left in `dir` when a process was killed
+// mid-write (call only while holding the directory's lock).
+void removeStaleTemporaries(const std::string& dir);
 bool makeDirectories(const std::string& path);
 bool isDirectory(const std::string& path);
 // Renames a damaged file aside as "<path>.damaged" (".damaged-2", ... if taken); returns the new name.
