@@ -22,6 +22,24 @@ std::string dumpValue(const Json& value) {
     return value.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
+// Printable ASCII without quotes or backslashes is written as it is; anything else goes
+// through the JSON library's escaping.
+bool plainText(const std::string& s) {
+    for (unsigned char c : s)
+        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\') return false;
+    return true;
+}
+
+void appendString(std::string& out, const std::string& s) {
+    if (plainText(s)) {
+        out += '"';
+        out += s;
+        out += '"';
+    } else {
+        out += dumpValue(Json(s));
+    }
+}
+
 std::string sizeText(size_t bytes) {
     if (bytes >= (size_t{1} << 20)) return std::to_string(bytes >> 20) + " MB";
     return std::to_string(bytes >> 10) + " KB";
@@ -190,20 +208,29 @@ std::vector<Preferences::Entry> Preferences::entries() const {
     std::vector<Entry> out;
     out.reserve(values_.size());
     for (const auto& [key, value] : values_) {
-        std::string text = dumpValue(Json(key));
+        std::string text;
+        appendString(text, key);
         text += ": ";
-        std::string v = dumpValue(value);
-        // Nested arrays and objects are dumped from column 0; indent them as members.
-        if (value.is_structured()) {
-            std::string indented;
-            indented.reserve(v.size() + v.size() / 8);
-            for (char c : v) {
-                indented += c;
-                if (c == '\n') indented += "  ";
+        if (value.is_number_unsigned()) {
+            text += std::to_string(value.get<unsigned long long>());
+        } else if (value.is_number_integer()) {
+            text += std::to_string(value.get<long long>());
+        } else if (value.is_string()) {
+            appendString(text, value.get_ref<const std::string&>());
+        } else {
+            std::string v = dumpValue(value);
+            // Nested arrays and objects are dumped from column 0; indent them as members.
+            if (value.is_structured()) {
+                std::string indented;
+                indented.reserve(v.size() + v.size() / 8);
+                for (char c : v) {
+                    indented += c;
+                    if (c == '\n') indented += "  ";
+                }
+                v.swap(indented);
             }
-            v.swap(indented);
+            text += v;
         }
-        text += v;
         out.push_back({&key, std::move(text)});
     }
     return out;
