@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,7 +13,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/services/analytics.h"
+#include "engine/services/app_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
@@ -79,6 +82,30 @@ TEST(Analytics, EachEventAppendsOneJsonLine) {
     EXPECT_NE(text.find("\"event\":\"Rubic\""), std::string::npos);
     EXPECT_NE(text.find("\"event\":\"Phi Dao\"", first), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+    files::removeAll(dir);
+}
+
+// settings.json that is not a regular file (a FIFO used to hang start-up) is set aside
+// with one line and the defaults are used.
+TEST(Settings, OnlyARegularFileIsRead) {
+    std::string dir = files::makeTempDirectory("calmbox-settings");
+    setDataDirectory(dir);
+    std::string path = files::join(dir, "settings.json");
+    for (int kind = 0; kind < 3; ++kind) {
+        bool made = kind == 0   ? ::mkfifo(path.c_str(), 0644) == 0
+                    : kind == 1 ? ::symlink("/dev/zero", path.c_str()) == 0
+                                : files::makeDirectories(path);
+        ASSERT_TRUE(made) << kind;
+        int lines = 0;
+        setLogSink([&](LogLevel, std::string_view) { ++lines; });
+        EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "fallback") << kind;
+        EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "fallback") << kind;
+        setLogSink(nullptr);
+        EXPECT_EQ(lines, 1) << kind;
+        files::removeAll(path + ".damaged");
+    }
+    ASSERT_TRUE(files::writeAtomic(path, R"({"storePageUrl": "https://example.org/app"})"));
+    EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "https://example.org/app");
     files::removeAll(dir);
 }
 
