@@ -62,9 +62,15 @@ void GameManager::setNextGiftTime(int64_t fileTime) {
     engine::preferences().setString(Key_LastBonusTime, FileTime::toText(fileTime));
 }
 
-TimeSpan GameManager::RemendingTimeSpanForGift() { return {NextGiftTime() - FileTime::now()}; }
+TimeSpan GameManager::RemendingTimeSpanForGift(int intervalMinutes) {
+    TimeSpan left{NextGiftTime() - FileTime::now()};
+    if (left.ticks > TimeSpan::fromMinutes(intervalMinutes).ticks) return {0};
+    return left;
+}
 
-bool GameManager::GiftAvalible() { return RemendingTimeSpanForGift().totalSeconds() <= 0; }
+bool GameManager::GiftAvalible(int intervalMinutes) {
+    return RemendingTimeSpanForGift(intervalMinutes).totalSeconds() <= 0;
+}
 
 float GameManager::ScreenHeight() {
     engine::Camera* camera = engine::Camera::main();

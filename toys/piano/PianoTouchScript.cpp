@@ -109,8 +109,10 @@ void PianoTouchScript::handleTouches() {
                     if (keyHolds(k, p) && !playedSound[static_cast<size_t>(k)]) strike(k);
                 break;
             case engine::TouchPhase::Stationary:
-                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " is stationary at position " +
-                                positionText(p));
+                // Every frame a finger rests: detail for a verbose run only.
+                if (engine::logVerbose())
+                    engine::logDebug("Touch index " + std::to_string(t.fingerId) + " is stationary at position " +
+                                     positionText(p));
                 break;
             case engine::TouchPhase::Ended:
                 engine::logInfo("Touch index " + std::to_string(t.fingerId) + " ended at position " +

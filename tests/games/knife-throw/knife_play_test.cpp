@@ -121,6 +121,17 @@ TEST_F(Play, AKnifePassingThroughAnAppleCollectsItAndSticksBehindIt) {
     EXPECT_FALSE(appleObject) << "gone three seconds later";
 }
 
+TEST_F(Play, AnAppleAtTheLargestBalanceKeepsItInsteadOfWrapping) {
+    prefs().setInt("Player's Apple", 2147483647);
+    startAt(1);
+    holdStill();
+    circle()->RandomLevels = {{1, {90}, {}}};
+    circle()->currentLevelndex = 0;
+    circle()->SpawnApple();
+    throwKnife();
+    EXPECT_EQ(prefs().getInt("Player's Apple"), 2147483647);
+}
+
 TEST_F(Play, TheLastKnifeScoresBreaksTheCircleAndTheNextStageFollows) {
     startAt(1);
     holdStill();
@@ -281,6 +292,17 @@ TEST_F(BackKey, TwoReleasesWithinThreeSecondsQuit) {
     EXPECT_FALSE(h.world().quitRequested());
     EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
     h.wait(2.9f - 2.0f / 64);
+    release();
+    EXPECT_TRUE(h.world().quitRequested());
+}
+
+// The first release always asks, even in the first 3 s of the app.
+TEST_F(BackKey, TheFirstReleaseShowsTheBannerEvenRightAfterLaunch) {
+    startAt(1);
+    release();
+    EXPECT_FALSE(h.world().quitRequested());
+    EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
+    h.wait(1.0f);
     release();
     EXPECT_TRUE(h.world().quitRequested());
 }
