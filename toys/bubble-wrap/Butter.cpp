@@ -26,6 +26,11 @@ void Butter::OnHit() {
     controller->setNumberAll(controller->NumberAll() + 1);
 }
 
+bool Butter::soundOn() {
+    MainCanvas* overlay = MainCanvas::Instance();
+    return overlay && overlay->isSound;
+}
+
 void Butter::OnReset() {
     if (!_butterData._spriteRenderer) {
         if (auto* own = getComponent<engine::SpriteRenderer>())

@@ -14,6 +14,8 @@ public:
     void OnHit();
     // Back to intact with a fresh look.
     void OnReset();
+    // Whether the player has the toy's sound on.
+    static bool soundOn();
     void dumpFields(nlohmann::json& fields) const override;
 
 private:

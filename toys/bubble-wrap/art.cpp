@@ -191,4 +191,9 @@ const std::vector<engine::ClipPtr>& popSounds() {
     return clips;
 }
 
+engine::ClipPtr refillSound() {
+    static const engine::ClipPtr clip = engine::synth::swoosh(0.3);
+    return clip;
+}
+
 }  // namespace Game_11::art

@@ -17,5 +17,7 @@ struct Sheet {
 const Sheet& sheet(int bubblePixels);
 
 const std::vector<engine::ClipPtr>& popSounds();
+// A soft puff of air as a fresh sheet inflates.
+engine::ClipPtr refillSound();
 
 }  // namespace Game_11::art
