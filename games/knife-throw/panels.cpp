@@ -152,7 +152,7 @@ void addShop(engine::World& world) {
 
     // The chosen knife, large, with its glow.
     engine::RectTransform* show = engine::createElement(world, "Showcase", card);
-    show->place({0.5f, 1}, {0, -385}, {360, 360});
+    show->place({0.5f, 1}, {0, -360}, {300, 300});
     engine::ImageView* glow = engine::createImage(world, "Glow", show->gameObject(), art::glow());
     glow->raycastTarget = false;
     engine::rectOf(glow)->stretch({-40, -40}, {40, 40});
