@@ -22,7 +22,8 @@ struct RunOptions {
     std::string audioOut;
     int width = 540, height = 960;
     bool sizeGiven = false;
-//           [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version] [--help]
+    int msaa = -1;  // samples per pixel in a window; -1: the player's setting, else automatic
+    bool verbose = false;     // print debug lines too
 };
 
 enum class ParseResult { Run, ExitOk, Error };
