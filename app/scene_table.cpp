@@ -7,6 +7,7 @@
 #include "hub/hub_scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/illusion/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
@@ -41,6 +42,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_25::entry(),
         Game_36::entry(),
         Game_37::entry(),
+        Game_43::entry(),
         fixtureEntry(),
     };
 }
