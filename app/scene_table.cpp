@@ -11,6 +11,7 @@
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
+#include "toys/snowball/scene.h"
 #include "toys/switch-board/scene.h"
 
 namespace app {
@@ -43,6 +44,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_36::entry(),
         Game_37::entry(),
         Game_43::entry(),
+        Game_47::entry(),
         fixtureEntry(),
     };
 }
