@@ -13,6 +13,8 @@ void BreathController::start() { startRoutine(Breathe()); }
 void BreathController::onDestroy() { stopAllRoutines(); }
 
 engine::Routine BreathController::Breathe() {
+    // The overlay reads its switches on its own first frame; the first breath waits for it.
+    co_await engine::NextFrame{};
     for (;;) {
         if (auto* text = textBreath.get()) text->text = "Breath In";
         scalePicture(kFullScale, kInSeconds);
