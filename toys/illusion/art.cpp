@@ -20,7 +20,7 @@ using engine::Image;
 using engine::kPi;
 using engine::Vec2;
 
-// A picture as a colour at each point of the unit square (y down), sampled 3 x 3 per pixel.
+// A picture as a colour at each point of the unit square (y down), sampled 2 x 2 per pixel.
 using Picture = std::function<Color(float, float)>;
 
 Image sample(int size, const Picture& picture) {
@@ -29,15 +29,15 @@ Image sample(int size, const Picture& picture) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float r = 0, g = 0, b = 0;
-            for (int sy = 0; sy < 3; ++sy)
-                for (int sx = 0; sx < 3; ++sx) {
-                    Color c = picture((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 3.0f) * inv,
-                                      (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 3.0f) * inv);
+            for (int sy = 0; sy < 2; ++sy)
+                for (int sx = 0; sx < 2; ++sx) {
+                    Color c = picture((static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(sx)) * inv,
+                                      (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(sy)) * inv);
                     r += c.r;
                     g += c.g;
                     b += c.b;
                 }
-            img.setColor(x, y, Color(r / 9.0f, g / 9.0f, b / 9.0f, 1.0f));
+            img.setColor(x, y, Color(r * 0.25f, g * 0.25f, b * 0.25f, 1.0f));
         }
     return img;
 }
@@ -207,7 +207,7 @@ const std::vector<Illusion>& illusions() {
         };
         std::vector<Illusion> out;
         for (int i = 0; i < static_cast<int>(std::size(kPictures)); ++i)
-            out.push_back({names[i][0], names[i][1], spriteOf(paintIllusion(i, 640), names[i][0])});
+            out.push_back({names[i][0], names[i][1], spriteOf(paintIllusion(i, 720), names[i][0])});
         return out;
     }();
     return all;
