@@ -42,7 +42,7 @@ void buildBreathScene(engine::World& world) {
     auto* controller = controllerObject->addComponent<BreathController>();
     auto* source = controllerObject->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
-    source->volume = 0.8f;
+    source->volume = 0.65f;
     const art::Sounds& sounds = art::sounds();
     controller->rectImage = bloom->gameObject()->ref();
     controller->textBreath = caption->ref<engine::TextView>();

@@ -31,11 +31,11 @@ Image page(int width, int height) {
     engine::verticalGradient(img, Color::hex(0xFBF7EE), Color::hex(0xEFE8DA));
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     for (float y = h * 0.09f; y < h; y += h * 0.036f)
-        engine::fillShape(img, engine::Shape::rect({0, y, w, std::max(1.0f, h * 0.0022f)}), Color::hex(0x9DBCE0).withAlpha(0.7f));
-    engine::fillShape(img, engine::Shape::rect({w * 0.16f, 0, std::max(1.0f, w * 0.004f), h}), Color::hex(0xE89A9A).withAlpha(0.8f));
+        engine::fillShape(img, engine::Shape::rect({0, y, w, std::max(1.0f, h * 0.0021f)}), Color::hex(0x9DBCE0).withAlpha(0.7f));
+    engine::fillShape(img, engine::Shape::rect({w * 0.41f, 0, std::max(1.0f, w * 0.0015f), h}), Color::hex(0xE89A9A).withAlpha(0.8f));
     // The pen's shadow, long and soft, a little right of where it stands.
-    engine::fillShape(img, engine::Shape::capsule({w * 0.478f, h * 0.37f}, {w * 0.478f, h * 0.69f}, w * 0.018f),
-                      engine::palette::shadow.withAlpha(0.16f), 1.0f, w * 0.03f);
+    engine::fillShape(img, engine::Shape::capsule({w * 0.49f, h * 0.37f}, {w * 0.49f, h * 0.68f}, w * 0.007f),
+                      engine::palette::shadow.withAlpha(0.16f), 1.0f, w * 0.012f);
     engine::Paint vignette([w, h](Vec2 p) {
         float dx = p.x / w - 0.5f, dy = p.y / h - 0.5f;
         return Color(0.30f, 0.24f, 0.20f, std::min(0.22f, (dx * dx + dy * dy) * 0.55f));
@@ -70,7 +70,7 @@ const Pen& pen() {
         s.plastic = shiny(engine::palette::teal, 60.0f, Color(0.6f, 0.6f, 0.6f, 1));
         s.plungerPlastic = shiny(engine::palette::lighten(engine::palette::teal, 0.25f), 60.0f, Color(0.6f, 0.6f, 0.6f, 1));
         s.brass = shiny(Color::hex(0xD8B26A), 70.0f, Color(1.0f, 0.9f, 0.7f, 1));
-        auto paper = std::make_shared<engine::Texture>(page(540, 960));
+        auto paper = std::make_shared<engine::Texture>(page(1530, 990));
         paper->name = "notebook page";
         s.page = engine::Material::unlit(Color::white(), paper);
         return s;

@@ -37,11 +37,11 @@ engine::GameObject* part(engine::World& w, const char* name, engine::GameObject*
 
 void buildPenScene(engine::World& world) {
     const art::Pen& look = art::pen();
-    kit::addMainCamera(world, kAxis + Vec3{1.5f, 6.0f, -10.4f}, kAxis + Vec3{0, 5.0f, 0}, engine::Color::hex(0xEFE8DA));
+    kit::addMainCamera(world, kAxis + Vec3{1.5f, 6.3f, -10.9f}, kAxis + Vec3{0, 5.35f, 0}, engine::Color::hex(0xEFE8DA));
     kit::addKeyAndFillLights(world, {35, -30, 0}, 1.05f, {10, 40, 0}, 0.4f);
 
     // The page stands behind the pen, filling the view.
-    engine::GameObject* page = part(world, "Page", nullptr, engine::meshes::quad(12.0f, 21.0f), look.page,
+    engine::GameObject* page = part(world, "Page", nullptr, engine::meshes::quad(34.0f, 22.0f), look.page,
                                     kAxis + Vec3{0.6f, 4.6f, 1.2f});
     (void)page;
 
@@ -62,11 +62,11 @@ void buildPenScene(engine::World& world) {
     engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 150);
     counter->alignment = engine::TextAnchor::MiddleCenter;
     counter->color = engine::palette::ink;
-    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -290}, {700, 180});
+    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -265}, {700, 180});
     engine::TextView* label = engine::createText(world, "Label", canvas->gameObject(), "clicks", 54);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = engine::palette::inkMuted;
-    engine::rectOf(label)->place({0.5f, 1.0f}, {0, -400}, {700, 80});
+    engine::rectOf(label)->place({0.5f, 1.0f}, {0, -405}, {700, 80});
 
     engine::GameObject* controllerObject = world.createObject("PenController");
     auto* controller = controllerObject->addComponent<PenController>();

@@ -1,5 +1,6 @@
 #include "toys/snowball/SnowFall.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -27,15 +28,14 @@ void SnowFall::start() {
 }
 
 Vec3 SnowFall::spawn(bool anywhere) {
-    // A point inside the globe, above the ground: anywhere at the start, near the top after.
-    for (int tries = 0; tries < 16; ++tries) {
-        Vec3 p{random().floatInclusive(-radius, radius), anywhere ? random().floatInclusive(floorY, centre.y + radius) : centre.y + radius * random().floatInclusive(0.6f, 0.95f),
-               random().floatInclusive(-radius, radius)};
-        p.x += centre.x;
-        p.z += centre.z;
-        if ((p - centre).length() < radius * 0.92f && p.y > floorY) return p;
-    }
-    return centre + Vec3{0, radius * 0.5f, 0};
+    // Anywhere in the globe above the ground at the start; afterwards somewhere in its upper
+    // half, spread across the whole width the glass has at that height.
+    const float top = centre.y + radius * 0.85f;
+    const float y = anywhere ? random().floatInclusive(floorY, top) : random().floatInclusive(centre.y, top);
+    const float dy = y - centre.y;
+    const float across = std::sqrt(std::max(0.0f, radius * radius - dy * dy)) * 0.9f;
+    const engine::Vec2 p = random().insideUnitCircle() * across;
+    return {centre.x + p.x, y, centre.z + p.y};
 }
 
 void SnowFall::update() {

@@ -87,9 +87,9 @@ const Globe& globe() {
         s.fir = engine::meshes::revolve({{0.0f, 0.95f}, {0.18f, 0.62f}, {0.1f, 0.62f}, {0.27f, 0.3f}, {0.16f, 0.3f},
                                          {0.36f, 0.0f}, {0.0f, 0.0f}},
                                         round);
-        s.snowman = engine::meshes::sphere(0.5f, 24, 12);
-        s.head = engine::meshes::sphere(0.32f, 24, 12);
-        s.nose = engine::meshes::revolve({{0.0f, 0.14f}, {0.025f, 0.0f}, {0.0f, 0.0f}}, {});
+        s.snowman = engine::meshes::sphere(0.21f, 24, 12);
+        s.head = engine::meshes::sphere(0.14f, 24, 12);
+        s.nose = engine::meshes::revolve({{0.0f, 0.12f}, {0.025f, 0.0f}, {0.0f, 0.0f}}, {});
 
         s.wood = shiny(Color::hex(0x9A5B34), 40.0f, 0.35f);
         s.gold = shiny(Color::hex(0xE0B45C), 80.0f, 0.8f);

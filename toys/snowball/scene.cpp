@@ -51,9 +51,9 @@ void buildSnowballScene(engine::World& world) {
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {40, 30, 0}, 1.0f, {15, -50, 0}, 0.45f, engine::Color::hex(0xBFD0FF));
 
-    part(world, "Window", nullptr, engine::meshes::quad(24.0f, 34.0f), g.backdrop, {0, 6.0f, 9.0f});
+    part(world, "Window", nullptr, engine::meshes::quad(64.0f, 34.0f), g.backdrop, {0, 6.0f, 9.0f});
     engine::GameObject* table = part(world, "Table", nullptr, engine::primitiveMesh(engine::PrimitiveType::Plane), g.table);
-    table->transform().setLocalScale({3, 1, 3});
+    table->transform().setLocalScale({8, 1, 3});
     kit::addContactShadow(world, "Globe Shadow", {0, 0.01f, 0}, {4.2f, 4.2f});
 
     engine::GameObject* snowball = world.createObject("Snowball");
@@ -63,13 +63,13 @@ void buildSnowballScene(engine::World& world) {
     addFir(world, snowball, {-0.38f, 1.14f, 0.2f}, 1.0f);
     addFir(world, snowball, {0.5f, 1.08f, 0.42f}, 0.7f);
     engine::GameObject* snowman = world.createObject("Snowman", snowball);
-    snowman->transform().setLocalPosition({0.32f, 1.12f, -0.32f});
-    part(world, "Body", snowman, g.snowman, g.snow, {0, 0.22f, 0});
-    part(world, "Head", snowman, g.head, g.snow, {0, 0.58f, 0});
-    part(world, "Hat", snowman, engine::meshes::cylinder(0.1f, 0.16f, 20), g.coal, {0, 0.78f, 0});
-    part(world, "Brim", snowman, engine::meshes::cylinder(0.16f, 0.02f, 24), g.coal, {0, 0.7f, 0});
-    part(world, "Scarf", snowman, engine::meshes::torus(0.13f, 0.04f, 24, 8), g.scarf, {0, 0.44f, 0});
-    part(world, "Nose", snowman, g.nose, g.carrot, {0, 0.6f, -0.15f})->transform().setLocalEulerAngles({-90, 0, 0});
+    snowman->transform().setLocalPosition({0.3f, 1.14f, -0.35f});
+    part(world, "Body", snowman, g.snowman, g.snow, {0, 0.17f, 0});
+    part(world, "Head", snowman, g.head, g.snow, {0, 0.47f, 0});
+    part(world, "Hat", snowman, engine::meshes::cylinder(0.085f, 0.14f, 20), g.coal, {0, 0.66f, 0});
+    part(world, "Brim", snowman, engine::meshes::cylinder(0.14f, 0.02f, 24), g.coal, {0, 0.59f, 0});
+    part(world, "Scarf", snowman, engine::meshes::torus(0.12f, 0.035f, 24, 8), g.scarf, {0, 0.35f, 0});
+    part(world, "Nose", snowman, g.nose, g.carrot, {0, 0.47f, -0.12f})->transform().setLocalEulerAngles({-90, 0, 0});
     part(world, "Glass", snowball, g.glass, g.glassLook, kGlassCentre);
 
     auto* turner = world.createObject("SnowBallController")->addComponent<SnowBallController>();
