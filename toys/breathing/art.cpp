@@ -73,10 +73,25 @@ Image ring(int size) {
     return img;
 }
 
+// A copy of a clip at a lower level: a touch's bell sits well under the breathing.
+engine::ClipPtr quieter(const engine::ClipPtr& clip, float gain) {
+    std::vector<float> samples = clip->samples;
+    for (float& v : samples) v *= gain;
+    return engine::makeClip(clip->name + " (soft)", clip->channels, std::move(samples), clip->sampleRate);
+}
+
+Image ripple(int size) {
+    Image img(size, size);
+    const float s = static_cast<float>(size);
+    engine::strokeShape(img, Shape::circle({s * 0.5f, s * 0.5f}, s * 0.45f), s * 0.03f, Color(0.85f, 1.0f, 0.98f, 0.9f));
+    return img;
+}
+
 }  // namespace
 
 const Looks& looks() {
-    static const Looks l{spriteOf(sky(270, 480), "dusk"), spriteOf(bloom(640), "bloom"), spriteOf(ring(820), "ring")};
+    static const Looks l{spriteOf(sky(270, 480), "dusk"), spriteOf(bloom(640), "bloom"), spriteOf(ring(820), "ring"),
+                         spriteOf(ripple(256), "ripple")};
     return l;
 }
 
@@ -86,6 +101,7 @@ const Sounds& sounds() {
         engine::synth::breath(false, BreathController::kOutSeconds),
         engine::synth::breathSwell(true, BreathController::kInSeconds),
         engine::synth::breathSwell(false, BreathController::kOutSeconds),
+        quieter(engine::synth::bell(784.0, 3), 0.3f),
     };
     return s;
 }

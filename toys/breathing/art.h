@@ -10,11 +10,12 @@ struct Looks {
     engine::SpritePtr sky;    // the calm background, top to bottom
     engine::SpritePtr bloom;  // the picture that breathes: six soft petals round a glow
     engine::SpritePtr ring;   // a faint ring the bloom fills at the top of a breath
+    engine::SpritePtr ripple; // a soft ring spreading from a touch
 };
 const Looks& looks();
 
 struct Sounds {
-    engine::ClipPtr breathIn, breathOut, swellIn, swellOut;
+    engine::ClipPtr breathIn, breathOut, swellIn, swellOut, bell;
 };
 const Sounds& sounds();
 

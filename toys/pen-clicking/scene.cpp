@@ -62,10 +62,12 @@ void buildPenScene(engine::World& world) {
     engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 150);
     counter->alignment = engine::TextAnchor::MiddleCenter;
     counter->color = engine::palette::ink;
+    counter->raycastTarget = false;  // a tap on the count clicks the pen too
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -265}, {700, 180});
     engine::TextView* label = engine::createText(world, "Label", canvas->gameObject(), "clicks", 54);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = engine::palette::inkMuted;
+    label->raycastTarget = false;
     engine::rectOf(label)->place({0.5f, 1.0f}, {0, -405}, {700, 80});
 
     engine::GameObject* controllerObject = world.createObject("PenController");

@@ -12,6 +12,7 @@
 #include "engine/tween/tween.h"
 #include "tests/support/harness.h"
 #include "toys/breathing/BreathController.h"
+#include "toys/breathing/TouchRipple.h"
 #include "toys/breathing/scene.h"
 
 namespace {
@@ -157,6 +158,23 @@ TEST_F(BreathTest, WithSoundAndVibrationOffItStillBreathesSilently) {
     EXPECT_EQ(h.input().vibrationCount(), buzzesBefore);
     EXPECT_EQ(h.world().system<engine::AudioSystem>().mixer().voicesInUse(), 0);
     EXPECT_EQ(samples.back().caption, "Breath Out");
+}
+
+// A touch is answered with a ring and a bell, and leaves the rhythm as it was.
+TEST_F(BreathTest, ATouchRipplesWithoutChangingTheRhythm) {
+    auto* ripple = h.component<Game_37::TouchRipple>();
+    ASSERT_NE(ripple, nullptr);
+    follow(1.0);
+    const int playing = h.world().system<engine::AudioSystem>().mixer().voicesInUse();
+    h.tap(400, 300);
+    EXPECT_EQ(ripple->ripples, 1);
+    EXPECT_TRUE(ripple->rings[0]->gameObject()->activeSelf());
+    EXPECT_EQ(h.world().system<engine::AudioSystem>().mixer().voicesInUse(), playing + 1);
+    follow(3.5 + 1e-3);
+    EXPECT_NEAR(breath->rectImage->transform().localScale().x, BreathController::kFullScale, 0.002f);
+    follow(3.5 + Game_37::TouchRipple::kSeconds);
+    EXPECT_FALSE(ripple->rings[0]->gameObject()->activeSelf());
+    EXPECT_EQ(breath->textBreath->text, "Breath Out");
 }
 
 TEST_F(BreathTest, TheOverlaysHomeButtonLeaves) {

@@ -97,6 +97,13 @@ TEST_F(PenTest, OutAndInAreTwoDifferentSounds) {
     }
 }
 
+// The counter is part of the page: a tap on it clicks the pen too.
+TEST_F(PenTest, ATapOnTheCounterClicksToo) {
+    ASSERT_TRUE(h.tapOn(pen->_txtNumber->gameObject()));
+    h.wait(0.2f);
+    EXPECT_EQ(pen->number, 1);
+}
+
 // Two fingers landing together click once.
 TEST_F(PenTest, TwoFingersInOneFrameClickOnce) {
     h.down(0, 200, 600);
