@@ -5,9 +5,13 @@
 #include "games/cube-puzzle/scene.h"
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
+#include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/illusion/scene.h"
+#include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
+#include "toys/snowball/scene.h"
 #include "toys/switch-board/scene.h"
 
 namespace app {
@@ -37,6 +41,10 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_36::entry(),
+        Game_37::entry(),
+        Game_43::entry(),
+        Game_47::entry(),
         fixtureEntry(),
     };
 }
