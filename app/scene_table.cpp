@@ -8,6 +8,9 @@
 #include "toys/bubble-wrap/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
+#include "toys/spinner/scene.h"
+#include "toys/fireworks/scene.h"
+#include "toys/ambient-mixer/scene.h"
 #include "toys/switch-board/scene.h"
 
 namespace app {
@@ -37,6 +40,9 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_12::entry(),
+        Game_13::entry(),
+        Game_16::entry(),
         fixtureEntry(),
     };
 }
