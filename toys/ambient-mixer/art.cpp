@@ -124,13 +124,15 @@ void paintChannel(Image& img, int index) {
                 fillShape(img, drop, ink);
             }
             break;
-        case 2: {  // fire: a flame with a bright heart
-            const Vec2 c{n * 0.5f, n * 0.6f};
-            Shape flame = Shape::circle(c, n * 0.22f)
-                              .unite(Shape::polygon({{c.x - n * 0.21f, c.y - n * 0.06f}, {c.x - n * 0.02f, n * 0.1f},
-                                                     {c.x + n * 0.21f, c.y - n * 0.06f}}));
-            fillShape(img, flame, ink);
-            fillShape(img, Shape::circle({c.x, c.y + n * 0.08f}, n * 0.1f), Color(0.3f, 0.2f, 0.3f, 0.35f));
+        case 2: {  // fire: a tall flame with two small tongues beside it
+            auto tongue = [&](Vec2 base, float r, float height) {
+                return Shape::circle(base, r).unite(Shape::polygon(
+                    {{base.x - r * 0.97f, base.y - r * 0.25f}, {base.x + r * 0.15f, base.y - height}, {base.x + r * 0.97f, base.y - r * 0.25f}}));
+            };
+            fillShape(img, tongue({n * 0.5f, n * 0.64f}, n * 0.19f, n * 0.52f), ink);
+            fillShape(img, tongue({n * 0.3f, n * 0.7f}, n * 0.1f, n * 0.28f), ink.withAlpha(0.85f));
+            fillShape(img, tongue({n * 0.7f, n * 0.7f}, n * 0.1f, n * 0.3f), ink.withAlpha(0.85f));
+            fillShape(img, tongue({n * 0.5f, n * 0.7f}, n * 0.08f, n * 0.22f), Color(0.4f, 0.2f, 0.1f, 0.35f));
             break;
         }
         case 3:  // river: three gentle lines

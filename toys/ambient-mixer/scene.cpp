@@ -74,7 +74,7 @@ Slider* addRow(World& world, GameObject* parent, int index, const art::Looks& lo
     TextView* label = createText(world, "Label", card->gameObject(), channel.label, 46);
     label->color = Color(1, 1, 1, 0.9f);
     label->alignment = TextAnchor::MiddleLeft;
-    rectOf(label)->place({0, 1}, {560, -50}, {640, 60});
+    rectOf(label)->place({0, 1}, {275, -28}, {640, 60}, Vec2{0, 1});
 
     Slider* slider = createSlider(world, "Slider", card->gameObject(), 0, 1, channel.startVolume);
     RectTransform* sr = rectOf(slider);

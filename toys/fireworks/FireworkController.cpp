@@ -78,7 +78,7 @@ engine::GameObject* FireworkController::Launch(Vec2 screenPosition) {
     burst->style = *style;
     burst->nearness = world().random.value();
     burst->boomDelay = FireworkBurst::delayFor(burst->nearness);
-    burst->boomVolume = 0.55f + 0.35f * burst->nearness;
+    burst->boomVolume = 0.35f + 0.3f * burst->nearness;
     burst->audio = _audio;
     if (engine::AudioSource* a = _audio.get()) burst->boom = a->clip;
     burst->sortingOrder = launched % 100;
