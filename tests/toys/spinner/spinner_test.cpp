@@ -77,6 +77,11 @@ TEST_F(SpinnerTest, ASwirlSpinsItAtTheGesturesAverageSpeedInItsDirection) {
         EXPECT_NEAR(spinner->_speed, expected, expected * 0.06f) << c.degrees;
         EXPECT_EQ(spinner->direction, c.direction) << c.degrees;
         EXPECT_FALSE(spinner->isClickSpinner);
+        // It turns the way the finger went: the arm that was grabbed at the bottom moves
+        // right on the screen for a counter-clockwise swirl, left for a clockwise one.
+        h->step(3);
+        const Vec2 arm = *h->screenPoint("Spinner/Body/Arm 1");
+        EXPECT_EQ(arm.x > centre().x, c.direction > 0) << c.degrees;
     }
 }
 
