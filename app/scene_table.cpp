@@ -5,13 +5,16 @@
 #include "games/cube-puzzle/scene.h"
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
+#include "toys/ambient-mixer/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
+#include "toys/spinner/scene.h"
 #include "toys/switch-board/scene.h"
 
 namespace app {
@@ -45,6 +48,9 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_37::entry(),
         Game_43::entry(),
         Game_47::entry(),
+        Game_12::entry(),
+        Game_13::entry(),
+        Game_16::entry(),
         fixtureEntry(),
     };
 }
