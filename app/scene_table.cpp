@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
 #include "games/number-puzzle/scene.h"
 #include "hub/hub_scene.h"
@@ -39,6 +40,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_20::entry(),
         Game_25::entry(),
         Game_27::entry(),
+        Game_7::entry(),
         fixtureEntry(),
     };
 }
