@@ -130,7 +130,11 @@ void NumberPuzzle::release() {
     fingerId_ = -1;
 }
 
+// Both blocks of a contact report it, and a push through a row reports several at once:
+// one knock a frame is what the ear hears, and it keeps the sum from clipping.
 void NumberPuzzle::PlaySound() {
+    if (lastKnockFrame_ == time().frameCount) return;
+    lastKnockFrame_ = time().frameCount;
     if (auto* source = audioSource.get()) kit::playOneShot(*source, audioClip);
 }
 

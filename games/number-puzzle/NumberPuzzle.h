@@ -50,6 +50,7 @@ public:
     void CheckStart(engine::Vec2 screenPosition);
     // The point of the tray floor under the screen point; none when the ray misses it.
     std::optional<engine::Vec3> MovePos(engine::Vec2 screenPosition);
+    // Plays the knock once over earlier ones; at most one a frame.
     void PlaySound();
 
     // The label written on a block (its first text label), or "" when it has none.
@@ -59,6 +60,7 @@ public:
 private:
     void release();
     int fingerId_ = -1;
+    int64_t lastKnockFrame_ = -1;
     std::optional<engine::Vec3> target_;
 };
 

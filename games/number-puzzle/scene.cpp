@@ -78,7 +78,7 @@ void buildNumberPuzzleTray(engine::World& world, int blocks) {
     auto* puzzle = root->addComponent<NumberPuzzle>();
     auto* source = root->addComponent<engine::AudioSource>();
     source->playOnAwake = false;
-    source->volume = 0.8f;
+    source->volume = 0.5f;  // a soft knock
     puzzle->audioSource = source->ref<engine::AudioSource>();
     puzzle->audioClip = art::knockSound();
     puzzle->pickClip = art::pickSound();

@@ -177,7 +177,7 @@ TEST_F(NumberPuzzleTest, APressAnswersAtOnceAndAHeldBlockGlowsUntilLetGo) {
     EXPECT_EQ(look->material->emission.r, 0.0f);
 }
 
-// Hard knocks click, gentle nudges are silent, and two knocks overlap.
+// Hard knocks click, gentle nudges are silent, and two knocks in quick succession overlap.
 TEST_F(NumberPuzzleTest, OnlyHardKnocksClick) {
     struct Case {
         float speed;
@@ -196,8 +196,9 @@ TEST_F(NumberPuzzleTest, OnlyHardKnocksClick) {
     h.step(30);
     const int before = voices();
     body(0)->setVelocity({8, 0, 0});
+    h.step(3);
     body(8)->setVelocity({8, 0, 0});
-    h.step(6);
+    h.step(3);
     EXPECT_GE(voices(), before + 2);
 }
 
