@@ -7,7 +7,8 @@
 namespace Game_7 {
 
 void CameraSize::awake() {
-    if (!cam) cam = gameObject()->getComponent<engine::Camera>()->ref<engine::Camera>();
+    if (!cam)
+        if (auto* own = gameObject()->getComponent<engine::Camera>()) cam = own->ref<engine::Camera>();
     if (engine::Camera* c = cam.get()) c->setOrthographic(true);
 }
 
