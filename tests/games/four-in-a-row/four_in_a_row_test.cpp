@@ -297,4 +297,15 @@ TEST(FourInARowLooks, TheHoverColourIsOnTheZeroToOneScale) {
     EXPECT_FLOAT_EQ(c.btnPlayAgainHoverColor.a, 1.0f);
 }
 
+// A tall screen shows every tile of the hub at once.
+TEST(FourInARowHub, OpensFromItsTile) {
+    harness::Options o;
+    o.height = 2600;
+    harness::Harness h(o);
+    h.wait(4.2f);
+    ASSERT_TRUE(h.tapOn("HubCanvas/HomePanel/Viewport/Content/Game Add 7"));
+    h.step(2);
+    EXPECT_EQ(h.world().activeScene()->buildIndex(), Game_7::entry().buildIndex);
+}
+
 }  // namespace

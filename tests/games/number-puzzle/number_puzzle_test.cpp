@@ -218,4 +218,15 @@ TEST_F(NumberPuzzleTest, ALetGoBlockGlidesThenComesToRest) {
     EXPECT_LT(block(11)->transform().position().z, from.z);
 }
 
+// A tall screen shows every tile of the hub at once.
+TEST(NumberPuzzleHub, OpensFromItsTile) {
+    harness::Options o;
+    o.height = 2600;
+    harness::Harness h(o);
+    h.wait(4.2f);
+    ASSERT_TRUE(h.tapOn("HubCanvas/HomePanel/Viewport/Content/Number Puzzle"));
+    h.step(2);
+    EXPECT_EQ(h.world().activeScene()->buildIndex(), Game_27::entry().buildIndex);
+}
+
 }  // namespace
