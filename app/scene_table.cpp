@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/number-puzzle/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
 #include "toys/breathing/scene.h"
@@ -51,6 +53,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_12::entry(),
         Game_13::entry(),
         Game_16::entry(),
+        Game_27::entry(),
+        Game_7::entry(),
         fixtureEntry(),
     };
 }
