@@ -4,6 +4,7 @@
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/memory-cards/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/piano/scene.h"
@@ -37,6 +38,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_38::entry(),
         fixtureEntry(),
     };
 }
