@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/colour-sort/scene.h"
 #include "games/knife-throw/scene.h"
 #include "games/memory-cards/scene.h"
 #include "hub/hub_scene.h"
@@ -39,6 +40,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_20::entry(),
         Game_25::entry(),
         Game_38::entry(),
+        Game_40::entry(),
         fixtureEntry(),
     };
 }
