@@ -19,12 +19,9 @@ GradientDeal ColorController::drawGradient() {
     for (int attempt = 0; attempt < kMaxDraws; ++attempt) {
         Channels c;
         for (float& v : c) v = std::min(random().value() * 256.0f, 255.99f);
-        int dominant = dominantChannel(c);
-        // A tie would leave the swatches without colours: one of the tied channels falls.
-        if (dominant < 0) {
-            const std::vector<int> tied = topChannels(c);
-            dominant = tied[static_cast<size_t>(random().intExclusive(0, static_cast<int>(tied.size())))];
-        }
+        // A tie would leave the swatches without colours: one of the tied channels falls
+        // (0 to 5 picks evenly among one, two or three of them).
+        const int dominant = fallingChannel(c, random().intExclusive(0, 6));
         GradientDeal deal = gradientFor(c, dominant, n);
         if (smallestNeighbourStep(deal.swatches) >= kMinNeighbourStep) {
             lastDraw = c;

@@ -21,6 +21,13 @@ std::vector<int> topChannels(const Channels& c) {
     return out;
 }
 
+int fallingChannel(const Channels& c, int tieBreak) {
+    const int dominant = dominantChannel(c);
+    if (dominant >= 0) return dominant;
+    const std::vector<int> tied = topChannels(c);
+    return tied[static_cast<size_t>(tieBreak) % tied.size()];
+}
+
 GradientDeal gradientFor(const Channels& c, int dominant, int n) {
     const float d = c[static_cast<size_t>(dominant)];
     const float step = d / 3.0f * 2.0f / 7.0f;

@@ -15,6 +15,9 @@ using Channels = std::array<float, 3>;
 int dominantChannel(const Channels& c);
 // The channels sharing the top value (one, two or three of them).
 std::vector<int> topChannels(const Channels& c);
+// The channel that falls along the gradient: the dominant one, or on a tie the tied
+// channel `tieBreak` picks (taken modulo their count), so every deal gets its colours.
+int fallingChannel(const Channels& c, int tieBreak);
 
 struct GradientDeal {
     engine::Color first, last;           // the reference bar's two ends
