@@ -64,7 +64,9 @@ void buildColourSortScene(engine::World& world) {
 
     // The reference bar: the gradient's two ends.
     const engine::Vec2 barAt{0, -345}, barSize{900, 110};
-    slicedImage(world, "Bar Shadow", root, looks.barShadow)->rectTransform()->place({0.5f, 1.0f}, barAt + engine::Vec2{0, -8}, barSize + engine::Vec2{40, 40});
+    slicedImage(world, "Bar Shadow", root, looks.barShadow, engine::Color(1, 1, 1, 0.6f))
+        ->rectTransform()
+        ->place({0.5f, 1.0f}, barAt + engine::Vec2{0, -10}, barSize + engine::Vec2{30, 30});
     engine::GameObject* barObject = engine::createElement(world, "Gradient Bar", root)->gameObject();
     engine::rectOf(barObject)->place({0.5f, 1.0f}, barAt, barSize);
     auto* bar = barObject->addComponent<GradientBar>();
@@ -94,7 +96,7 @@ void buildColourSortScene(engine::World& world) {
         // The swatch itself catches the finger through a clear image; its looks do not.
         engine::ImageView* catcher = engine::createImage(world, "Swatch " + std::to_string(i + 1), row, engine::Color::clear());
         engine::GameObject* swatch = catcher->gameObject();
-        slicedImage(world, "Shadow", swatch, looks.chipShadow)->rectTransform()->stretch({-26, -34}, {26, 18});
+        slicedImage(world, "Shadow", swatch, looks.chipShadow, engine::Color(1, 1, 1, 0.7f))->rectTransform()->stretch({-16, -26}, {16, 8});
         engine::ImageView* colour = slicedImage(world, "Colour", swatch, looks.chip);
         colour->rectTransform()->stretch();
         slicedImage(world, "Gloss", swatch, looks.chipGloss)->rectTransform()->stretch();
