@@ -176,13 +176,13 @@ void paintPicture(Image& img, int id) {
             break;
         }
         case 3: {  // a leaf on a short stem, its vein and side veins
-            const Shape blade = Shape::circle(c + Vec2{-z * 0.2f, 0}, z * 0.34f)
-                                    .intersect(Shape::circle(c + Vec2{z * 0.2f, 0}, z * 0.34f))
+            const Shape blade = Shape::circle(c + Vec2{-z * 0.25f, 0}, z * 0.43f)
+                                    .intersect(Shape::circle(c + Vec2{z * 0.25f, 0}, z * 0.43f))
                                     .rotated(40.0f, c);
             const Color stem = palette::darken(tone, 0.35f);
             engine::fillShape(img, Shape::capsule(c + Vec2{-z * 0.17f, z * 0.2f}, c + Vec2{-z * 0.28f, z * 0.33f}, z * 0.02f), stem);
             paintBody(img, blade, tone, z);
-            const Vec2 a = c + Vec2{-z * 0.17f, z * 0.2f}, b = c + Vec2{z * 0.17f, -z * 0.2f};
+            const Vec2 a = c + Vec2{-z * 0.2f, z * 0.24f}, b = c + Vec2{z * 0.2f, -z * 0.24f};
             engine::fillShape(img, Shape::capsule(a, b, z * 0.012f), palette::lighten(tone, 0.45f));
             for (int i = 1; i <= 3; ++i) {
                 const Vec2 p = a + (b - a) * (0.22f * i);
@@ -193,9 +193,9 @@ void paintPicture(Image& img, int id) {
         }
         case 4: {  // a water drop
             const Vec2 bottom = c + Vec2{0, z * 0.1f};
-            const float r = z * 0.24f;
+            const float r = z * 0.27f;
             const Shape drop = Shape::circle(bottom, r).unite(
-                Shape::polygon({c + Vec2{0, -z * 0.38f}, bottom + Vec2{-r * 0.94f, -r * 0.34f}, bottom + Vec2{r * 0.94f, -r * 0.34f}}));
+                Shape::polygon({c + Vec2{0, -z * 0.42f}, bottom + Vec2{-r * 0.94f, -r * 0.34f}, bottom + Vec2{r * 0.94f, -r * 0.34f}}));
             paintBody(img, drop, tone, z);
             gloss(img, bottom + Vec2{-r * 0.45f, -r * 0.35f}, {z * 0.05f, z * 0.09f}, z);
             break;
