@@ -34,6 +34,9 @@ void ColorItem::onPointerUp(const engine::PointerEvent&) {
 void ColorItem::onBeginDrag(const engine::PointerEvent& e) {
     engine::GameObject* row = parentPlace.get();
     if (!row || dragging()) return;
+    // A finger that was already down when the row was solved does not drag in the pause.
+    ColorController* controller = ColorController::Instance();
+    if (controller && controller->canvasGroup.get() && !controller->canvasGroup->blocksRaycasts) return;
     engine::RectTransform* rect = engine::rectOf(gameObject());
     size_ = rect->size();
     const int index = gameObject()->siblingIndex();
