@@ -2,9 +2,11 @@
 
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
+#include "games/colour-sort/scene.h"
 #include "games/cube-puzzle/scene.h"
 #include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
@@ -55,6 +57,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_16::entry(),
         Game_27::entry(),
         Game_7::entry(),
+        Game_38::entry(),
+        Game_40::entry(),
         fixtureEntry(),
     };
 }
