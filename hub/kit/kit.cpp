@@ -31,21 +31,16 @@ MainCanvas& addOverlay(engine::World& world) { return *addMainCanvas(world); }
 
 int barBottomPixels(const engine::World& world) {
     // The bar's bottom edge in the overlay's 1080x1920 reference layout, scaled as the
-    // canvas scales it on the screen the scene is shown on.
-    const float wide = static_cast<float>(std::max(world.screen.width, world.screen.height));
-    const float tall = static_cast<float>(std::min(world.screen.width, world.screen.height));
-    const engine::Scene* scene = world.activeScene();
-    const engine::SceneInfo* info = scene ? world.sceneInfo(scene->buildIndex()) : nullptr;
-    const bool landscape = info ? info->orientation == engine::Orientation::Landscape
-                                : world.screen.width > world.screen.height;
-    const float w = landscape ? wide : tall, h = landscape ? tall : wide;
-    const float scale = std::min(w / 1080.0f, h / 1920.0f);
+    // canvas scales it into the scene's play area.
+    const engine::Rect area = world.playArea();
+    const float scale = std::min(area.width / 1080.0f, area.height / 1920.0f);
     return static_cast<int>(std::ceil(MainCanvas::kBarBottom * scale));
 }
 
 engine::Rect areaBelowBar(const engine::World& world) {
+    const engine::Rect area = world.playArea();
     const float top = static_cast<float>(barBottomPixels(world));
-    return {0, top, static_cast<float>(world.screen.width), std::max(0.0f, world.screen.height - top)};
+    return {area.x, top, area.width, std::max(0.0f, area.height - top)};
 }
 
 namespace {
@@ -90,8 +85,10 @@ std::vector<engine::Touch> sceneTouches(const engine::World& world) {
     const auto* ui = world.findSystem<engine::UISystem>();
     const auto* input = world.findSystem<engine::Input>();
     if (!input) return out;
+    // A finger that lands beside a portrait scene's column reaches nothing.
+    const engine::Rect area = world.playArea();
     for (const engine::Touch& t : input->touches())
-        if (!ui || !ui->pointerOverUI(t.fingerId)) out.push_back(t);
+        if ((!ui || !ui->pointerOverUI(t.fingerId)) && area.contains(t.startPosition)) out.push_back(t);
     return out;
 }
 
