@@ -8,6 +8,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/shape.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ui_system.h"
 #include "hub/art/hub_sprites.h"
 #include "engine/services/app_settings.h"
+#include "engine/services/preferences.h"
 #include "engine/services/url_opener.h"
 #include "hub/kit/sound_base.h"
 #include "hub/services/rate_popup.h"
@@ -74,6 +76,21 @@ void playOneShot(engine::AudioSource& source, const engine::ClipPtr& clip, float
 
 void play(engine::AudioSource& source) {
     if (soundOn() && !source.isPlaying()) source.play();
+}
+
+void playTap(engine::World& world) {
+    const bool on = world.findObjectOfType<MainCanvas>() ? soundOn()
+                                                         : engine::preferences().getInt(MainCanvas::Key_Sound, 1) == 1;
+    if (!on) return;
+    static const engine::ClipPtr tap = engine::synth::click(engine::synth::ClickStyle::PushButton, 3);
+    engine::GameObject* player = world.find("TapSound");
+    if (!player) {
+        // It outlives scene loads, so a tile's tap is not cut off by the game it opens.
+        player = world.createObject("TapSound");
+        player->addComponent<engine::AudioSource>()->playOnAwake = false;
+        world.dontDestroyOnLoad(player);
+    }
+    if (auto* source = player->getComponent<engine::AudioSource>()) source->playOneShot(tap, 0.45f);
 }
 
 void vibrate(engine::World& world) {

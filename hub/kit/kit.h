@@ -71,6 +71,9 @@ void playEffect(const engine::ClipPtr& clip);
 void playOneShot(engine::AudioSource& source, const engine::ClipPtr& clip, float volumeScale = 1.0f);
 // Starts a source's own clip (a loop, say) unless it is playing already or sound is off.
 void play(engine::AudioSource& source);
+// A soft tap for a menu's own buttons (the hub's tiles and tabs). A menu has no overlay,
+// so it obeys the stored sound switch the overlays show; in a scene with an overlay, that.
+void playTap(engine::World& world);
 // Vibrates the device while the overlay's vibration switch is on.
 void vibrate(engine::World& world);
 

@@ -23,7 +23,7 @@ constexpr float kBlobScale = 4.0f;
 }  // namespace
 
 void buildSlimeScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {0, 9.0f, -7.4f}, {0, 0.55f, 0.25f}, engine::Color::hex(0xF3E6D6));
+    engine::Camera* camera = kit::addMainCamera(world, {0, 9.0f, -7.4f}, {0, 0.55f, 0.25f}, engine::Color::hex(0xFBEDDD));
     camera->fieldOfView = 42;
     kit::addKeyAndFillLights(world, {55, 104, 0}, 1.05f, {20, -35, 0}, 0.35f);
 

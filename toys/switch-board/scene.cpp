@@ -128,7 +128,8 @@ void buildSwitchBoardScene(World& world) {
     const switch_board::Art& a = switch_board::art();
     world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
 
-    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2630));
+    // The wall's own shade under the room light, so the bars beside the column continue it.
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x968A80));
     camera->fieldOfView = 60;
 
     GameObject* sun = world.createObject("Room Light");
