@@ -6,6 +6,7 @@
 
 #include "engine/art/gradient.h"
 #include "engine/art/paint.h"
+#include "engine/art/palette.h"
 #include "engine/art/shape.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
@@ -145,6 +146,23 @@ void openStorePage() {
 
 engine::SpritePtr iconSprite(Icon icon) { return hubIconSprite(icon); }
 engine::SpritePtr roundButtonSprite() { return ::roundButtonSprite(); }
+
+int hubTileIndex(const engine::World& world, const std::string& sceneName) {
+    int index = 0;
+    for (const engine::SceneInfo& row : world.sceneTable()) {
+        if (row.buildIndex == 0 || !row.showOnHub) continue;
+        if (row.name == sceneName) return index;
+        ++index;
+    }
+    return 0;
+}
+
+engine::Color tileColor(const engine::World& world) {
+    const engine::Scene* scene = world.activeScene();
+    const engine::SceneInfo* info = scene ? world.sceneInfo(scene->buildIndex()) : nullptr;
+    if (!info) return engine::palette::pastel(0);
+    return engine::palette::pastel(hubTileIndex(world, info->hubEntry.empty() ? info->name : info->hubEntry));
+}
 
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit,
                                   engine::Vec4 border) {

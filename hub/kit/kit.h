@@ -97,6 +97,10 @@ inline constexpr unsigned kBeganOrMoved = 1u << static_cast<int>(engine::TouchPh
 std::vector<TouchHit> sceneHits(engine::World& world, float range = engine::Physics3D::kInfinity,
                                 uint32_t layers = engine::Physics3D::kAllLayers, unsigned phases = kBeganOrMoved);
 
+// The place of a scene's tile among the hub's tiles (the hub colours tile i with
+// palette::pastel(i)); 0 for a scene without a tile.
+int hubTileIndex(const engine::World& world, const std::string& sceneName);
+
 // ---- Buttons and references ---------------------------------------------------------
 
 // A reference to a component whose type is deduced: `auto controller = kit::refTo(c);`.
@@ -130,6 +134,10 @@ engine::SpritePtr iconSprite(Icon icon);
 engine::SpritePtr roundButtonSprite();
 
 // ---- Scene set-up -------------------------------------------------------------------
+
+// The colour of the active scene's hub tile (an inner scene's: its entry's), so a toy can
+// dress itself in it; the first pastel outside the table.
+engine::Color tileColor(const engine::World& world);
 
 // A sprite of a whole painted image. `border` (left, bottom, right, top, in pixels) is
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.
