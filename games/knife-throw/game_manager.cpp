@@ -78,9 +78,8 @@ float GameManager::ScreenHeight() {
 }
 
 float GameManager::ScreenWidth() {
-    engine::World* world = engine::World::current();
-    if (!world || !engine::Camera::main() || world->screen.height <= 0) return 0.0f;
-    return ScreenHeight() / static_cast<float>(world->screen.height) * static_cast<float>(world->screen.width);
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? ScreenHeight() * camera->aspect() : 0.0f;
 }
 
 }  // namespace Knife

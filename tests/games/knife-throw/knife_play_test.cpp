@@ -289,7 +289,10 @@ struct BackKey : Play {
 TEST_F(BackKey, TwoReleasesWithinThreeSecondsQuit) {
     startAt(1);
     h.wait(3.5f);
+    const std::string scene = h.world().activeScene()->name();
     release();
+    h.step();
+    EXPECT_EQ(h.world().activeScene()->name(), scene) << "the game's own back key, not the way home";
     EXPECT_FALSE(h.world().quitRequested());
     EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
     h.wait(2.9f - 2.0f / 64);
