@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/falling-animals/scene.h"
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/bubble-wrap/scene.h"
@@ -37,6 +38,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_1::entry(),
+        Game_1::playEntry(),
         fixtureEntry(),
     };
 }
