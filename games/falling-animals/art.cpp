@@ -192,11 +192,24 @@ SpritePtr grassSprite() {
     return s;
 }
 
+SpritePtr swatchSprite() {
+    static SpritePtr s = [] {
+        Image img(128, 128, Color(0, 0, 0, 0));
+        Shape disc = Shape::roundedRect({14, 12, 100, 100}, 30);
+        dropShadow(img, disc, {{0, 4}, 4, 0, palette::shadow, false});
+        fillShape(img, disc, Color::white());
+        strokeShape(img, disc, 4, Color(0, 0, 0, 0.25f));
+        return kit::spriteFromImage(std::move(img), "Swatch");
+    }();
+    return s;
+}
+
 SpritePtr menuPicture() {
     static SpritePtr s = [] {
         Image img(640, 640, Color(0, 0, 0, 0));
-        const std::array<std::array<int, 3>, 5> placed{{{0, 40, 40}, {3, 330, 10}, {4, 190, 200}, {5, 40, 380}, {6, 360, 360}}};
-        for (auto [kind, x, y] : placed) img.blendImage(paintAnimal(kind, 240), x, y);
+        const std::array<std::array<int, 3>, 7> placed{
+            {{0, 20, 30}, {3, 220, 0}, {6, 420, 40}, {4, 110, 210}, {2, 330, 220}, {5, 20, 400}, {1, 400, 410}}};
+        for (auto [kind, x, y] : placed) img.blendImage(paintAnimal(kind, 210), x, y);
         return kit::spriteFromImage(std::move(img), "Menu Animals");
     }();
     return s;

@@ -13,6 +13,8 @@ engine::SpritePtr animalSprite(int kind);
 engine::SpritePtr skySprite();
 engine::SpritePtr grassSprite();
 engine::SpritePtr menuPicture();
+// A white round swatch, tinted with the forbidden kind's colour code.
+engine::SpritePtr swatchSprite();
 void paintIcon(engine::Image& img);
 
 }  // namespace Game_1::art

@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
+#include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/game_manager.h"
 #include "hub/kit/kit.h"
@@ -105,6 +106,9 @@ void GUIManager::showKind() {
         engine::Color code = colorCodeFor(kind);
         c->color = engine::Color(code.r, code.g, code.b, 1.0f);
     }
+    if (engine::ImageView* f = forbiddenFace.get())
+        for (int k = 0; k < kKinds; ++k)
+            if (kind == kKindTable[static_cast<size_t>(k)].tag) f->sprite = art::animalSprite(k);
 }
 
 void GUIManager::update() {

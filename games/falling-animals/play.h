@@ -44,6 +44,8 @@ class GUIManager : public engine::Component {
 public:
     engine::Ref<engine::TextView> instructionText, gameScore;
     engine::Ref<engine::ImageView> colorCode, scorePanel;
+    // The forbidden animal's own face beside its name.
+    engine::Ref<engine::ImageView> forbiddenFace;
     engine::Ref<kit::arcade::GameOverPanel> gameOverPanel;
     engine::Color newBestColor = engine::Color::hex(0xE0526A);
 

@@ -169,13 +169,16 @@ void buildPlayScene(engine::World& world) {
     engine::ImageView* strip = engine::createImage(world, "InstructionPanel", hud->gameObject(), kit::arcade::pillSprite(palette::surface));
     strip->type = engine::ImageView::Type::Sliced;
     strip->raycastTarget = false;
-    engine::rectOf(strip)->place({0.5f, 1}, {0, -380}, {760, 130}, Vec2{0.5f, 1});
-    engine::ImageView* swatch = engine::createImage(world, "ColorCode", strip->gameObject(), kit::arcade::pillSprite(Color::white()));
-    swatch->type = engine::ImageView::Type::Sliced;
+    // On the grass, out of the animals' way.
+    engine::rectOf(strip)->place({0.5f, 0}, {0, 50}, {980, 150}, Vec2{0.5f, 0});
+    engine::ImageView* swatch = engine::createImage(world, "ColorCode", strip->gameObject(), art::swatchSprite());
     swatch->raycastTarget = false;
-    engine::rectOf(swatch)->place({0, 0.5f}, {30, 0}, {100, 90}, Vec2{0, 0.5f});
-    engine::TextView* instruction = label(world, "InstructionText", strip->gameObject(), "", 58, palette::ink);
-    engine::rectOf(instruction)->place({0.5f, 0.5f}, {50, 4}, {620, 100});
+    engine::rectOf(swatch)->place({0, 0.5f}, {50, 0}, {96, 96}, Vec2{0, 0.5f});
+    engine::TextView* instruction = label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
+    engine::rectOf(instruction)->place({0.5f, 0.5f}, {0, 4}, {660, 110});
+    engine::ImageView* face = engine::createImage(world, "ForbiddenFace", strip->gameObject(), art::animalSprite(0));
+    face->raycastTarget = false;
+    engine::rectOf(face)->place({1, 0.5f}, {-36, 0}, {116, 116}, Vec2{1, 0.5f});
 
     auto* gui = world.createObject("GUIManager")->addComponent<GUIManager>();
     engine::Ref<GUIManager> owner = gui->ref<GUIManager>();
@@ -185,6 +188,7 @@ void buildPlayScene(engine::World& world) {
     gui->instructionText = instruction->ref<engine::TextView>();
     gui->gameScore = score->ref<engine::TextView>();
     gui->colorCode = swatch->ref<engine::ImageView>();
+    gui->forbiddenFace = face->ref<engine::ImageView>();
     gui->gameOverPanel = over->ref<kit::arcade::GameOverPanel>();
     engine::World* w = &world;
     kit::arcade::addPause(world, [w] { w->loadScene(kMenuSceneName); });

@@ -212,12 +212,12 @@ MenuPage addMenuPage(engine::World& world, const MenuSpec& spec) {
     top->raycastTarget = false;
     engine::rectOf(top)->place({0.5f, 1}, {0, 0}, {4000, 1100}, Vec2{0.5f, 1});
 
-    engine::rectOf(label(world, "Title", root, spec.title, 120, palette::ink))->place({0.5f, 1}, {0, -330}, {1000, 160});
+    engine::rectOf(label(world, "Title", root, spec.title, 120, palette::ink))->place({0.5f, 1}, {0, -300}, {1000, 160});
     if (spec.art) {
         engine::ImageView* art = engine::createImage(world, "Art", root, spec.art);
         art->raycastTarget = false;
         art->preserveAspect = true;
-        engine::rectOf(art)->place({0.5f, 0.5f}, {0, 220}, {640, 640});
+        engine::rectOf(art)->place({0.5f, 0.5f}, {0, 190}, {600, 600});
     }
     page.best = label(world, "BestScore", root, "BEST " + std::to_string(spec.bestScore), 64, palette::inkMuted);
     engine::rectOf(page.best)->place({0.5f, 0.5f}, {0, -190}, {800, 90});
@@ -258,10 +258,9 @@ void GameOverPanel::show(int score, int best, bool newBest) {
     if (engine::TextView* t = bestText.get()) t->text = "BEST " + std::to_string(best);
     if (engine::TextView* t = newBestText.get()) t->gameObject()->setActive(newBest);
     medalShown = medalTier(score);
-    if (engine::ImageView* m = medal.get()) {
-        m->gameObject()->setActive(medalShown >= 0);
-        if (medalShown >= 0) m->color = medalColor(medalShown);
-    }
+    // Below the first medal its place stays, pale, as the one to play for.
+    if (engine::ImageView* m = medal.get())
+        m->color = medalShown >= 0 ? medalColor(medalShown) : Color(0.85f, 0.83f, 0.86f, 0.45f);
 }
 
 void GameOverPanel::dumpFields(nlohmann::json& fields) const {
@@ -272,18 +271,18 @@ void GameOverPanel::dumpFields(nlohmann::json& fields) const {
 GameOverPanel* addGameOver(engine::World& world, std::function<void()> onRetry, std::function<void()> onHome) {
     engine::Canvas* canvas = engine::createCanvas(world, "ArcadeGameOver", 40);
     engine::GameObject* view = world.createObject("GameOverPanel", canvas->gameObject());
-    engine::GameObject* card = cardOn(world, view, {860, 1120});
+    engine::GameObject* card = cardOn(world, view, {860, 1180});
     engine::rectOf(label(world, "Caption", card, "GAME OVER", 72, palette::coral))->place({0.5f, 1}, {0, -110}, {760, 100});
     auto* over = canvas->gameObject()->addComponent<GameOverPanel>();
     engine::ImageView* medal = engine::createImage(world, "Medal", card, medalSprite());
     medal->raycastTarget = false;
-    engine::rectOf(medal)->place({0.5f, 1}, {-230, -330}, {230, 230});
-    engine::TextView* score = label(world, "OverScore", card, "0", 170, palette::ink);
-    engine::rectOf(score)->place({0.5f, 1}, {90, -320}, {480, 200});
-    engine::TextView* best = label(world, "OverHiScore", card, "BEST 0", 60, palette::inkMuted);
-    engine::rectOf(best)->place({0.5f, 1}, {90, -470}, {480, 80});
-    engine::TextView* newBest = label(world, "NewBest", card, "NEW BEST!", 58, palette::sun);
-    engine::rectOf(newBest)->place({0.5f, 1}, {0, -590}, {700, 80});
+    engine::rectOf(medal)->place({0.5f, 1}, {0, -290}, {200, 200});
+    engine::TextView* score = label(world, "OverScore", card, "0", 150, palette::ink);
+    engine::rectOf(score)->place({0.5f, 1}, {0, -490}, {700, 180});
+    engine::TextView* best = label(world, "OverHiScore", card, "BEST 0", 56, palette::inkMuted);
+    engine::rectOf(best)->place({0.5f, 1}, {0, -655}, {700, 80});
+    engine::TextView* newBest = label(world, "NewBest", card, "NEW BEST!", 54, palette::sun);
+    engine::rectOf(newBest)->place({0.5f, 1}, {0, -740}, {700, 80});
     engine::Button* retry = pill(world, "RetryBtn", card, palette::teal, "RETRY", std::move(onRetry));
     engine::rectOf(retry)->place({0.5f, 0}, {0, 250}, {560, 160}, Vec2{0.5f, 0});
     engine::Button* home = pill(world, "HomeBtn", card, palette::coral, "HOME", std::move(onHome));
