@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/animal-pipes/scene.h"
 #include "games/falling-animals/scene.h"
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
@@ -40,6 +41,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_25::entry(),
         Game_1::entry(),
         Game_1::playEntry(),
+        Game_2::entry(),
+        Game_2::playEntry(),
         fixtureEntry(),
     };
 }
