@@ -2,8 +2,10 @@
 
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
+#include "games/animal-pipes/scene.h"
 #include "games/colour-sort/scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/falling-animals/scene.h"
 #include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
 #include "games/memory-cards/scene.h"
@@ -59,6 +61,10 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_7::entry(),
         Game_38::entry(),
         Game_40::entry(),
+        Game_1::entry(),
+        Game_1::playEntry(),
+        Game_2::entry(),
+        Game_2::playEntry(),
         fixtureEntry(),
     };
 }

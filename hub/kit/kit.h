@@ -38,6 +38,7 @@
 #include "engine/ui/button.h"
 #include "hub/kit/icons.h"
 #include "hub/kit/main_canvas.h"
+#include "hub/kit/arcade.h"
 
 namespace engine {
 class AudioSource;
