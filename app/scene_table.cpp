@@ -7,6 +7,7 @@
 #include "hub/hub_scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/piano/scene.h"
+#include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/switch-board/scene.h"
 
@@ -37,6 +38,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_26::entry(),
         fixtureEntry(),
     };
 }
