@@ -88,6 +88,7 @@ void DragPlate::Smash(Plate& plate) {
                           copy->transform().rotation(), copy->transform().localScale().x, velocity, look);
     }
     ++broken;
+    lastSmashPoint = copy->transform().position();
     if (!crashClips.empty())
         kit::playEffect(crashClips[static_cast<size_t>(random().intExclusive(0, static_cast<int>(crashClips.size())))]);
     kit::vibrate(world());
@@ -108,6 +109,7 @@ void DragPlate::dumpFields(nlohmann::json& fields) const {
     fields["thrown"] = thrown;
     fields["broken"] = broken;
     fields["inFlight"] = platesInFlight().size();
+    fields["lastSmashPoint"] = {lastSmashPoint.x, lastSmashPoint.y, lastSmashPoint.z};
     fields["hitPoint"] = {raycastHit.point.x, raycastHit.point.y, raycastHit.point.z};
 }
 

@@ -43,6 +43,7 @@ public:
 
     int thrown = 0;  // for the dump: throws so far
     int broken = 0;  // and plates smashed
+    engine::Vec3 lastSmashPoint;
 
     void awake() override;
     void update() override;

@@ -66,12 +66,28 @@ void buildPlateThrowingScene(World& world) {
     skirtLook->mesh = meshes::cube({14, 0.18f, 0.06f});
     skirtLook->material = art::skirting();
 
+    // A little table with a stack of plates, where the throws come from.
+    GameObject* table = world.createObject("Table");
+    table->transform().setPosition({0, 0.33f, -2.2f});
+    auto* top = table->addComponent<MeshRenderer>();
+    top->mesh = meshes::roundedBox({1.3f, 0.66f, 0.8f}, 0.05f, 3);
+    top->material = art::floorBoards()->clone();
+    top->material->color = Color::hex(0xE7C9A2);
+    for (int i = 0; i < 7; ++i) {
+        GameObject* stacked = world.createObject("Stacked Plate", table);
+        stacked->transform().setLocalPosition({0, 0.33f + 0.03f * static_cast<float>(i), 0});
+        auto* look = stacked->addComponent<MeshRenderer>();
+        const art::PlateLook& plate = art::plates()[static_cast<size_t>(i % 3)];
+        look->mesh = plate.mesh;
+        look->material = plate.material;
+    }
+
     auto* thrower = world.createObject("DragPlate")->addComponent<DragPlate>();
     for (int design = 0; design < static_cast<int>(art::plates().size()); ++design) {
         thrower->lstPlates.push_back(platePrefab(design));
         thrower->shards.push_back(art::plates()[static_cast<size_t>(design)].shards);
     }
-    thrower->posStart = {0, 0.9f, -4.6f};
+    thrower->posStart = {0, 1.0f, -2.2f};
     thrower->speed = 2.2f;
     thrower->mainCamera = camera->ref<Camera>();
     thrower->layerCheck = 1u << kTargetLayer;
