@@ -5,6 +5,7 @@
 #include "games/cube-puzzle/scene.h"
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
+#include "toys/barrel-shooting/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
@@ -39,6 +40,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_20::entry(),
         Game_25::entry(),
         Game_26::entry(),
+        Game_32::entry(),
         fixtureEntry(),
     };
 }
