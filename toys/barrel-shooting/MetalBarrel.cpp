@@ -11,6 +11,8 @@ void MetalBarrel::start() {
     if (auto* own = getComponent<engine::Rigidbody>()) rigidbody = own->ref<engine::Rigidbody>();
     posStart = transform().position();
     quaternionStart = transform().rotation();
+    // The stack stands still until something hits it, so settling never clangs.
+    if (auto* body = rigidbody.get()) body->sleep();
 }
 
 void MetalBarrel::onCollisionEnter(const engine::Collision& collision) {
@@ -26,6 +28,7 @@ void MetalBarrel::OnReset() {
         body->setPosition(posStart);
         body->setVelocity({});
         body->setAngularVelocity({});
+        body->sleep();
     } else {
         transform().setRotation(quaternionStart);
         transform().setPosition(posStart);

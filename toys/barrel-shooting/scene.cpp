@@ -50,7 +50,7 @@ Prefab ballPrefab() {
                 r->material = art::ballSteel();
                 o.addComponent<SphereCollider>()->setRadius(art::kBallRadius);
                 auto* body = o.addComponent<Rigidbody>();
-                body->setMass(1.0f);
+                body->setMass(5.0f);
                 body->setCollisionDetectionMode(CollisionDetectionMode::Continuous);
                 o.addComponent<Bullet>();
             }};
@@ -85,7 +85,7 @@ void buildBarrelShootingScene(World& world) {
         for (int i = 0; i < count; ++i) {
             GameObject* barrel = world.createObject("Barrel " + std::to_string(++n), stack);
             const float x = (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kSpacing;
-            const float y = kPalletTop + art::kBarrelHeight * (0.5f + static_cast<float>(row)) + 0.002f;
+            const float y = kPalletTop + art::kBarrelHeight * (0.5f + static_cast<float>(row));
             barrel->transform().setPosition({x, y, 0});
             barrel->transform().setEulerAngles({0, static_cast<float>(n * 37), 0});
             auto* look = barrel->addComponent<MeshRenderer>();
@@ -95,7 +95,7 @@ void buildBarrelShootingScene(World& world) {
             hull->setConvex(true);
             hull->setMesh(art::barrelHull(), {});
             auto* body = barrel->addComponent<Rigidbody>();
-            body->setMass(3.0f);
+            body->setMass(15.0f);  // an empty steel drum
             auto* metal = barrel->addComponent<MetalBarrel>();
             controller->metalBarrels.push_back(metal->ref<MetalBarrel>());
         }
