@@ -7,6 +7,7 @@
 #include "hub/hub_scene.h"
 #include "toys/barrel-shooting/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/light-bulbs/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
@@ -41,6 +42,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_25::entry(),
         Game_26::entry(),
         Game_32::entry(),
+        Game_34::entry(),
         fixtureEntry(),
     };
 }
