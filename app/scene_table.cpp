@@ -12,12 +12,15 @@
 #include "games/number-puzzle/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
+#include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
+#include "toys/light-bulbs/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
+#include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
 #include "toys/spinner/scene.h"
@@ -65,6 +68,9 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_1::playEntry(),
         Game_2::entry(),
         Game_2::playEntry(),
+        Game_26::entry(),
+        Game_32::entry(),
+        Game_34::entry(),
         fixtureEntry(),
     };
 }
