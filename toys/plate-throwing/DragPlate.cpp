@@ -82,7 +82,7 @@ void DragPlate::Smash(Plate& plate) {
         gameplay::ShatterSettings look;
         look.burstSpeed = 1.6f;
         look.keepVelocity = 0.25f;
-        look.lifetime = 2.2f;
+        look.lifetime = 1.4f;
         look.layer = shardLayer;
         gameplay::shatter(world(), shards[static_cast<size_t>(plate.design)], copy->transform().position(),
                           copy->transform().rotation(), copy->transform().localScale().x, velocity, look);
