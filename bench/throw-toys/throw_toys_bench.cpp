@@ -1,10 +1,16 @@
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/core/game_object.h"
 #include "toys/barrel-shooting/MetalController.h"
 #include "toys/barrel-shooting/scene.h"
+#include "toys/light-bulbs/LightBulbController.h"
 #include "toys/light-bulbs/scene.h"
+#include "toys/plate-throwing/DragPlate.h"
 #include "toys/plate-throwing/scene.h"
 
 using namespace engine;
@@ -39,6 +45,7 @@ void BM_PlateThrowingFrameThrowing(benchmark::State& state) {
     const Vec2 points[] = {{150, 250}, {380, 320}, {270, 180}, {200, 450}};
     for (int i = 0; i < 600; ++i) s.step(every, points, 4);
     for (auto _ : state) s.step(every, points, 4);
+    state.counters["broken"] = static_cast<double>(s.world.findObjectOfType<Game_26::DragPlate>()->broken);
 }
 BENCHMARK(BM_PlateThrowingFrameThrowing)->Arg(60)->Arg(30)->Arg(20)->Unit(benchmark::kMicrosecond);
 
@@ -56,14 +63,30 @@ void BM_BarrelShootingFrameShooting(benchmark::State& state) {
 }
 BENCHMARK(BM_BarrelShootingFrameShooting)->Unit(benchmark::kMicrosecond);
 
-// Bulbs tossed from both launchers with taps all over the sky six times a second, some
-// bulbs smashed into shards and glitter.
-void BM_LightBulbsFrameTapping(benchmark::State& state) {
+// Bulbs tossed from both launchers, each smashed by a tap on it half a second after it
+// flies: shards of glass and glitter from the last ones in the air.
+void BM_LightBulbsFrameSmashing(benchmark::State& state) {
     Scene s(Game_34::entry());
-    const Vec2 points[] = {{270, 400}, {150, 300}, {390, 300}, {270, 250}, {200, 500}, {340, 500}};
-    for (int i = 0; i < 600; ++i) s.step(10, points, 6);
-    for (auto _ : state) s.step(10, points, 6);
+    auto* controller = s.world.findObjectOfType<Game_34::LightBulbController>();
+    Camera* camera = Camera::main(s.world);
+    auto run = [&] {
+        auto& input = s.world.system<Input>();
+        const int f = s.frame++;
+        if (f % 60 == 30) {
+            const std::vector<GameObject*> bulbs = controller->poolObjs.takenCopies();
+            if (!bulbs.empty()) {
+                const Vec3 p = camera->worldToScreenPoint(bulbs.back()->transform().position());
+                const float h = static_cast<float>(s.world.screen.height);
+                input.pointerDown(0, p.x, h - p.y);
+            }
+        }
+        if (f % 60 == 31) input.pointerUp(0, 0, 0);
+        s.world.frame(1 / 60.0f);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["smashed"] = static_cast<double>(controller->number);
 }
-BENCHMARK(BM_LightBulbsFrameTapping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LightBulbsFrameSmashing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
