@@ -13,6 +13,7 @@
 #include "engine/render/primitives.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
@@ -126,8 +127,12 @@ void buildBarrelShootingScene(World& world) {
     kit::addContactShadow(world, "Stack Shadow", {0, kPalletTop + 0.005f, 0}, {3.2f, 1.4f});
 
     Canvas* canvas = createCanvas(world, "Canvas", 5);
-    Button* reset = createButton(world, "Reset", canvas->gameObject(), palette::teal, "Reset");
-    rectOf(reset)->place({0.5f, 0.0f}, {0, 130}, {300, 110});
+    Button* reset = createButton(world, "Reset", canvas->gameObject(), Color::white(), "Reset");
+    if (auto* face = reset->getComponent<ImageView>()) {
+        face->sprite = art::resetButton();
+        face->type = ImageView::Type::Sliced;
+    }
+    rectOf(reset)->place({0.5f, 0.0f}, {0, 130}, {340, 130});
     if (GameObject* label = reset->gameObject()->find("Text")) {
         if (auto* text = label->getComponent<TextView>()) {
             text->color = palette::inkLight;
