@@ -24,7 +24,7 @@ std::vector<Vec2> plateProfile(float r) {
 
 MeshPtr plateMesh(Color rim, Color well) {
     meshes::RevolveOptions o;
-    o.segments = 40;
+    o.segments = 32;
     MeshPtr mesh = meshes::revolve(plateProfile(kPlateRadius), o);
     // Colour the rim band from the height of each vertex.
     std::vector<Color> colors;
