@@ -44,7 +44,25 @@ for round in 1 2 3 4 5 6 7 8 9 10; do
         esac
     done
 done
-[ "$refused" -gt 0 ] || fail "no start was refused: the data directory is not locked"
+# Under load the kills above may all land before any start reaches the lock, so one more
+# start is made while a running one is known to hold the directory.
+"$calmbox" --headless --frames 100000000 --data-dir "$dir/data" >/dev/null 2>"$dir/err/holder" &
+holder=$!
+waited=0
+while flock -n "$dir/data/calmbox.lock" true 2>/dev/null; do
+    kill -0 "$holder" 2>/dev/null || fail "the holding start ended: $(cat "$dir/err/holder")"
+    waited=$((waited + 1))
+    [ "$waited" -le 600 ] || fail "the holding start never locked the data directory"
+    sleep 0.1
+done
+"$calmbox" --headless --frames 2 --data-dir "$dir/data" >/dev/null 2>"$dir/err/second"
+status=$?
+kill -9 "$holder" 2>/dev/null
+wait "$holder" 2>/dev/null
+[ "$status" -eq 2 ] || fail "a start beside a running one exited with $status: $(cat "$dir/err/second")"
+[ "$(wc -l <"$dir/err/second")" -eq 1 ] || fail "the refused start wrote: $(cat "$dir/err/second")"
+grep -q "already running" "$dir/err/second" || fail "the refused start said: $(cat "$dir/err/second")"
+refused=$((refused + 1))
 
 ls "$dir/data" | grep -q damaged && fail "a file was set aside as damaged: $(ls "$dir/data")"
 "$calmbox" --headless --frames 2 --data-dir "$dir/data" >/dev/null 2>"$dir/err/last" || fail "the last start failed: $(cat "$dir/err/last")"
