@@ -39,18 +39,30 @@ void BM_PianoFrameTenFingersSliding(benchmark::State& state) {
 }
 BENCHMARK(BM_PianoFrameTenFingersSliding)->Arg(10)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-// Painting the five key pictures at a new size, as when the zoom comes to rest: a white key
-// of the given width at 1920×1080 (384 is five keys across, 192 ten, 96 twenty).
+// Painting the five key pictures at a new size, as at start or when the zoom comes to rest,
+// for a window and a zoom: 960x540 at ten keys (the start on a 540x960 phone), 1920x1080 at
+// ten and at five keys across.
 void BM_PianoKeyArtPaint(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    int step = 0;
+    World world;
+    world.screen = {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    world.system<Input>();
+    world.addScene(Game_17::entry());
+    world.loadSceneNow(Game_17::entry().buildIndex);
+    world.frame(1 / 60.0f);
+    auto* piano = world.findObjectOfType<Game_17::PianoTouchScript>();
+    piano->vSliderValue = static_cast<float>(state.range(2));
+    for (int i = 0; i < 10; ++i) world.frame(1 / 60.0f);
+    const Game_17::art::KeySize drawn{piano->WhiteKey->width(), piano->WhiteKey->height(), piano->BlackKey->height()};
+    int step = 1;
     for (auto _ : state) {
         // A different size every time, past what the art keeps.
-        Game_17::art::KeySize size{width + step % 8, 762, 330};
-        ++step;
+        Game_17::art::KeySize size = drawn;
+        size.width += step++ % 8;
         benchmark::DoNotOptimize(Game_17::art::keyArt(size));
     }
+    state.counters["width"] = drawn.width;
+    state.counters["height"] = drawn.whiteHeight;
 }
-BENCHMARK(BM_PianoKeyArtPaint)->Arg(96)->Arg(192)->Arg(384)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PianoKeyArtPaint)->Args({960, 540, 10})->Args({1920, 1080, 10})->Args({1920, 1080, 5})->Unit(benchmark::kMillisecond);
 
 }  // namespace
