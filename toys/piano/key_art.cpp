@@ -191,9 +191,10 @@ KeyArt keyArt(KeySize size) {
     size.width = std::max(size.width, 1);
     size.whiteHeight = std::max(size.whiteHeight, 1);
     size.blackHeight = std::max(size.blackHeight, 1);
-    // Most recent first; a few megabytes each at the largest zoom, so only a few are kept.
+    // Most recent first. A set is about 4 MB at five keys across 1920x1080 (and as much again
+    // once uploaded), so two are kept: enough for the start's size and the zoom last rested at.
     static std::vector<KeyArt> recent;
-    constexpr size_t kKept = 3;
+    constexpr size_t kKept = 2;
     auto found = std::find_if(recent.begin(), recent.end(), [&](const KeyArt& a) { return a.size == size; });
     KeyArt art = found != recent.end() ? *found : paint(size);
     if (found != recent.end()) recent.erase(found);

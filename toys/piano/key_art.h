@@ -1,6 +1,6 @@
 #pragma once
 // The keys' pictures, painted at the very pixel size they are drawn so that they stay sharp
-// at every zoom and window size. Painting takes a few milliseconds, so the last few sizes
+// at every zoom and window size. Painting takes milliseconds, so the last two sizes
 // are kept and the keyboard asks for a new one only once the zoom comes to rest.
 #include "engine/render/texture.h"
 
