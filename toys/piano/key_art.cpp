@@ -29,8 +29,8 @@ const Color kIvoryShade = Color::hex(0xE6DFD0);
 struct Units {
     float x, y, corner;
 };
-Units unitsOf(int width, int height, float drawnHeight) {
-    const float x = static_cast<float>(width) / 96.0f, y = static_cast<float>(height) / drawnHeight;
+Units unitsOf(int width, int height, float designHeight) {
+    const float x = static_cast<float>(width) / 96.0f, y = static_cast<float>(height) / designHeight;
     return {x, y, std::min(x, y)};
 }
 float seamOf(int width) { return std::clamp(static_cast<float>(width) * 0.03f, 1.5f, 4.0f); }
