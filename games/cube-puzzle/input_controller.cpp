@@ -124,9 +124,10 @@ void InputController::lateUpdate() {
     if (!input || input->touchCount() == 0) return;
     const engine::Touch& t = input->touch(0);
     const int touches = input->touchCount();
-    // A press that lands on the UI (the overlay, the settings) neither turns nor orbits;
-    // a drag that began on the scene may pass over the UI and still orbit.
-    if (kit::landedOnUI(world(), t.fingerId)) {
+    // A press that lands on the UI (the overlay, the settings), or beside the portrait
+    // column of a wide window, neither turns nor orbits; a drag that began on the scene
+    // may pass over the UI and still orbit.
+    if (kit::landedOnUI(world(), t.fingerId) || !world().playArea().contains(t.startPosition)) {
         if (isEnding(t)) isRotate = false;
         return;
     }

@@ -309,21 +309,25 @@ engine::SpritePtr background() {
     static const engine::SpritePtr sprite = [] {
         const int w = 270, h = 480;
         Image img(w, h);
-        engine::verticalGradient(img, Color::hex(0x27304F), Color::hex(0x10131F));
-        // A soft pool of light behind the target, a few blurred motes, a vignette.
-        fillShape(img, Shape::circle({w * 0.5f, h * 0.3f}, w * 0.55f),
-                  Paint::radial({w * 0.5f, h * 0.3f}, w * 0.55f, Gradient(Color(0.45f, 0.52f, 0.8f, 0.22f), Color(0.45f, 0.52f, 0.8f, 0))));
+        // Clear but for a soft pool of light behind the target and a few blurred motes: the
+        // camera's gradient clear is the backdrop, so in a wide window the bars beside the
+        // portrait column continue it. Both stay inside the column (85 pixels either side of
+        // the middle at the scale the scene draws this), so none is cut at its edge.
+        const float half = 84.0f;
+        Paint pool([=](Vec2 p) {
+            float dx = p.x - w * 0.5f, dy = p.y - h * 0.3f;
+            float t = std::sqrt(dx * dx + dy * dy) / (w * 0.55f);
+            float across = 1.0f - smoothstep(half - 30.0f, half, std::fabs(dx));
+            return Color(0.45f, 0.52f, 0.8f, 0.22f * std::max(0.0f, 1.0f - t) * across);
+        });
+        fillShape(img, Shape::rect(engine::Rect(0, 0, w, h)), pool);
         uint32_t seed = 9;
         for (int i = 0; i < 16; ++i) {
-            Vec2 p{engine::hashUnit(i, 1, seed) * w, engine::hashUnit(i, 2, seed) * h};
             float r = 3 + engine::hashUnit(i, 3, seed) * 9;
+            float room = half - r * 1.5f - 2.0f;
+            Vec2 p{w * 0.5f + (engine::hashUnit(i, 1, seed) * 2.0f - 1.0f) * room, engine::hashUnit(i, 2, seed) * h};
             fillShape(img, Shape::circle(p, r), Color(0.7f, 0.78f, 1.0f, 0.05f + 0.06f * engine::hashUnit(i, 4, seed)), 1, r * 0.8f);
         }
-        Paint vignette([=](Vec2 p) {
-            float dx = (p.x - w * 0.5f) / (w * 0.75f), dy = (p.y - h * 0.45f) / (h * 0.7f);
-            return Color(0.02f, 0.02f, 0.05f, smoothstep(0.55f, 1.1f, std::sqrt(dx * dx + dy * dy)) * 0.6f);
-        });
-        fillShape(img, Shape::rect(engine::Rect(0, 0, w, h)), vignette);
         return spriteOf(std::move(img), "knife background", 100);
     }();
     return sprite;

@@ -127,6 +127,8 @@ void GamePlayManager::update() {
     if (!knife || knife->isFire) return;
     engine::Input& input = world().system<engine::Input>();
     if (!input.pointerDown()) return;
+    // Beside the portrait column of a wide window there is nothing to throw with.
+    if (!world().playArea().contains(input.pointerPosition())) return;
     // A press on a button or panel is meant for it, not for the knife.
     if (auto* ui = world().findSystem<engine::UISystem>(); ui && ui->pointerOverUI()) return;
     if (KnifeCounter* counter = KnifeCounter::intance.get()) counter->setHitedKnife(totalSpawnKnife());

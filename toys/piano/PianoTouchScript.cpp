@@ -24,6 +24,14 @@ std::string positionText(engine::Vec2 p) {
 }
 
 constexpr float kDamperSeconds = 0.06f;
+// Frames a new key size must hold before the keys are painted at it: a zoom being dragged
+// is drawn with the last keys stretched, then painted sharp once it rests.
+constexpr int kSettleFrames = 6;
+
+// Whole pixels, so that a key picture painted at the drawn size lands texel on pixel.
+engine::Rect onPixels(const engine::Rect& r, const Game_17::art::KeySize& size, int height) {
+    return engine::Rect(std::round(r.x), std::round(r.y), static_cast<float>(size.width), static_cast<float>(height));
+}
 
 }  // namespace
 
@@ -50,6 +58,7 @@ void PianoTouchScript::start() {
     // With the default ten keys this puts the scroll in the middle of its range.
     hSliderValue = W * 62.0f / keys * 0.5f - W;
     layoutKeys();
+    refreshKeyArt(true);
 }
 
 // Set from the screen at start; measured again if the screen changes size afterwards (a
@@ -238,14 +247,70 @@ void PianoTouchScript::OnGUI() {
     if (gui::button(inst3Rect)) selectInstrument(3);
 
     layoutKeys();
-    for (int k = 0; k < kKeyCount; ++k) {
-        const size_t i = static_cast<size_t>(k);
-        if (k < kWhiteKeyCount)
-            gui::drawTexture(Rects[i], playedSound[i] ? WhiteKeyDown : WhiteKey);
-        else
-            gui::drawTexture(playRects[i], playedSound[i] ? BlackKeyDown : BlackKey);
-    }
+    refreshKeyArt(false);
+    drawKeys();
     drawOctaveLabels();
+}
+
+// A white key is as wide as its zone (rounded up to whole pixels, so neighbours overlap
+// by at most a pixel and never leave a gap); a black key fills its zone.
+art::KeySize PianoTouchScript::drawnKeySize() const {
+    art::KeySize size;
+    size.width = std::max(1, static_cast<int>(std::ceil(Rects[0].width - 0.001f)));
+    size.whiteHeight = std::max(1, static_cast<int>(std::lround(Rects[0].height)));
+    size.blackHeight = std::max(1, static_cast<int>(std::lround(playRects[kWhiteKeyCount].height)));
+    return size;
+}
+
+void PianoTouchScript::refreshKeyArt(bool now) {
+    if (!paintKeys) return;
+    const art::KeySize want = drawnKeySize();
+    if (want == paintedSize_) {
+        settlingFrames_ = 0;
+        return;
+    }
+    if (!(want == settlingSize_)) {
+        settlingSize_ = want;
+        settlingFrames_ = 0;
+    }
+    if (!now && ++settlingFrames_ < kSettleFrames) return;
+    const art::KeyArt a = paintKeys(want);
+    WhiteKey = a.whiteKey;
+    WhiteKeyDown = a.whiteKeyDown;
+    BlackKey = a.blackKey;
+    BlackKeyDown = a.blackKeyDown;
+    BlackKeyShadow = a.blackShadow;
+    paintedSize_ = want;
+    settlingFrames_ = 0;
+}
+
+// White keys, then every black key's shadow, then the black keys, so no shadow falls on a
+// black key. A pressed black key sits lower and casts less.
+void PianoTouchScript::drawKeys() {
+    namespace gui = engine::gui;
+    const art::KeySize size = drawnKeySize();
+    for (int k = 0; k < kWhiteKeyCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        gui::drawTexture(onPixels(Rects[i], size, size.whiteHeight), playedSound[i] ? WhiteKeyDown : WhiteKey);
+    }
+    if (BlackKeyShadow && BlackKey) {
+        // The shadow's margins, in screen pixels even while the keys are stretched.
+        const float sx = static_cast<float>(size.width) / static_cast<float>(BlackKey->width());
+        const float sy = static_cast<float>(size.blackHeight) / static_cast<float>(BlackKey->height());
+        const float padX = static_cast<float>(BlackKeyShadow->width() - BlackKey->width()) * 0.5f * sx;
+        const float padBottom = static_cast<float>(BlackKeyShadow->height() - BlackKey->height()) * sy;
+        for (int k = kWhiteKeyCount; k < kKeyCount; ++k) {
+            const size_t i = static_cast<size_t>(k);
+            const engine::Rect key = onPixels(playRects[i], size, size.blackHeight);
+            const engine::Rect shade(key.x - padX, key.y, key.width + 2.0f * padX, key.height + padBottom);
+            if (shade.xMax() < 0 || shade.x > W) continue;
+            gui::drawTexture(shade, BlackKeyShadow, engine::Color(1, 1, 1, playedSound[i] ? 0.6f : 1.0f));
+        }
+    }
+    for (int k = kWhiteKeyCount; k < kKeyCount; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        gui::drawTexture(onPixels(playRects[i], size, size.blackHeight), playedSound[i] ? BlackKeyDown : BlackKey);
+    }
 }
 
 // Each C, small and quiet at the foot of its white key, tells which octave is in view.

@@ -12,6 +12,7 @@
 #include "engine/math/rect.h"
 #include "engine/math/vec.h"
 #include "engine/render/texture.h"
+#include "toys/piano/key_art.h"
 #include "toys/piano/piano_keys.h"
 
 namespace Game_17 {
@@ -41,6 +42,11 @@ public:
     bool inst1 = true, inst2 = false, inst3 = false;
 
     engine::TexturePtr Header, WhiteKey, WhiteKeyDown, BlackKey, BlackKeyDown;
+    // Under each black key, wider and longer than it: the shade it casts on the white keys.
+    engine::TexturePtr BlackKeyShadow;
+    // Paints the keys above at the size they are drawn: at start, and again once a new
+    // zoom or window size has held for a few frames (until then the last ones stretch).
+    art::KeyArt (*paintKeys)(art::KeySize) = nullptr;
     engine::TexturePtr SustainButton_1, SustainButton_2;
     engine::TexturePtr Inst1Button_1, Inst1Button_2, Inst2Button_1, Inst2Button_2, Inst3Button_1, Inst3Button_2;
     // The slider thumb.
@@ -74,6 +80,13 @@ private:
     void layoutKeys();
     void drawOctaveLabels();
     void drawMiniature(const engine::Rect& rect);
+    art::KeySize drawnKeySize() const;
+    void refreshKeyArt(bool now);
+    void drawKeys();
+
+    art::KeySize paintedSize_;
+    art::KeySize settlingSize_;
+    int settlingFrames_ = 0;
 };
 
 }  // namespace Game_17

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/art/blur.h"
 #include "engine/art/noise.h"
 #include "engine/art/paint.h"
 #include "engine/art/patterns.h"
@@ -33,80 +32,8 @@ engine::TexturePtr texture(Image image, const char* name) {
     return t;
 }
 
-const Color kIvory = Color::hex(0xFBF7EE);
-const Color kIvoryShade = Color::hex(0xE6DFD0);
 const Color kLacquer = Color::hex(0x17141C);
 const Color kFelt = Color::hex(0x8E2236);
-
-// A white key as seen from above: ivory that dims toward the player, dark seams at its sides
-// so neighbours read apart, a rounded front edge, and the shade of the fallboard at the top.
-// Pressed, the key sinks: the fallboard's shade reaches further and the front lip hides.
-Image whiteKey(bool down) {
-    const int w = 96, h = 560;
-    Image img(w, h, Color::hex(0x2A2530));
-    const float seam = 3.0f;
-    Rect face(seam, -20.0f, static_cast<float>(w) - 2.0f * seam, static_cast<float>(h) + 20.0f - seam);
-    Shape key = Shape::roundedRect(face, 9.0f);
-    Color top = down ? Color::hex(0xE9E3D6) : kIvory;
-    Color bottom = down ? Color::hex(0xD6CEBE) : Color::hex(0xF1EBDF);
-    fillShape(img, key, Paint::vertical(0, static_cast<float>(h), Gradient({{0.0f, top}, {0.75f, bottom}, {1.0f, kIvoryShade}})));
-    // Cylinder-like shading across the key.
-    Paint across([w](Vec2 p) {
-        float t = p.x / static_cast<float>(w) * 2.0f - 1.0f;
-        return Color(0.30f, 0.26f, 0.22f, 0.10f * t * t * t * t);
-    });
-    fillShape(img, key, across);
-    engine::ShadowStyle fallboard;
-    fallboard.offset = {0, down ? 26.0f : 12.0f};
-    fallboard.blur = down ? 22.0f : 12.0f;
-    fallboard.color = Color(0.12f, 0.08f, 0.14f, down ? 0.55f : 0.40f);
-    innerShadow(img, key, fallboard);
-    if (!down) {
-        // The rounded lip at the front catches the light.
-        Rect lip(face.x, static_cast<float>(h) - seam - 30.0f, face.width, 30.0f - 4.0f);
-        fillShape(img, Shape::roundedRect(lip, 8.0f).intersect(key),
-                  Paint::vertical(lip.y, lip.yMax(), Gradient(Color(1, 1, 1, 0.0f), Color(1, 1, 1, 0.55f))));
-        fillShape(img, Shape::rect(Rect(face.x + 4, static_cast<float>(h) - seam - 3.0f, face.width - 8, 2.0f)),
-                  Color(0.5f, 0.42f, 0.36f, 0.35f));
-    }
-    strokeShape(img, key, 1.2f, Color(0.35f, 0.30f, 0.28f, 0.35f), engine::StrokeAlign::Inside);
-    return img;
-}
-
-// A black key: lacquered, its top face lit from above with a glossy streak, and a slanted
-// front that shows as a lighter band. It fills its whole picture (but for a hairline
-// shadow), so what looks like a black key is exactly where a press strikes it.
-Image blackKey(bool down) {
-    const int w = 96, h = 300;
-    Image img(w, h);
-    const float side = 2.0f;
-    Rect body(side, -16.0f, static_cast<float>(w) - 2.0f * side, static_cast<float>(h) + 16.0f - 4.0f);
-    Shape key = Shape::roundedRect(body, 7.0f);
-    engine::ShadowStyle cast;
-    cast.offset = {1.0f, 2.0f};
-    cast.blur = 2.0f;
-    cast.color = Color(0.08f, 0.05f, 0.10f, 0.55f);
-    dropShadow(img, key, cast);
-    fillShape(img, key, Paint::vertical(0, static_cast<float>(h),
-                                        Gradient({{0.0f, Color::hex(0x0C0A10)},
-                                                  {0.8f, down ? Color::hex(0x1E1B24) : Color::hex(0x2A2632)},
-                                                  {1.0f, Color::hex(0x121016)}})));
-    // The slanted front.
-    const float frontHeight = down ? 14.0f : 34.0f;
-    Rect front(body.x + 3, body.yMax() - frontHeight - 3, body.width - 6, frontHeight);
-    fillShape(img, Shape::roundedRect(front, 5.0f),
-              Paint::vertical(front.y, front.yMax(),
-                              Gradient(Color::hex(0x4A4654).withAlpha(0.9f), Color::hex(0x24212A).withAlpha(0.9f))));
-    // Gloss along the top face.
-    Rect streak(body.x + 8, 10.0f, 9.0f, front.y - 24.0f);
-    fillShape(img, Shape::roundedRect(streak, 4.5f),
-              Paint::vertical(streak.y, streak.yMax(),
-                              Gradient({{0.0f, Color(1, 1, 1, 0.0f)}, {0.5f, Color(1, 1, 1, down ? 0.10f : 0.22f)},
-                                        {1.0f, Color(1, 1, 1, 0.04f)}})),
-              1.0f, 2.0f);
-    strokeShape(img, key, 1.5f, Color(1, 1, 1, 0.10f), engine::StrokeAlign::Inside);
-    return img;
-}
 
 // Black lacquer with a soft reflection, the maker's strip of red felt along the bottom.
 Image header() {
@@ -248,10 +175,6 @@ const Textures& textures() {
     static const Textures t = [] {
         Textures x;
         x.header = texture(header(), "Header");
-        x.whiteKey = texture(whiteKey(false), "WhiteKey");
-        x.whiteKeyDown = texture(whiteKey(true), "WhiteKeyDown");
-        x.blackKey = texture(blackKey(false), "BlackKey");
-        x.blackKeyDown = texture(blackKey(true), "BlackKeyDown");
         x.sustainOn = texture(sustainButton(true), "SustainButton_1");
         x.sustainOff = texture(sustainButton(false), "SustainButton_2");
         x.pianoOn = texture(pianoButton(true), "Inst1Button_1");

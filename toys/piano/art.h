@@ -1,5 +1,6 @@
 #pragma once
-// The piano's pictures and instrument samples, made in code once and kept for the process.
+// The piano's header, buttons and instrument samples, made in code once and kept for the
+// process. The keys, painted at the size they are drawn, are in key_art.h.
 #include "engine/art/image.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
@@ -7,7 +8,7 @@
 namespace Game_17::art {
 
 struct Textures {
-    engine::TexturePtr header, whiteKey, whiteKeyDown, blackKey, blackKeyDown;
+    engine::TexturePtr header;
     engine::TexturePtr sustainOn, sustainOff;
     engine::TexturePtr pianoOn, pianoOff, electricOn, electricOff, harpOn, harpOff;
     engine::TexturePtr sliderThumb;

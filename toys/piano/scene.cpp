@@ -6,6 +6,7 @@
 #include "hub/kit/kit.h"
 #include "toys/piano/PianoTouchScript.h"
 #include "toys/piano/art.h"
+#include "toys/piano/key_art.h"
 
 namespace Game_17 {
 
@@ -21,10 +22,7 @@ void buildPianoScene(engine::World& world) {
     piano->Instrument3 = sounds.harp;
     piano->NoteOffVol = 0.0f;
     piano->Header = t.header;
-    piano->WhiteKey = t.whiteKey;
-    piano->WhiteKeyDown = t.whiteKeyDown;
-    piano->BlackKey = t.blackKey;
-    piano->BlackKeyDown = t.blackKeyDown;
+    piano->paintKeys = art::keyArt;
     piano->SustainButton_1 = t.sustainOn;
     piano->SustainButton_2 = t.sustainOff;
     piano->Inst1Button_1 = t.pianoOn;

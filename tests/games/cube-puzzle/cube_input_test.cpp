@@ -148,6 +148,30 @@ TEST_F(CubeInput, ADragThatBeginsOnTheOverlayDoesNotOrbit) {
     EXPECT_EQ(describeCube(*cube()), solved);
 }
 
+// In a wide window the cube sits in its portrait column: a drag that begins on the bar
+// beside it orbits nothing, even when it moves into the column; one begun in the column does.
+TEST(CubeWide, OnlyADragBegunInTheColumnOrbits) {
+    PlayerSettings::resetToLaunchValues();
+    harness::Options o;
+    o.width = 1280;
+    o.height = 720;
+    harness::Harness h(o);
+    ASSERT_TRUE(h.load(kCubeScene));
+    h.component<GameManager>()->scrambleTimes = 0;
+    h.wait(0.7f);
+    auto* input = h.component<InputController>();
+    const engine::Rect column = h.world().playArea();
+    ASSERT_LT(column.width, 1280.0f);
+    const float yaw = input->localRotation.x;
+    h.drag(column.x - 200.0f, 680, column.x + 150.0f, 680, 10);
+    h.drag(column.xMax() + 200.0f, 680, column.xMax() + 20.0f, 680, 10);
+    EXPECT_FLOAT_EQ(input->localRotation.x, yaw);
+    EXPECT_FALSE(input->isRotate);
+    h.drag(column.x + 20.0f, 680, column.x + 200.0f, 680, 10);
+    EXPECT_GT(input->localRotation.x, yaw);
+    PlayerSettings::resetToLaunchValues();
+}
+
 TEST_F(CubeInput, LiftingStopsTheCameraShortOfItsTargetAndTheNextOrbitResumes) {
     openSolved();
     h.down(0, 20, 100);

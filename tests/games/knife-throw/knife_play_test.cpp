@@ -364,6 +364,34 @@ TEST_F(PlayTest, ADirectLaunchThrowsTheStoredKnifeFromTheFirstKnife) {
     }
 }
 
+// In a wide window the game sits in its portrait column: a tap on the bar beside it
+// throws nothing, a tap in the column throws.
+TEST(KnifeWide, OnlyATapInTheColumnThrows) {
+    engine::wallclock::pin(kNoonMicros);
+    harness::Options o = fixedStep();
+    o.width = 1280;
+    o.height = 720;
+    harness::Harness h(o);
+    ASSERT_TRUE(h.load(Knife::playEntry().buildIndex));
+    h.wait(0.45f);
+    auto waiting = [&]() -> Knife::Knife* {
+        engine::GameObject* spawn = h.find("KnifeSpawnPoint");
+        if (!spawn || spawn->childCount() == 0) return nullptr;
+        return spawn->child(spawn->childCount() - 1)->getComponent<Knife::Knife>();
+    };
+    Knife::Knife* first = waiting();
+    ASSERT_NE(first, nullptr);
+    const engine::Rect column = h.world().playArea();
+    ASSERT_LT(column.width, 1280.0f);
+    for (float x : {column.x - 40.0f, 20.0f, column.xMax() + 40.0f, 1260.0f}) {
+        h.tap(x, 500);
+        EXPECT_FALSE(first->isFire) << x;
+    }
+    h.tap(column.x + column.width * 0.5f, 500);
+    EXPECT_TRUE(first->isFire);
+    engine::wallclock::unpin();
+}
+
 // Whether two knives of one look, drawn at these poses, visibly overlap: some solid pixel
 // of one, below where it meets the wood, lands on such a pixel of the other.
 bool drawnOverlap(const engine::Sprite& sprite, const engine::Mat4& a, const engine::Mat4& b) {

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/render/draw_list_2d.h"
 #include "engine/services/preferences.h"
 #include "tests/support/harness.h"
 #include "toys/piano/PianoTouchScript.h"
@@ -133,6 +134,97 @@ TEST_F(PianoTest, TheBlackKeyPictureFillsItsZone) {
     const engine::Image& img = piano->BlackKey->image();
     for (int y : {img.height() / 10, img.height() / 2, img.height() * 9 / 10})
         for (int x = 3; x < img.width() - 3; ++x) EXPECT_GT(img.get(x, y).a, 240) << x << ", " << y;
+}
+
+// The keys are painted at the pixel size they are drawn, whatever the window and zoom, and
+// drawn on whole pixels at that size, so every texel lands on one pixel: sharp at five keys
+// across a wide window as at twenty across a small one.
+TEST(PianoKeyArt, KeyPicturesAreDrawnTexelForPixelAtEveryZoomAndWindow) {
+    struct Case {
+        int width, height;
+        float zoom;
+    };
+    for (const Case c : {Case{540, 960, 10}, Case{540, 960, 20}, Case{1920, 1080, 5}, Case{1920, 1080, 13.7f},
+                         Case{1280, 720, 7.3f}}) {
+        harness::Options o;
+        o.width = c.width;
+        o.height = c.height;
+        harness::Harness h(o);
+        ASSERT_TRUE(h.load(Game_17::entry().buildIndex));
+        h.step();
+        auto* piano = h.component<PianoTouchScript>();
+        ASSERT_NE(piano, nullptr);
+        piano->vSliderValue = c.zoom;
+        h.step(10);
+        const std::string at = std::to_string(c.width) + "x" + std::to_string(c.height) + " zoom " + std::to_string(c.zoom);
+        const engine::Rect white = piano->Rects[0], black = piano->playRects[Game_17::kWhiteKeyCount];
+        EXPECT_EQ(piano->WhiteKey->width(), static_cast<int>(std::ceil(white.width - 0.001f))) << at;
+        EXPECT_EQ(piano->WhiteKey->height(), static_cast<int>(std::lround(white.height))) << at;
+        EXPECT_EQ(piano->WhiteKeyDown->width(), piano->WhiteKey->width()) << at;
+        EXPECT_EQ(piano->BlackKey->width(), piano->WhiteKey->width()) << at;
+        EXPECT_EQ(piano->BlackKey->height(), static_cast<int>(std::lround(black.height))) << at;
+        EXPECT_EQ(piano->BlackKeyDown->height(), piano->BlackKey->height()) << at;
+        int keyQuads = 0;
+        for (const engine::DrawItem2D& d : h.world().system<engine::DrawList2D>().items()) {
+            if (d.texture != piano->WhiteKey && d.texture != piano->BlackKey) continue;
+            ++keyQuads;
+            EXPECT_FLOAT_EQ(d.corners[2].x - d.corners[0].x, static_cast<float>(d.texture->width())) << at;
+            EXPECT_FLOAT_EQ(d.corners[2].y - d.corners[0].y, static_cast<float>(d.texture->height())) << at;
+            EXPECT_FLOAT_EQ(d.corners[0].x, std::round(d.corners[0].x)) << at;
+            EXPECT_FLOAT_EQ(d.corners[0].y, std::round(d.corners[0].y)) << at;
+        }
+        EXPECT_EQ(keyQuads, Game_17::kKeyCount) << at;
+    }
+}
+
+// A zoom being dragged is drawn with the keys it has (painting takes milliseconds); once
+// the zoom rests, the keys are painted once at the new size.
+TEST_F(PianoTest, KeysArePaintedAfreshOnceTheZoomRests) {
+    const engine::TexturePtr before = piano->WhiteKey;
+    const float thumbY = static_cast<float>(piano->yOffset / 2 - piano->yOffset / 10 + piano->movedowntopbar) + 20.0f;
+    const float sliderLeft = piano->W - static_cast<float>(piano->yOffset / 4) - piano->W / 5;
+    const float from = sliderLeft + piano->W / 5 * 0.33f;
+    h.down(0, from, thumbY);
+    h.step();
+    std::set<const engine::Texture*> seen;
+    for (int i = 1; i <= 20; ++i) {
+        h.move(0, from - static_cast<float>(i) * 2.0f, thumbY);
+        h.step();
+        seen.insert(piano->WhiteKey.get());
+    }
+    EXPECT_LT(piano->keys, 9.0f);
+    EXPECT_EQ(seen, std::set<const engine::Texture*>{before.get()});
+    h.step(10);  // the finger rests on the slider
+    EXPECT_NE(piano->WhiteKey, before);
+    EXPECT_EQ(piano->WhiteKey->width(), static_cast<int>(std::ceil(piano->W / piano->keys - 0.001f)));
+    const engine::TexturePtr rested = piano->WhiteKey;
+    h.up(0, from - 40.0f, thumbY);
+    h.step(10);
+    EXPECT_EQ(piano->WhiteKey, rested);
+}
+
+// A black key's shadow is soft: strongest under the key's front edge, fading down the white
+// key and to both sides to nothing at the picture's edges, with no step on the way.
+TEST_F(PianoTest, TheBlackKeyShadowFadesOutWithoutAHardEdge) {
+    const engine::Image& shadow = piano->BlackKeyShadow->image();
+    const int keyW = piano->BlackKey->width(), keyH = piano->BlackKey->height();
+    const int padX = (shadow.width() - keyW) / 2;
+    ASSERT_GT(padX, 2);
+    ASSERT_GT(shadow.height() - keyH, 2);
+    for (int y = 0; y < shadow.height(); ++y) {
+        EXPECT_LE(shadow.get(0, y).a, 1) << y;
+        EXPECT_LE(shadow.get(shadow.width() - 1, y).a, 1) << y;
+    }
+    for (int x = 0; x < shadow.width(); ++x) EXPECT_LE(shadow.get(x, shadow.height() - 1).a, 1) << x;
+    const int mid = shadow.width() / 2;
+    EXPECT_GT(shadow.get(mid, keyH).a, 40);
+    int largestStep = 0;
+    for (int y = keyH; y + 1 < shadow.height(); ++y) {
+        const int a = shadow.get(mid, y).a, below = shadow.get(mid, y + 1).a;
+        EXPECT_LE(below, a) << y;
+        largestStep = std::max(largestStep, a - below);
+    }
+    EXPECT_LT(largestStep, shadow.get(mid, keyH).a / 3);
 }
 
 TEST_F(PianoTest, A4PlaysAtTheSemitoneRuleForEachInstrument) {
