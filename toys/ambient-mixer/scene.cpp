@@ -111,7 +111,10 @@ void buildAmbientMixerScene(World& world) {
     const art::Looks& looks = art::looks();
     const std::vector<ClipPtr>& loops = art::loops();
 
-    kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x151B33));
+    // The backdrop's own fade over the whole window, so the bars beside the column continue it.
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x151B33));
+    camera->clearFlags = ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x2F3A66);
     Canvas* back = createCanvas(world, "Backdrop", -10);
     ImageView* backdrop = createImage(world, "Sky", back->gameObject(), looks.backdrop);
     rectOf(backdrop)->stretch();

@@ -44,7 +44,8 @@ engine::Button* addStepButton(engine::World& w, const char* name, engine::GameOb
 }  // namespace
 
 void buildIllusionScene(engine::World& world) {
-    kit::addMainCamera(world, {0, 0, -10}, engine::palette::backgroundBottom);
+    // The wall's own shade, so the bars beside the column continue it.
+    kit::addMainCamera(world, {0, 0, -10}, engine::palette::backgroundTop);
     engine::Canvas* canvas = engine::createCanvas(world, "GalleryCanvas", 0);
     engine::ImageView* wall = engine::createImage(world, "Wall", canvas->gameObject(), engine::palette::backgroundTop);
     engine::rectOf(wall)->stretch();

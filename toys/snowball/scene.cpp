@@ -47,7 +47,11 @@ void addFir(engine::World& w, engine::GameObject* parent, Vec3 at, float scale) 
 
 void buildSnowballScene(engine::World& world) {
     const art::Globe& g = art::globe();
-    engine::Camera* camera = kit::addMainCamera(world, {0, 2.9f, -8.2f}, {0, 1.55f, 0}, engine::Color::hex(0x1D2A4D));
+    // From the wall's night blue down to the table's wood, so the bars beside the column
+    // continue the room.
+    engine::Camera* camera = kit::addMainCamera(world, {0, 2.9f, -8.2f}, {0, 1.55f, 0}, engine::Color::hex(0x6F4733));
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = engine::Color::hex(0x31335A);
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {40, 30, 0}, 1.0f, {15, -50, 0}, 0.45f, engine::Color::hex(0xBFD0FF));
 

@@ -101,7 +101,11 @@ void SpinnerController::Check_Angle(Vec2 screenPosition) {
 void SpinnerController::OnMoveSpin(Vec2 screenPosition) {
     engine::Camera* camera = _mainCamera.get();
     if (!camera || !trans) return;
-    const Vec3 p = camera->screenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    // The centre stays on the play area (a wide window's column), where a finger can reach it.
+    const engine::Rect area = world().playArea();
+    const float x = engine::mathf::clamp(screenPosition.x, area.x, area.xMax());
+    const float y = engine::mathf::clamp(screenPosition.y, area.y, area.yMax());
+    const Vec3 p = camera->screenToWorldPoint({x, y, 0});
     const Vec3 here = trans->position();
     trans->setPosition({p.x, p.y, here.z});
 }

@@ -43,17 +43,19 @@ constexpr Swatch kSwatches[] = {
 void buildSpinnerScene(World& world) {
     const art::Looks& looks = art::looks();
 
+    // The dusk is the camera's own fade over the whole window, so the bars beside the
+    // column in a wide window continue it.
     Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x1A2038));
+    camera->clearFlags = ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x3E4A7A);
     camera->setOrthographic(true);
     camera->orthographicSize = kViewHalfHeight;
 
-    GameObject* backdrop = world.createObject("Backdrop");
-    backdrop->transform().setPosition({0, 0, 5});
-    auto* backdropRenderer = backdrop->addComponent<SpriteRenderer>();
-    backdropRenderer->sprite = looks.backdrop;
-    backdropRenderer->drawMode = SpriteDrawMode::Sliced;
-    backdropRenderer->size = {40, 2 * kViewHalfHeight + 0.5f};
-    backdropRenderer->sortingOrder = -10;
+    GameObject* glow = world.createObject("Glow");
+    glow->transform().setPosition({0, 0.35f, 5});
+    auto* glowRenderer = glow->addComponent<SpriteRenderer>();
+    glowRenderer->sprite = looks.glow;
+    glowRenderer->sortingOrder = -10;
 
     // The object dragging moves; the body under it turns.
     GameObject* root = world.createObject("Spinner");
