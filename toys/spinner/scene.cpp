@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "hub/kit/kit.h"
+#include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"
 
@@ -75,6 +76,18 @@ void buildSpinnerScene(World& world) {
     auto* shadowRenderer = shadow->addComponent<SpriteRenderer>();
     shadowRenderer->sprite = looks.shadow;
     shadowRenderer->sortingOrder = -5;
+
+    // The smear behind a fast turn, under the frame.
+    auto* blur = root->addComponent<SpinBlur>();
+    blur->spinner = controller->ref<SpinnerController>();
+    for (int i = 0; i < 8; ++i) {
+        GameObject* ghost = world.createObject("Blur " + std::to_string(i + 1), root);
+        auto* r = ghost->addComponent<SpriteRenderer>();
+        r->sprite = looks.body;
+        r->sortingOrder = -1;
+        r->setEnabled(false);
+        blur->ghosts.push_back(r->ref<SpriteRenderer>());
+    }
 
     GameObject* body = world.createObject("Body", root);
     auto* bodyRenderer = body->addComponent<SpriteRenderer>();

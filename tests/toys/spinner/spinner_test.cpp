@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "hub/kit/kit.h"
 #include "tests/support/harness.h"
+#include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"
 #include "toys/spinner/scene.h"
@@ -174,6 +175,40 @@ TEST_F(SpinnerTest, GrabsThatSpinNothing) {
     h->step();
     EXPECT_FALSE(spinner->isClickSpinner);
     EXPECT_GT(spinner->_speed, 95);
+    h->up(0, arm.x, arm.y);
+    h->step();
+}
+
+// A fast turn leaves a smear in the spinner's own colour; slow, held or still, none.
+TEST_F(SpinnerTest, AFastTurnSmearsAndASlowOneDoesNot) {
+    auto* blur = h->component<Game_12::SpinBlur>();
+    ASSERT_NE(blur, nullptr);
+    ASSERT_FALSE(blur->ghosts.empty());
+    auto seen = [&] {
+        float alpha = 0;
+        for (const auto& g : blur->ghosts)
+            if (g->enabled()) alpha = std::max(alpha, g->color.a);
+        return alpha;
+    };
+    spinner->SetColor(3);
+    struct Case {
+        float speed;
+        bool smeared;
+    };
+    for (const Case c : {Case{2000, true}, Case{600, true}, Case{120, false}, Case{0, false}}) {
+        spinner->_speed = c.speed;
+        h->step();
+        EXPECT_EQ(seen() > 0, c.smeared) << c.speed;
+    }
+    spinner->_speed = 2000;
+    h->step();
+    EXPECT_EQ(blur->ghosts[0]->color.g, 0.0f);  // magenta, as the frame
+    // Grabbing an arm stops it, and the smear with it.
+    const Vec2 arm = *h->screenPoint("Spinner/Body/Arm 1");
+    h->down(0, arm.x, arm.y);
+    h->step();
+    ASSERT_TRUE(spinner->isClickSpinner);
+    EXPECT_EQ(seen(), 0.0f);
     h->up(0, arm.x, arm.y);
     h->step();
 }
