@@ -76,6 +76,10 @@ void buildSnowballScene(engine::World& world) {
     part(world, "Nose", snowman, g.nose, g.carrot, {0, 0.47f, -0.12f})->transform().setLocalEulerAngles({-90, 0, 0});
     part(world, "Glass", snowball, g.glass, g.glassLook, kGlassCentre);
 
+    // The glint stays with the window's light while the globe turns under it.
+    part(world, "Glint", nullptr, engine::meshes::quad(2 * kGlassRadius, 2 * kGlassRadius), g.glint,
+         kGlassCentre + Vec3{0, 0, -kGlassRadius - 0.02f});
+
     auto* turner = world.createObject("SnowBallController")->addComponent<SnowBallController>();
     turner->tranSnow = snowball->ref();
     turner->speedRotate = 14.0f;
