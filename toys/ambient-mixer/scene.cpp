@@ -67,7 +67,7 @@ Slider* addRow(World& world, GameObject* parent, int index, const art::Looks& lo
 
     ImageView* disc = createImage(world, "Disc", card->gameObject(), looks.handle);
     disc->color = channel.color;
-    rectOf(disc)->place({0, 0.5f}, {110, 0}, {140, 140});
+    rectOf(disc)->place({0, 0.5f}, {80, 0}, {140, 140});
     ImageView* icon = createImage(world, "Icon", disc->gameObject(), looks.icons[static_cast<size_t>(index)]);
     rectOf(icon)->place({0.5f, 0.5f}, {0, 0}, {100, 100});
 
