@@ -68,6 +68,7 @@ Color rotatingSnakes(float x, float y) {
         // chain of scales rather than spokes.
         constexpr int kRings = 6;
         const int ring = static_cast<int>(r * kRings);
+        if (ring == 0) return kBlack;  // a plain hub, as the rings would only crowd into slices
         const int count = std::max(3, static_cast<int>(std::lround(2.2f * (static_cast<float>(ring) + 0.5f))));
         float a = (std::atan2(v.y, v.x) + kPi) / (2.0f * kPi);
         a += static_cast<float>(ring) * 0.13f;
