@@ -49,6 +49,18 @@ void BM_SpinnerFrameSwirling(benchmark::State& state) {
 }
 BENCHMARK(BM_SpinnerFrameSwirling)->Unit(benchmark::kMicrosecond);
 
+// The spinner let go at speed, turning freely with its smear drawn.
+void BM_SpinnerFrameSpinningFree(benchmark::State& state) {
+    Scene s(Game_12::entry());
+    auto* spinner = s.world.findObjectOfType<Game_12::SpinnerController>();
+    s.world.frame(1 / 60.0f);
+    for (auto _ : state) {
+        if (spinner->_speed < 1500) spinner->_speed = 2000;
+        s.world.frame(1 / 60.0f);
+    }
+}
+BENCHMARK(BM_SpinnerFrameSpinningFree)->Unit(benchmark::kMicrosecond);
+
 // A finger dragging the spark about with ten bursts in the air (the most a player's taps
 // keep alive).
 void BM_FireworksFrameTenBursts(benchmark::State& state) {

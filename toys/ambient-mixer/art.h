@@ -21,8 +21,11 @@ struct Channel {
 // Sea, rain, fire, river, bird, star (the night's insects), keyboard.
 const std::array<Channel, kChannels>& channels();
 
-// How far all seven together at full volume may reach: about 3 dB under full scale.
-inline constexpr float kMixPeak = 0.7f;
+// How far all seven together at full volume may reach when they start together: about
+// 4 dB under full scale. The loops wrap at different lengths, so later their loud moments
+// meet in other ways; over five minutes that went about 1.2 dB above this, still well
+// under the master limiter.
+inline constexpr float kMixPeak = 0.62f;
 // How long the crossfade where a loop wraps lasts, at most.
 inline constexpr double kCrossfadeSeconds = 0.5;
 

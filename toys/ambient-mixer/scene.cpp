@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -52,6 +53,12 @@ constexpr Wiring kWiring[art::kChannels] = {
      &AmbientRelaxingController::OnValueChange_Keyboard},
 };
 
+// A channel's disc in its own colour while it plays, greying as its slider goes down, so
+// the mix can be read at a glance.
+Color discColour(const art::Channel& channel, float volume) {
+    return Color::lerp(Color::hex(0x59607A), channel.color, 0.3f + 0.7f * mathf::clamp01(volume));
+}
+
 Slider* addRow(World& world, GameObject* parent, int index, const art::Looks& looks) {
     const art::Channel& channel = art::channels()[static_cast<size_t>(index)];
     const float top = kFirstRowY - static_cast<float>(index) * (kRowHeight + kRowGap);
@@ -66,8 +73,8 @@ Slider* addRow(World& world, GameObject* parent, int index, const art::Looks& lo
     row->sizeDelta = {-120, kRowHeight};
 
     ImageView* disc = createImage(world, "Disc", card->gameObject(), looks.handle);
-    disc->color = channel.color;
-    rectOf(disc)->place({0, 0.5f}, {110, 0}, {140, 140});
+    disc->color = discColour(channel, channel.startVolume);
+    rectOf(disc)->place({0, 0.5f}, {80, 0}, {140, 140});
     ImageView* icon = createImage(world, "Icon", disc->gameObject(), looks.icons[static_cast<size_t>(index)]);
     rectOf(icon)->place({0.5f, 0.5f}, {0, 0}, {100, 100});
 
@@ -111,7 +118,10 @@ void buildAmbientMixerScene(World& world) {
     const art::Looks& looks = art::looks();
     const std::vector<ClipPtr>& loops = art::loops();
 
-    kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x151B33));
+    // The backdrop's own fade over the whole window, so the bars beside the column continue it.
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x151B33));
+    camera->clearFlags = ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x2F3A66);
     Canvas* back = createCanvas(world, "Backdrop", -10);
     ImageView* backdrop = createImage(world, "Sky", back->gameObject(), looks.backdrop);
     rectOf(backdrop)->stretch();
@@ -144,6 +154,13 @@ void buildAmbientMixerScene(World& world) {
         slider->onValueChanged.addListener([target, handler](float) {
             if (AmbientRelaxingController* c = target.get()) (c->*handler)();
         });
+        if (GameObject* discObject = slider->gameObject()->parent()->find("Disc"))
+            if (auto* disc = discObject->getComponent<ImageView>()) {
+                Ref<ImageView> seen = disc->ref<ImageView>();
+                slider->onValueChanged.addListener([seen, channel](float value) {
+                    if (ImageView* d = seen.get()) d->color = discColour(channel, value);
+                });
+            }
     }
 
     kit::addOverlay(world);

@@ -29,13 +29,14 @@ engine::SpritePtr spriteOf(Image image, const char* name) {
     return sprite;
 }
 
-// Dusk teal fading into lavender, with a soft light behind where the bloom sits.
+// Dusk teal fading into lavender, with a soft light behind where the bloom sits that is
+// gone by the sides, where the camera's own fade carries on beside the column.
 Image sky(int w, int h) {
     Image img(w, h);
     engine::verticalGradient(img, Color::hex(0x2E4B63), Color::hex(0x5B5787));
     const Vec2 centre{w * 0.5f, h * 0.47f};
     engine::fillShape(img, Shape::rect({0, 0, static_cast<float>(w), static_cast<float>(h)}),
-                      Paint::radial(centre, w * 0.75f, Gradient({{0.0f, Color(0.75f, 0.95f, 0.95f, 0.28f)},
+                      Paint::radial(centre, w * 0.5f, Gradient({{0.0f, Color(0.75f, 0.95f, 0.95f, 0.28f)},
                                                                  {1.0f, Color(0.75f, 0.95f, 0.95f, 0.0f)}})));
     return img;
 }

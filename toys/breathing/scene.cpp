@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
@@ -22,7 +23,10 @@ constexpr float kBloomSize = 620;  // reference pixels at rest; 806 at the top o
 
 void buildBreathScene(engine::World& world) {
     const art::Looks& looks = art::looks();
-    kit::addMainCamera(world, {0, 0, -10}, engine::Color::hex(0x2E4B63));
+    // The sky's own fade over the whole window, so the bars beside the column continue it.
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, engine::Color::hex(0x5B5787));
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = engine::Color::hex(0x2E4B63);
 
     engine::Canvas* canvas = engine::createCanvas(world, "BreathCanvas", 0);
     engine::ImageView* sky = engine::createImage(world, "Sky", canvas->gameObject(), looks.sky);

@@ -190,13 +190,13 @@ void FireworkBurst::collect(engine::DrawCollector& out) const {
                 const float k = 1.0f - static_cast<float>(i) / count;
                 const float half = s.size * 0.45f * (0.35f + 0.65f * k);
                 const Vec3 side = Vec3{-along.y / len, along.x / len, 0} * half;
-                const Color c = s.color.withAlpha(0.6f * light * k);
+                const Color c = s.color.withAlpha(0.75f * light * k);
                 quad(p - side, p + side, prev + side, prev - side, {0, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}, c);
             }
             prev = p;
         }
-        sprite(s.position, s.size * 2.2f, s.color.withAlpha(0.35f * light));  // glow
-        sprite(s.position, s.size * 0.7f, hot.withAlpha(light));               // the star
+        sprite(s.position, s.size * 2.6f, s.color.withAlpha(0.5f * light));  // glow
+        sprite(s.position, s.size * 0.8f, hot.withAlpha(light));               // the star
     }
     out.endTriangles();
 }

@@ -24,7 +24,11 @@ void FireworkController::start() {
 Vec3 FireworkController::worldPoint(Vec2 screenPosition, float z) const {
     const engine::Camera* camera = _mainCamera.get();
     if (!camera) return {0, 0, z};
-    const Vec3 p = camera->screenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    // A finger that slides off a wide window's column keeps its spark on the column's edge.
+    const engine::Rect area = world().playArea();
+    const float x = engine::mathf::clamp(screenPosition.x, area.x, area.xMax());
+    const float y = engine::mathf::clamp(screenPosition.y, area.y, area.yMax());
+    const Vec3 p = camera->screenToWorldPoint({x, y, 0});
     return {p.x, p.y, z};
 }
 

@@ -86,20 +86,22 @@ SpritePtr hand() {
     return s;
 }
 
+// Star speeds keep the widest burst (speed over drag, the distance a star coasts) inside
+// the portrait column, about 5.6 units across.
 std::vector<FireworkStyle> styles() {
     const Color red = Color::hex(0xFF4B5C), gold = Color::hex(0xFFC65A), green = Color::hex(0x5CF08A),
                 blue = Color::hex(0x5A8CFF), violet = Color::hex(0xB46BFF), pink = Color::hex(0xFF7AD0),
                 silver = Color::hex(0xE8F0FF), cyan = Color::hex(0x52E6F0);
     std::vector<FireworkStyle> s;
-    s.push_back({"Red Peony", BurstShape::Peony, red, gold, 110, 5.2f, 2.0f, 1.3f, 1.2f, 8, false});
-    s.push_back({"Blue Peony", BurstShape::Peony, blue, silver, 110, 5.2f, 2.0f, 1.3f, 1.2f, 8, true});
-    s.push_back({"Green Ring", BurstShape::Ring, green, cyan, 70, 4.8f, 1.8f, 0.9f, 1.3f, 7, false});
-    s.push_back({"Gold Willow", BurstShape::Willow, gold, Color::hex(0xFFE2A8), 90, 4.2f, 3.4f, 1.6f, 1.6f, 20, true});
-    s.push_back({"Violet Palm", BurstShape::Palm, violet, pink, 9, 5.5f, 2.4f, 2.2f, 1.0f, 22, false});
-    s.push_back({"Pink Heart", BurstShape::Heart, pink, red, 80, 4.4f, 1.9f, 0.6f, 1.4f, 6, false});
-    s.push_back({"Silver Star", BurstShape::Star, silver, gold, 90, 4.6f, 1.9f, 0.6f, 1.4f, 6, true});
-    s.push_back({"Double Bloom", BurstShape::Double, cyan, pink, 120, 5.4f, 2.1f, 1.1f, 1.2f, 8, false});
-    s.push_back({"Gold Ring", BurstShape::Ring, gold, red, 70, 4.8f, 1.8f, 0.9f, 1.3f, 7, true});
+    s.push_back({"Red Peony", BurstShape::Peony, red, gold, 110, 3.2f, 2.0f, 1.3f, 1.2f, 8, false});
+    s.push_back({"Blue Peony", BurstShape::Peony, blue, silver, 110, 3.2f, 2.0f, 1.3f, 1.2f, 8, true});
+    s.push_back({"Green Ring", BurstShape::Ring, green, cyan, 70, 3.0f, 1.8f, 0.9f, 1.3f, 7, false});
+    s.push_back({"Gold Willow", BurstShape::Willow, gold, Color::hex(0xFFE2A8), 90, 3.0f, 3.4f, 1.6f, 1.6f, 20, true});
+    s.push_back({"Violet Palm", BurstShape::Palm, violet, pink, 9, 2.8f, 2.4f, 2.2f, 1.0f, 22, false});
+    s.push_back({"Pink Heart", BurstShape::Heart, pink, red, 80, 3.4f, 1.9f, 0.6f, 1.4f, 6, false});
+    s.push_back({"Silver Star", BurstShape::Star, silver, gold, 90, 3.6f, 1.9f, 0.6f, 1.4f, 6, true});
+    s.push_back({"Double Bloom", BurstShape::Double, cyan, pink, 120, 3.3f, 2.1f, 1.1f, 1.2f, 8, false});
+    s.push_back({"Gold Ring", BurstShape::Ring, gold, red, 70, 3.0f, 1.8f, 0.9f, 1.3f, 7, true});
     return s;
 }
 

@@ -20,7 +20,10 @@ constexpr float kViewHalfHeight = 5.0f;
 }  // namespace
 
 void buildFireworksScene(World& world) {
-    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x0B0F24));
+    // The sky's own fade over the whole window, so the bars beside the column continue it.
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2352));
+    camera->clearFlags = ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x0B0F24);
     camera->setOrthographic(true);
     camera->orthographicSize = kViewHalfHeight;
 

@@ -64,8 +64,12 @@ Color rotatingSnakes(float x, float y) {
         const Vec2 v = Vec2{x, y} - centres[d];
         const float r = length(v) / 0.225f;
         if (r >= 1.0f) continue;
-        const int ring = static_cast<int>(r * 5.0f);
-        const int count = 5 + ring * 5;
+        // Each step about as long round the ring as the ring is wide, so a ring reads as a
+        // chain of scales rather than spokes.
+        constexpr int kRings = 6;
+        const int ring = static_cast<int>(r * kRings);
+        if (ring == 0) return kBlack;  // a plain hub, as the rings would only crowd into slices
+        const int count = std::max(3, static_cast<int>(std::lround(2.2f * (static_cast<float>(ring) + 0.5f))));
         float a = (std::atan2(v.y, v.x) + kPi) / (2.0f * kPi);
         a += static_cast<float>(ring) * 0.13f;
         float u = a * static_cast<float>(count);

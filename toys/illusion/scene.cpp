@@ -10,6 +10,7 @@
 #include "engine/ui/ui_factory.h"
 #include "hub/kit/kit.h"
 #include "toys/illusion/AoAnhController.h"
+#include "toys/illusion/GallerySwipe.h"
 #include "toys/illusion/art.h"
 
 namespace Game_43 {
@@ -23,6 +24,7 @@ engine::TextView* addText(engine::World& w, const char* name, engine::GameObject
     engine::TextView* t = engine::createText(w, name, parent, text, size);
     t->alignment = engine::TextAnchor::MiddleCenter;
     t->color = color;
+    t->raycastTarget = false;
     engine::rectOf(t)->place({0.5f, 0.5f}, {0, y}, {1000, size * 1.6f});
     return t;
 }
@@ -44,10 +46,12 @@ engine::Button* addStepButton(engine::World& w, const char* name, engine::GameOb
 }  // namespace
 
 void buildIllusionScene(engine::World& world) {
-    kit::addMainCamera(world, {0, 0, -10}, engine::palette::backgroundBottom);
+    // The wall's own shade, so the bars beside the column continue it.
+    kit::addMainCamera(world, {0, 0, -10}, engine::palette::backgroundTop);
     engine::Canvas* canvas = engine::createCanvas(world, "GalleryCanvas", 0);
     engine::ImageView* wall = engine::createImage(world, "Wall", canvas->gameObject(), engine::palette::backgroundTop);
     engine::rectOf(wall)->stretch();
+    wall->raycastTarget = false;  // the page is the toy's: a swipe across it turns it
 
     engine::GameObject* controllerObject = world.createObject("AoAnhController");
     auto* controller = controllerObject->addComponent<AoAnhController>();
@@ -63,11 +67,15 @@ void buildIllusionScene(engine::World& world) {
         engine::rectOf(card)->place({0.5f, 0.5f}, {0, 20}, {kPictureSize + 70, kPictureSize + 70});
         engine::ImageView* picture = engine::createImage(world, "Picture", page->gameObject(), all[i].picture);
         engine::rectOf(picture)->place({0.5f, 0.5f}, {0, 20}, {kPictureSize, kPictureSize});
+        card->raycastTarget = false;
+        picture->raycastTarget = false;
         addText(world, "Title", page->gameObject(), all[i].name, 72, engine::palette::ink, 610);
         addText(world, "Hint", page->gameObject(), all[i].hint, 44, engine::palette::inkMuted, -545);
         page->gameObject()->setActive(i == 0);
         controller->images.push_back(page->gameObject()->ref());
     }
+
+    controllerObject->addComponent<GallerySwipe>()->gallery = kit::refTo(controller);
 
     addStepButton(world, "Previous", canvas->gameObject(), false, controller);
     addStepButton(world, "Next", canvas->gameObject(), true, controller);

@@ -63,12 +63,13 @@ void buildPenScene(engine::World& world) {
     counter->alignment = engine::TextAnchor::MiddleCenter;
     counter->color = engine::palette::ink;
     counter->raycastTarget = false;  // a tap on the count clicks the pen too
-    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -265}, {700, 180});
-    engine::TextView* label = engine::createText(world, "Label", canvas->gameObject(), "clicks", 54);
+    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -335}, {700, 180});
+    // A heading over the count reads right at any number ("1 clicks" would not).
+    engine::TextView* label = engine::createText(world, "Label", canvas->gameObject(), "Clicks", 54);
     label->alignment = engine::TextAnchor::MiddleCenter;
     label->color = engine::palette::inkMuted;
     label->raycastTarget = false;
-    engine::rectOf(label)->place({0.5f, 1.0f}, {0, -405}, {700, 80});
+    engine::rectOf(label)->place({0.5f, 1.0f}, {0, -215}, {700, 80});
 
     engine::GameObject* controllerObject = world.createObject("PenController");
     auto* controller = controllerObject->addComponent<PenController>();

@@ -59,6 +59,21 @@ Image backdrop(int w, int h) {
     return img;
 }
 
+// A soft highlight high on the left of the glass and a fainter one on the right, as a
+// window's light lies on a clear ball; clear everywhere else (drawn additively).
+Image glint(int n) {
+    Image img(n, n);
+    const float s = static_cast<float>(n);
+    const Vec2 high{s * 0.31f, s * 0.27f}, low{s * 0.83f, s * 0.6f};
+    engine::fillShape(img, Shape::ellipse(high, {s * 0.13f, s * 0.07f}).rotated(-40.0f, high), Color(1, 1, 1, 0.4f), 1.0f,
+                      s * 0.05f);
+    engine::fillShape(img, Shape::ellipse(high, {s * 0.05f, s * 0.025f}).rotated(-40.0f, high), Color(1, 1, 1, 0.6f), 1.0f,
+                      s * 0.015f);
+    engine::fillShape(img, Shape::ellipse(low, {s * 0.09f, s * 0.03f}).rotated(60.0f, low), Color(1, 1, 1, 0.2f), 1.0f,
+                      s * 0.04f);
+    return img;
+}
+
 Image tableTop(int w, int h) {
     Image img(w, h);
     engine::verticalGradient(img, Color::hex(0x8A5A3A), Color::hex(0x6B4129));
@@ -107,6 +122,9 @@ const Globe& globe() {
         s.flake->blend = engine::BlendMode::Transparent;
         s.flake->cull = engine::CullMode::Off;
         s.backdrop = engine::Material::unlit(Color::white(), textureOf(backdrop(270, 480), "winter window"));
+        s.glint = engine::Material::unlit(Color::white(), textureOf(glint(256), "glint"));
+        s.glint->blend = engine::BlendMode::Additive;
+        s.glint->cull = engine::CullMode::Off;
         s.table = engine::Material::lit(Color::white());
         s.table->texture = textureOf(tableTop(128, 128), "table");
         s.table->specular = Color(0.15f, 0.15f, 0.15f, 1);

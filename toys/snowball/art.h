@@ -10,6 +10,8 @@ namespace Game_47::art {
 struct Globe {
     engine::MeshPtr base, ground, glass, trunk, fir, snowman, head, nose;
     engine::MaterialPtr wood, gold, snow, glassLook, bark, needles, carrot, coal, scarf, flake, backdrop, table;
+    // The window's light caught on the front of the glass, for a quad as wide as the globe.
+    engine::MaterialPtr glint;
 };
 const Globe& globe();
 

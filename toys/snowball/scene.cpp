@@ -47,7 +47,11 @@ void addFir(engine::World& w, engine::GameObject* parent, Vec3 at, float scale) 
 
 void buildSnowballScene(engine::World& world) {
     const art::Globe& g = art::globe();
-    engine::Camera* camera = kit::addMainCamera(world, {0, 2.9f, -8.2f}, {0, 1.55f, 0}, engine::Color::hex(0x1D2A4D));
+    // From the wall's night blue down to the table's wood, so the bars beside the column
+    // continue the room.
+    engine::Camera* camera = kit::addMainCamera(world, {0, 2.9f, -8.2f}, {0, 1.55f, 0}, engine::Color::hex(0x6F4733));
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = engine::Color::hex(0x31335A);
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {40, 30, 0}, 1.0f, {15, -50, 0}, 0.45f, engine::Color::hex(0xBFD0FF));
 
@@ -71,6 +75,10 @@ void buildSnowballScene(engine::World& world) {
     part(world, "Scarf", snowman, engine::meshes::torus(0.12f, 0.035f, 24, 8), g.scarf, {0, 0.35f, 0});
     part(world, "Nose", snowman, g.nose, g.carrot, {0, 0.47f, -0.12f})->transform().setLocalEulerAngles({-90, 0, 0});
     part(world, "Glass", snowball, g.glass, g.glassLook, kGlassCentre);
+
+    // The glint stays with the window's light while the globe turns under it.
+    part(world, "Glint", nullptr, engine::meshes::quad(2 * kGlassRadius, 2 * kGlassRadius), g.glint,
+         kGlassCentre + Vec3{0, 0, -kGlassRadius - 0.02f});
 
     auto* turner = world.createObject("SnowBallController")->addComponent<SnowBallController>();
     turner->tranSnow = snowball->ref();

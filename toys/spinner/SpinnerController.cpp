@@ -101,7 +101,13 @@ void SpinnerController::Check_Angle(Vec2 screenPosition) {
 void SpinnerController::OnMoveSpin(Vec2 screenPosition) {
     engine::Camera* camera = _mainCamera.get();
     if (!camera || !trans) return;
-    const Vec3 p = camera->screenToWorldPoint({screenPosition.x, screenPosition.y, 0});
+    // The centre stays on the play area (a wide window's column) below the overlay's bar,
+    // where a finger can take hold of it again.
+    const engine::Rect area = world().playArea();
+    const float top = area.yMax() - static_cast<float>(kit::barBottomPixels(world()));
+    const float x = engine::mathf::clamp(screenPosition.x, area.x, area.xMax());
+    const float y = engine::mathf::clamp(screenPosition.y, area.y, top);
+    const Vec3 p = camera->screenToWorldPoint({x, y, 0});
     const Vec3 here = trans->position();
     trans->setPosition({p.x, p.y, here.z});
 }

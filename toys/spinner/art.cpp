@@ -106,11 +106,14 @@ Image shadowImage() {
     return img;
 }
 
-Image backdropImage() {
-    Image img(64, 256);
-    verticalGradient(img, Color::hex(0x3E4A7A), Color::hex(0x1A2038));
-    // A soft pool of light where the spinner lies.
-    fillShape(img, Shape::ellipse({32, 120}, {40, 60}), Color(0.55f, 0.62f, 0.9f, 0.22f), 1.0f, 30.0f);
+// Light falling on the table round the spinner, fading out before the column's edges so
+// the dusk beside it runs on unbroken.
+Image glowImage() {
+    Image img(256, 256);
+    fillShape(img, Shape::rect({0, 0, 256, 256}),
+              Paint::radial({128, 128}, 128, Gradient({{0.0f, Color(0.55f, 0.62f, 0.9f, 0.26f)},
+                                                        {0.55f, Color(0.55f, 0.62f, 0.9f, 0.12f)},
+                                                        {1.0f, Color(0.55f, 0.62f, 0.9f, 0.0f)}})));
     return img;
 }
 
@@ -122,7 +125,7 @@ const Looks& looks() {
         m.body = spriteOf(bodyImage(), "SpinnerBody");
         m.bearings = spriteOf(bearingsImage(), "SpinnerBearings");
         m.shadow = spriteOf(shadowImage(), "SpinnerShadow", kPixelsPerUnit * 0.5f);
-        m.backdrop = spriteOf(backdropImage(), "SpinnerBackdrop", 16.0f);
+        m.glow = spriteOf(glowImage(), "SpinnerGlow", 256.0f / kGlowDiameter);
         return m;
     }();
     return l;

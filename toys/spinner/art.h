@@ -13,12 +13,14 @@ inline constexpr float kPixelsPerUnit = 128.0f;
 inline constexpr float kArmDistance = 1.45f;
 inline constexpr float kLobeRadius = 0.8f;
 inline constexpr float kHubRadius = 0.62f;
+// The pool of light under it, in world units across: a little narrower than the column.
+inline constexpr float kGlowDiameter = 5.4f;
 
 struct Looks {
     engine::SpritePtr body;      // the three-lobed frame in light greys, for tinting
     engine::SpritePtr bearings;  // the steel rings and the centre cap, drawn untinted
     engine::SpritePtr shadow;    // a soft shadow lying under it
-    engine::SpritePtr backdrop;  // the dusk gradient behind
+    engine::SpritePtr glow;      // a soft round pool of light where it lies
 };
 const Looks& looks();
 // A round colour button's face.

@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "hub/kit/kit.h"
+#include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"
 
@@ -43,17 +44,19 @@ constexpr Swatch kSwatches[] = {
 void buildSpinnerScene(World& world) {
     const art::Looks& looks = art::looks();
 
+    // The dusk is the camera's own fade over the whole window, so the bars beside the
+    // column in a wide window continue it.
     Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x1A2038));
+    camera->clearFlags = ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x3E4A7A);
     camera->setOrthographic(true);
     camera->orthographicSize = kViewHalfHeight;
 
-    GameObject* backdrop = world.createObject("Backdrop");
-    backdrop->transform().setPosition({0, 0, 5});
-    auto* backdropRenderer = backdrop->addComponent<SpriteRenderer>();
-    backdropRenderer->sprite = looks.backdrop;
-    backdropRenderer->drawMode = SpriteDrawMode::Sliced;
-    backdropRenderer->size = {40, 2 * kViewHalfHeight + 0.5f};
-    backdropRenderer->sortingOrder = -10;
+    GameObject* glow = world.createObject("Glow");
+    glow->transform().setPosition({0, 0.35f, 5});
+    auto* glowRenderer = glow->addComponent<SpriteRenderer>();
+    glowRenderer->sprite = looks.glow;
+    glowRenderer->sortingOrder = -10;
 
     // The object dragging moves; the body under it turns.
     GameObject* root = world.createObject("Spinner");
@@ -73,6 +76,18 @@ void buildSpinnerScene(World& world) {
     auto* shadowRenderer = shadow->addComponent<SpriteRenderer>();
     shadowRenderer->sprite = looks.shadow;
     shadowRenderer->sortingOrder = -5;
+
+    // The smear behind a fast turn, under the frame.
+    auto* blur = root->addComponent<SpinBlur>();
+    blur->spinner = controller->ref<SpinnerController>();
+    for (int i = 0; i < 8; ++i) {
+        GameObject* ghost = world.createObject("Blur " + std::to_string(i + 1), root);
+        auto* r = ghost->addComponent<SpriteRenderer>();
+        r->sprite = looks.body;
+        r->sortingOrder = -1;
+        r->setEnabled(false);
+        blur->ghosts.push_back(r->ref<SpriteRenderer>());
+    }
 
     GameObject* body = world.createObject("Body", root);
     auto* bodyRenderer = body->addComponent<SpriteRenderer>();

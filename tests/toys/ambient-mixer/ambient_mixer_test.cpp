@@ -8,6 +8,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "hub/kit/main_canvas.h"
@@ -72,6 +73,33 @@ TEST_F(AmbientMixerTest, EachSliderSetsOnlyItsOwnChannel) {
         for (int i = 0; i < 7; ++i)
             EXPECT_FLOAT_EQ(audio(i)->volume, i == moved ? target : before[static_cast<size_t>(i)]) << moved << " " << i;
         for (int i = 0; i < 7; ++i) EXPECT_TRUE(audio(i)->isPlaying()) << "a silenced channel plays on";
+    }
+}
+
+// Each channel's disc shows its part in the mix: its own colour at full volume, grey when
+// silenced, in between as the slider goes.
+TEST_F(AmbientMixerTest, EachDiscGreysAsItsChannelIsTurnedDown) {
+    auto disc = [&](int i) { return slider(i)->gameObject()->parent()->find("Disc")->getComponent<engine::ImageView>(); };
+    auto distance = [](engine::Color a, engine::Color b) {
+        return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
+    for (int i = 0; i < 7; ++i) {
+        ASSERT_NE(disc(i), nullptr) << i;
+        const engine::Color own = Game_16::art::channels()[static_cast<size_t>(i)].color;
+        float last = -1;
+        for (float v : {1.0f, 0.5f, 0.0f}) {
+            slider(i)->setValue(v);
+            const float away = distance(disc(i)->color, own);
+            if (v == 1.0f) {
+                EXPECT_LT(away, 1e-4f) << i;
+            }
+            EXPECT_GT(away, last) << i << " " << v;
+            last = away;
+        }
+        // The disc turned down before stays as it was left.
+        if (i > 0) {
+            EXPECT_GT(distance(disc(i - 1)->color, Game_16::art::channels()[static_cast<size_t>(i - 1)].color), 0.05f);
+        }
     }
 }
 

@@ -147,4 +147,29 @@ TEST_F(FireworksTest, AnEmptyListIsAnErrorNotABurst) {
     EXPECT_EQ(engine::logCounts().errors, errors + 2);
 }
 
+// In a wide window the toy plays in the portrait column: a finger that slides off its side
+// bursts its firework on the column's edge, where it is seen.
+TEST(FireworksColumn, AReleaseBesideTheColumnBurstsOnItsEdge) {
+    harness::Options o;
+    o.width = 1280;
+    o.height = 720;
+    harness::Harness h(o);
+    ASSERT_TRUE(h.load(Game_13::entry().buildIndex));
+    h.step();
+    const engine::Rect column = h.world().playArea();
+    ASSERT_LT(column.width, 1280.0f);
+    h.down(0, 640, 360);
+    h.step();
+    h.move(0, 1250, 300);
+    h.step(2);
+    h.up(0, 1250, 300);
+    h.step(2);
+    const std::vector<FireworkBurst*> all = h.world().findObjectsOfType<FireworkBurst>();
+    ASSERT_EQ(all.size(), 1u);
+    const auto seen = h.screenPoint(all[0]->gameObject());
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_NEAR(seen->x, column.xMax(), 1.0f);
+    EXPECT_NEAR(seen->y, 300, 1.0f);
+}
+
 }  // namespace

@@ -91,6 +91,43 @@ TEST_F(IllusionTest, TheButtonsStepForwardAndBackAndEachStepClicks) {
     EXPECT_EQ(gallery->numberNow, 6);
 }
 
+// A swipe across the page turns it: to the left for the next picture, to the right for the
+// previous one; a tap, a short slide or an upright drag leaves it.
+TEST_F(IllusionTest, ASwipeAcrossThePageStepsItTheWayTheFingerWent) {
+    struct Case {
+        const char* what;
+        float dx, dy;
+        int to;
+    } cases[] = {
+        {"left", -220, 20, 1}, {"right", 220, -30, 6}, {"tap", 0, 0, 0}, {"short", -40, 0, 0}, {"upright", -90, 260, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gallery->ChangeImage(-gallery->numberNow);  // back to the first
+        ASSERT_EQ(gallery->numberNow, 0);
+        const float x = 270 - c.dx * 0.5f, y = 470;
+        h.down(0, x, y);
+        h.step();
+        for (int i = 1; i <= 6; ++i) {
+            h.move(0, x + c.dx * static_cast<float>(i) / 6, y + c.dy * static_cast<float>(i) / 6);
+            h.step();
+        }
+        h.up(0, x + c.dx, y + c.dy);
+        h.step();
+        EXPECT_EQ(gallery->numberNow, c.to);
+        EXPECT_EQ(shown(), std::vector<int>{c.to});
+    }
+    // A swipe that starts on a step button is the button's, not a turn of the page.
+    const engine::Vec2 next = *h.screenPoint(h.find("Next"));
+    h.down(0, next.x, next.y);
+    h.step();
+    h.move(0, next.x - 250, next.y);
+    h.step();
+    h.up(0, next.x - 250, next.y);
+    h.step();
+    EXPECT_EQ(gallery->numberNow, 0);
+}
+
 // An empty gallery has nothing to show: a step does nothing, rather than reading past it.
 TEST_F(IllusionTest, AnEmptyGalleryNeverSteps) {
     for (const auto& page : gallery->images) page->setActive(false);

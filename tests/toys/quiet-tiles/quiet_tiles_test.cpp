@@ -1,5 +1,5 @@
-// The pen, breathing, illusion and snow globe toys open from their Home tiles and come back
-// through the overlay's home button.
+// The calm toys open from a tap on their Home tiles and come back through the overlay's
+// home button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,10 +7,13 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/support/harness.h"
+#include "toys/ambient-mixer/scene.h"
 #include "toys/breathing/scene.h"
+#include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/snowball/scene.h"
+#include "toys/spinner/scene.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ TEST_P(QuietTiles, OpensFromItsTileAndReturnsThroughTheOverlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Toys, QuietTiles,
-                         ::testing::Values(Game_36::entry(), Game_37::entry(), Game_43::entry(), Game_47::entry()),
+                         ::testing::Values(Game_12::entry(), Game_13::entry(), Game_16::entry(), Game_36::entry(),
+                                           Game_37::entry(), Game_43::entry(), Game_47::entry()),
                          [](const auto& info) { return std::to_string(info.param.buildIndex); });
 
 }  // namespace

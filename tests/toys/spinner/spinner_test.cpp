@@ -8,7 +8,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "hub/kit/kit.h"
 #include "tests/support/harness.h"
+#include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"
 #include "toys/spinner/scene.h"
@@ -177,6 +179,40 @@ TEST_F(SpinnerTest, GrabsThatSpinNothing) {
     h->step();
 }
 
+// A fast turn leaves a smear in the spinner's own colour; slow, held or still, none.
+TEST_F(SpinnerTest, AFastTurnSmearsAndASlowOneDoesNot) {
+    auto* blur = h->component<Game_12::SpinBlur>();
+    ASSERT_NE(blur, nullptr);
+    ASSERT_FALSE(blur->ghosts.empty());
+    auto seen = [&] {
+        float alpha = 0;
+        for (const auto& g : blur->ghosts)
+            if (g->enabled()) alpha = std::max(alpha, g->color.a);
+        return alpha;
+    };
+    spinner->SetColor(3);
+    struct Case {
+        float speed;
+        bool smeared;
+    };
+    for (const Case c : {Case{2000, true}, Case{600, true}, Case{120, false}, Case{0, false}}) {
+        spinner->_speed = c.speed;
+        h->step();
+        EXPECT_EQ(seen() > 0, c.smeared) << c.speed;
+    }
+    spinner->_speed = 2000;
+    h->step();
+    EXPECT_EQ(blur->ghosts[0]->color.g, 0.0f);  // magenta, as the frame
+    // Grabbing an arm stops it, and the smear with it.
+    const Vec2 arm = *h->screenPoint("Spinner/Body/Arm 1");
+    h->down(0, arm.x, arm.y);
+    h->step();
+    ASSERT_TRUE(spinner->isClickSpinner);
+    EXPECT_EQ(seen(), 0.0f);
+    h->up(0, arm.x, arm.y);
+    h->step();
+}
+
 TEST_F(SpinnerTest, ColoursTintTheSpinner) {
     struct Case {
         int type;
@@ -199,3 +235,46 @@ TEST_F(SpinnerTest, ColoursTintTheSpinner) {
 }
 
 }  // namespace
+
+// In a wide window the spinner plays in the portrait column; dragged by its centre off the
+// column's side (or up under the overlay's bar), it stops at the edge, where a finger can
+// still take hold of it.
+TEST(SpinnerColumn, ADragOffTheColumnLeavesItWithinReach) {
+    harness::Options o;
+    o.width = 1280;
+    o.height = 720;
+    harness::Harness h(o);
+    ASSERT_TRUE(h.load(Game_12::entry().buildIndex));
+    h.step();
+    auto* spinner = h.component<SpinnerController>();
+    ASSERT_NE(spinner, nullptr);
+    const engine::Rect column = h.world().playArea();
+    ASSERT_LT(column.width, 1280.0f);
+    struct Case {
+        float x, y;
+    };
+    for (const Case c : {Case{1270, 700}, Case{5, 10}}) {
+        const Vec2 from = *h.screenPoint(spinner->m_tran_Spinner.get());
+        h.down(0, from.x, from.y);
+        h.step();
+        ASSERT_TRUE(spinner->isClickMid);
+        h.move(0, c.x, c.y);
+        h.step(2);
+        h.up(0, c.x, c.y);
+        h.step();
+        const Vec2 at = *h.screenPoint(spinner->m_tran_Spinner.get());
+        EXPECT_GE(at.x, column.x - 0.5f) << c.x;
+        EXPECT_LE(at.x, column.xMax() + 0.5f) << c.x;
+        EXPECT_GE(at.y, -0.5f) << c.y;
+        EXPECT_LE(at.y, 720.5f) << c.y;
+        // Back where a press reaches it: just inside the column and below the bar, on its hub.
+        const float below = static_cast<float>(kit::barBottomPixels(h.world()));
+        EXPECT_GE(at.y, below - 0.5f) << c.y;
+        const Vec2 grip{std::clamp(at.x, column.x + 10, column.xMax() - 10), std::clamp(at.y, below + 10, 710.0f)};
+        h.down(0, grip.x, grip.y);
+        h.step();
+        EXPECT_TRUE(spinner->isClickMid) << c.x;
+        h.up(0, grip.x, grip.y);
+        h.step();
+    }
+}
