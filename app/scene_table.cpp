@@ -9,6 +9,7 @@
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/switch-board/scene.h"
+#include "toys/trash-toss/scene.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_33::entry(),
         fixtureEntry(),
     };
 }
