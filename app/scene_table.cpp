@@ -6,6 +6,7 @@
 #include "games/knife-throw/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/darts/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/switch-board/scene.h"
@@ -39,6 +40,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_20::entry(),
         Game_25::entry(),
         Game_33::entry(),
+        Game_24::entry(),
         fixtureEntry(),
     };
 }

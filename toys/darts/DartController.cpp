@@ -1,0 +1,106 @@
+#include "toys/darts/DartController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "base/gameplay/throw_from_camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/math/quat.h"
+#include "hub/kit/kit.h"
+#include "toys/darts/Dart.h"
+#include "toys/darts/Dartboard.h"
+
+namespace Game_24 {
+
+namespace {
+constexpr float kReferenceHeight = 960.0f;
+// A swipe is never counted as quicker than one frame at 60 a second, so a press and
+// release read in the same frame cannot throw without limit.
+constexpr float kShortestSwipe = 1.0f / 60.0f;
+constexpr float kGravity = 9.81f;
+}  // namespace
+
+void DartController::start() {
+    if (!rigid && dartTransform) rigid = kit::refTo(dartTransform->getComponent<engine::Rigidbody>());
+}
+
+float DartController::forceFor(float pixelsUp, float seconds) const {
+    // Measured in time, not frames: the same swipe throws the same at any frame rate.
+    const float pixelsPerSecond = std::fabs(pixelsUp) / std::max(seconds, kShortestSwipe);
+    return std::clamp(speed * pixelsPerSecond, minForce, maxForce);
+}
+
+void DartController::OnReset() {
+    engine::Rigidbody* body = rigid.get();
+    if (!body) return;
+    body->setKinematic(false);
+    body->setPosition(posStart);
+    body->setRotation(engine::Quat::euler(eulerStart));
+    body->setVelocity({});
+    body->setAngularVelocity({});
+    if (Dart* dart = body->gameObject()->getComponent<Dart>()) {
+        dart->stuck = false;
+        dart->stuckIn.clear();
+        dart->hitLabel.clear();
+        dart->hitScore = 0;
+    }
+}
+
+void DartController::OnDrag_Dart() {
+    if (isFly && rangeInput.y < 0) return;
+    engine::Rigidbody* body = rigid.get();
+    if (!body) return;
+    OnReset();
+    isFly = true;
+    const float scale = world().screen.height > 0 ? kReferenceHeight / static_cast<float>(world().screen.height) : 1.0f;
+    lastForce = forceFor(rangeInput.y * scale, swipeSeconds);
+    // Aimed where the swipe ends: the camera's ray through that point, met on the board's
+    // face; the dart leaves its start spot toward it.
+    engine::Vec3 direction = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
+    const engine::Vec2 release{posInput.x + rangeInput.x, posInput.y + rangeInput.y};
+    const VelkKit::Base::GamePlay::Throw aim = VelkKit::Base::GamePlay::throwFromCamera(world(), release, 1.0f);
+    if (const Dartboard* b = board.get(); b && aim.ray.direction.z > 1e-3f) {
+        const float along = (b->transform().position().z - aim.ray.origin.z) / aim.ray.direction.z;
+        engine::Vec3 target = aim.ray.getPoint(along);
+        // Aimed above the point by what a throw at the usual speed drops on its way, so a
+        // usual throw lands where the finger left off; harder ones land higher.
+        const float flight = (target - posStart).length() / aimSpeed;
+        target.y += 0.5f * kGravity * flight * flight;
+        if ((target - posStart).z > 0.1f) direction = (target - posStart).normalized();
+    }
+    body->setRotation(engine::Quat::lookRotation(direction));
+    body->addForce(direction * lastForce);
+    ++throws;
+    if (audioSource && audioThrow) kit::playOneShot(*audioSource, audioThrow);
+}
+
+void DartController::update() {
+    for (const engine::Touch& touch : kit::sceneTouches(world())) {
+        if (touch.phase == engine::TouchPhase::Began && finger_ < 0) {
+            finger_ = touch.fingerId;
+            posInput = {touch.position.x, touch.position.y, 0};
+            pressTime_ = static_cast<float>(time().time);
+        } else if (touch.fingerId == finger_ &&
+                   (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)) {
+            finger_ = -1;
+            if (touch.phase == engine::TouchPhase::Canceled) continue;
+            rangeInput = {touch.position.x - posInput.x, touch.position.y - posInput.y, 0};
+            swipeSeconds = static_cast<float>(time().time) - pressTime_;
+            OnDrag_Dart();
+        }
+    }
+}
+
+void DartController::dumpFields(nlohmann::json& fields) const {
+    fields["isFly"] = isFly;
+    fields["rangeInput"] = {rangeInput.x, rangeInput.y};
+    fields["swipeSeconds"] = swipeSeconds;
+    fields["lastForce"] = lastForce;
+    fields["throws"] = throws;
+}
+
+}  // namespace Game_24
