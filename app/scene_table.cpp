@@ -7,6 +7,7 @@
 #include "hub/hub_scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
+#include "toys/dominoes/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/switch-board/scene.h"
@@ -41,6 +42,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_25::entry(),
         Game_33::entry(),
         Game_24::entry(),
+        Game_39::entry(),
         fixtureEntry(),
     };
 }

@@ -109,7 +109,7 @@ engine::GameObject* buildDart(engine::World& world) {
 
 void buildDartsScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 1.64f, kBoardCentre.z}, engine::Color::hex(0x6E8FA8));
-    camera->fieldOfView = 40;
+    camera->fieldOfView = 34;
     camera->nearClipPlane = 0.05f;
     kit::addKeyAndFillLights(world, {35, 20, 0}, 1.0f, {20, -40, 0}, 0.4f);
 

@@ -1,0 +1,111 @@
+#include "toys/dominoes/scene.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/art/palette.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/ui_factory.h"
+#include "hub/kit/kit.h"
+#include "toys/dominoes/Domino.h"
+#include "toys/dominoes/DominoController.h"
+#include "toys/dominoes/art.h"
+
+namespace Game_39 {
+
+namespace {
+
+// Metres. The line snakes away from the player across a wooden table.
+constexpr int kDominoes = 12;
+constexpr engine::Vec3 kDominoSize{0.25f, 0.5f, 0.08f};
+constexpr float kSpacing = 0.27f;
+constexpr float kWave = 0.2f, kWaveRate = 1.4f;
+constexpr float kBallRadius = 0.12f;
+
+engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
+    auto* r = o->addComponent<engine::MeshRenderer>();
+    r->mesh = std::move(mesh);
+    r->material = std::move(material);
+    return r;
+}
+
+engine::Prefab ball() {
+    return {"Ball", [](engine::GameObject& g) {
+                g.tag = "Item";
+                addMesh(&g, engine::meshes::sphere(kBallRadius, 24, 12), art::ballMaterial());
+                auto* body = g.addComponent<engine::Rigidbody>();
+                body->setMass(0.6f);
+                body->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+                g.addComponent<engine::SphereCollider>()->setRadius(kBallRadius);
+            }};
+}
+
+}  // namespace
+
+void buildDominoScene(engine::World& world) {
+    engine::Camera* camera = kit::addMainCamera(world, {0, 2.4f, -2.4f}, {0, 0.1f, 1.5f}, engine::Color::hex(0xE9DCCB));
+    camera->fieldOfView = 50;
+    kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -40, 0}, 0.35f);
+
+    engine::GameObject* table = world.createObject("Table");
+    addMesh(table, engine::meshes::plane(14.0f, 1), art::tableMaterial());
+    auto* tableCollider = table->addComponent<engine::BoxCollider>();
+    tableCollider->setSize({14, 0.2f, 14});
+    tableCollider->setCenter({0, -0.1f, 0});
+
+    engine::GameObject* controllerObject = world.createObject("DominoController");
+    auto* controller = controllerObject->addComponent<DominoController>();
+    auto* source = controllerObject->addComponent<engine::AudioSource>();
+    source->playOnAwake = false;
+    controller->audioSource = source->ref<engine::AudioSource>();
+    controller->audioClip = art::knockSound();
+    controller->ballClip = art::ballSound();
+    controller->mainCamera = camera->ref<engine::Camera>();
+    controller->speed = 14.0f;
+    controller->pf_Bullet = ball();
+
+    engine::MeshPtr block = engine::meshes::roundedBox(kDominoSize, 0.025f, 3);
+    engine::GameObject* line = world.createObject("Dominoes");
+    for (int i = 0; i < kDominoes; ++i) {
+        const float z = kSpacing * static_cast<float>(i);
+        const float x = kWave * std::sin(kWaveRate * z);
+        const float yaw = std::atan(kWave * kWaveRate * std::cos(kWaveRate * z)) * 57.29578f;
+        engine::GameObject* d = world.createObject("Domino " + std::to_string(i + 1), line);
+        d->tag = "Item";  // a falling domino strikes the next one
+        d->transform().setPosition({x, kDominoSize.y * 0.5f, z});
+        d->transform().setEulerAngles({0, yaw, 0});
+        addMesh(d, block, art::dominoMaterial(i));
+        auto* body = d->addComponent<engine::Rigidbody>();
+        body->setMass(0.2f);
+        d->addComponent<engine::BoxCollider>()->setSize(kDominoSize);
+        controller->_dominoList.push_back(kit::refTo(d->addComponent<Domino>()));
+    }
+
+    engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
+    engine::TextView* hint = engine::createText(world, "Hint", canvas->gameObject(), "Tap to shoot a ball", 40);
+    hint->alignment = engine::TextAnchor::MiddleCenter;
+    hint->color = engine::palette::inkMuted;
+    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+
+    kit::addOverlay(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 36;
+    e.name = "Domino";
+    e.displayName = "Dominoes";
+    e.build = buildDominoScene;
+    e.paintIcon = art::paintIcon;
+    return e;
+}
+
+}  // namespace Game_39
