@@ -6,6 +6,7 @@
 #include "engine/runtime/runner.h"
 #include "engine/services/url_opener.h"
 #ifdef CALMBOX_HAS_SDL
+#include "engine/platform/sdl/sdl_alert.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #endif
 
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
     switch (runner.boot(app::setUpWorld, error)) {
         case engine::Runner::Boot::Ok: break;
         case engine::Runner::Boot::BadInput: std::fprintf(stderr, "%s\n", error.c_str()); return 2;
+        case engine::Runner::Boot::AlreadyRunning:
+            std::fprintf(stderr, "%s\n", error.c_str());
+#ifdef CALMBOX_HAS_SDL
+            // A player who opened it twice sees why nothing new appeared.
+            if (!options.headless) engine::showAlert("Calmbox", "Calmbox is already running.");
+#endif
+            return 2;
         case engine::Runner::Boot::PlatformFailed: std::fprintf(stderr, "%s\n", error.c_str()); return 1;
     }
     return runner.run();

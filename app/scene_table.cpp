@@ -2,14 +2,30 @@
 
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
+#include "games/animal-pipes/scene.h"
+#include "games/colour-sort/scene.h"
 #include "games/cube-puzzle/scene.h"
+#include "games/falling-animals/scene.h"
+#include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/memory-cards/scene.h"
+#include "games/number-puzzle/scene.h"
 #include "hub/hub_scene.h"
+#include "toys/ambient-mixer/scene.h"
+#include "toys/barrel-shooting/scene.h"
+#include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
+#include "toys/fireworks/scene.h"
+#include "toys/illusion/scene.h"
+#include "toys/light-bulbs/scene.h"
+#include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
+#include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
+#include "toys/snowball/scene.h"
+#include "toys/spinner/scene.h"
 #include "toys/switch-board/scene.h"
 #include "toys/trash-toss/scene.h"
 
@@ -43,6 +59,24 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_33::entry(),
         Game_24::entry(),
         Game_39::entry(),
+        Game_36::entry(),
+        Game_37::entry(),
+        Game_43::entry(),
+        Game_47::entry(),
+        Game_12::entry(),
+        Game_13::entry(),
+        Game_16::entry(),
+        Game_27::entry(),
+        Game_7::entry(),
+        Game_38::entry(),
+        Game_40::entry(),
+        Game_1::entry(),
+        Game_1::playEntry(),
+        Game_2::entry(),
+        Game_2::playEntry(),
+        Game_26::entry(),
+        Game_32::entry(),
+        Game_34::entry(),
         fixtureEntry(),
     };
 }

@@ -82,4 +82,10 @@ ClipPtr arcadeSound(ArcadeSound kind, std::uint32_t variation = 0);
 enum class MusicLoop { Calm, Arcade };
 ClipPtr musicLoop(MusicLoop kind);
 
+// The quiet puzzles' sounds: a playing card flipping, a soft chime for a matched pair (a
+// `variation` walks up a scale), a swatch lifted and set down, and a calm rising chime for a
+// solved row. Mono, peaks near -8 dBFS.
+enum class PuzzleSound { CardFlip, PairChime, SwatchLift, SwatchDrop, RowSolved };
+ClipPtr puzzleSound(PuzzleSound kind, std::uint32_t variation = 0);
+
 }  // namespace engine::synth

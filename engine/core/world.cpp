@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -50,6 +51,15 @@ const SceneInfo* World::sceneInfo(std::string_view name) const {
     for (const auto& row : table_)
         if (row.name == name) return &row;
     return nullptr;
+}
+
+Rect World::playArea() const {
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const SceneInfo* info = active_ ? sceneInfo(active_->buildIndex()) : nullptr;
+    if (info && info->orientation == Orientation::Landscape) return {0, 0, w, h};
+    // Whole pixels, so the column's edges stay crisp.
+    const float column = std::min(w, std::round(h * 9.0f / 16.0f));
+    return {std::floor((w - column) * 0.5f), 0, column, h};
 }
 
 bool World::loadScene(int buildIndex) {

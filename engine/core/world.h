@@ -23,6 +23,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/system.h"
 #include "engine/core/time.h"
+#include "engine/math/rect.h"
 #include "engine/schedule/scheduler.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ public:
 
     Time time;
     Screen screen;
+    // The part of the window the active scene plays in, in window pixels; it spans the
+    // whole height, so it reads the same with either origin. A portrait scene plays in a
+    // centred 9:16 column (never wider than the window), a landscape one in the window.
+    Rect playArea() const;
     Random random;
     Scheduler& scheduler() { return scheduler_; }
 

@@ -7,6 +7,11 @@ namespace engine::mathf {
 
 constexpr float clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// A stored counter plus a step, held at the ends of int instead of wrapping around.
+constexpr int addSaturated(int value, long long step) {
+    long long sum = static_cast<long long>(value) + step;
+    return sum > 2147483647LL ? 2147483647 : (sum < -2147483647LL - 1 ? -2147483647 - 1 : static_cast<int>(sum));
+}
 constexpr float clamp01(float v) { return clamp(v, 0.0f, 1.0f); }
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 constexpr float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -58,10 +58,13 @@ Vec2 Camera::targetSize() const {
 }
 
 Rect Camera::pixelRect() const {
+    // A screen camera draws in the scene's play area (a portrait scene's column).
     Vec2 size = targetSize();
+    Rect area = targetTexture ? Rect(0, 0, size.x, size.y) : world().playArea();
     float x0 = mathf::clamp01(viewport.x), y0 = mathf::clamp01(viewport.y);
     float x1 = mathf::clamp01(viewport.xMax()), y1 = mathf::clamp01(viewport.yMax());
-    return {x0 * size.x, y0 * size.y, std::max(0.0f, x1 - x0) * size.x, std::max(0.0f, y1 - y0) * size.y};
+    return {area.x + x0 * area.width, area.y + y0 * area.height, std::max(0.0f, x1 - x0) * area.width,
+            std::max(0.0f, y1 - y0) * area.height};
 }
 
 float Camera::aspect() const {

@@ -48,7 +48,8 @@ public:
     // Enabled cameras in drawing order.
     static std::vector<Camera*> allCameras(const World& world);
 
-    // The viewport in pixels of the target (the screen or targetTexture).
+    // The viewport in pixels of the target: of targetTexture, or of the scene's play area
+    // on the screen (World::playArea), so a portrait scene's world sizes from its column.
     Rect pixelRect() const;
     float aspect() const;
     Mat4 worldToCameraMatrix() const;

@@ -58,6 +58,9 @@ struct CameraPass {
     Mat4 view, projection;
     Vec3 position;
     Rect viewport;  // pixels in the target, bottom-left origin
+    // Where the clear reaches: the viewport, widened to the window's sides for a screen
+    // camera of a portrait scene, so the bars beside its column show the scene's backdrop.
+    Rect clearArea;
     ClearFlags clear = ClearFlags::SolidColor;
     Color clearColor, clearTop;
     RenderTargetPtr target;  // none: the screen

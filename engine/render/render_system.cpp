@@ -243,6 +243,9 @@ void RenderSystem::buildPass(World&, Camera& camera) {
     pass.projection = v.projection;
     pass.position = v.position;
     pass.viewport = px;
+    pass.clearArea = px;
+    if (!camera.targetTexture && camera.viewport.x <= 0 && camera.viewport.xMax() >= 1)
+        pass.clearArea = Rect(0, px.y, static_cast<float>(frame_.width), px.height);
     pass.clear = camera.clearFlags;
     pass.clearColor = camera.backgroundColor;
     pass.clearTop = camera.backgroundTop;

@@ -31,7 +31,7 @@ bool parseFloat(const std::string& s, float& out) {
 std::string usageText() {
     return "usage: calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]\n"
            "               [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]\n"
-           "               [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--version] [--help]\n"
+           "               [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version] [--help]\n"
            "\n"
            "  --scene N|NAME     first scene, by build number or name (default 0, the hub)\n"
            "  --headless         no window and no sound device; same rules and physics\n"
@@ -45,6 +45,7 @@ std::string usageText() {
            "  --size WxH         window size (default 540x960)\n"
            "  --audio-out FILE   capture the sound mix as a WAV file\n"
            "  --msaa 0|2|4       samples per pixel (default: lowered and raised to keep the frame rate)\n"
+           "  --verbose          also print debug lines (or set CALMBOX_VERBOSE=1)\n"
            "\n"
            "Keys: F11 or Alt+Enter fullscreen, Escape is the back key, hold Ctrl to pin a\n"
            "second finger for pinches, arrow keys tilt the device.\n";
@@ -102,8 +103,14 @@ ParseResult parseCommandLine(int argc, const char* const* argv, RunOptions& o, s
             }
             o.seed = static_cast<uint64_t>(n);
             o.seedGiven = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return ParseResult::Error;
+            if (o.dataDir.empty()) {
+                message = "calmbox: --data-dir needs a directory, got an empty name";
+                return ParseResult::Error;
+            }
         } else if (a == "--input") {
             if (!value(o.inputFile)) return ParseResult::Error;
         } else if (a == "--dump") {

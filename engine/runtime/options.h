@@ -2,7 +2,7 @@
 // The command line every run and every check uses:
 //   calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]
 //           [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]
-//           [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--version] [--help]
+//           [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version] [--help]
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,7 @@ struct RunOptions {
     int width = 540, height = 960;
     bool sizeGiven = false;
     int msaa = -1;  // samples per pixel in a window; -1: the player's setting, else automatic
+    bool verbose = false;     // print debug lines too
 };
 
 enum class ParseResult { Run, ExitOk, Error };

@@ -1,5 +1,6 @@
 #include "engine/runtime/runner.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,11 +22,24 @@ Runner::~Runner() {
 }
 
 Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
+    if (options_.verbose) setLogVerbose(true);
     std::string dir = options_.dataDir.empty() ? files::defaultDataDirectory() : options_.dataDir;
     if (!files::makeDirectories(dir)) {
         error = "calmbox: cannot create the data directory " + dir;
         return Boot::BadInput;
     }
+    // One process per data directory: two would overwrite each other's saves.
+    std::string lockError;
+    switch (files::DirectoryLock::acquire(dir, dataLock_, lockError)) {
+        case files::DirectoryLock::Result::Locked: break;
+        case files::DirectoryLock::Result::Busy:
+            error = "calmbox: Calmbox is already running with the data directory " + dir;
+            return Boot::AlreadyRunning;
+        case files::DirectoryLock::Result::Failed:
+            error = "calmbox: cannot lock the data directory (" + lockError + ")";
+            return Boot::BadInput;
+    }
+    files::removeStaleTemporaries(dir);
     setDataDirectory(dir);
     if (!options_.inputFile.empty()) {
         if (!script_.load(options_.inputFile, error)) {
@@ -51,9 +65,13 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     }
 
     const SceneInfo* first = nullptr;
-    char* end = nullptr;
-    long n = std::strtol(options_.scene.c_str(), &end, 10);
-    first = (*end == '\0') ? world_->sceneInfo(static_cast<int>(n)) : world_->sceneInfo(options_.scene);
+    const std::string& scene = options_.scene;
+    int n = 0;
+    auto [end, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), n);
+    if (end == scene.data() + scene.size())
+        first = ec == std::errc() ? world_->sceneInfo(n) : nullptr;  // a number too large names no scene
+    else
+        first = world_->sceneInfo(scene);
     if (!first) {
         error = "calmbox: no scene '" + options_.scene + "' (see the scene table)";
         return Boot::BadInput;
@@ -107,12 +125,12 @@ bool Runner::frame() {
 int Runner::run() {
     if (options_.frames == 0) {
         finish();
-        return 0;
+        return exitStatus_;
     }
     while (frame()) {
     }
     finish();
-    return 0;
+    return exitStatus_;
 }
 
 void Runner::finish() {
@@ -121,11 +139,16 @@ void Runner::finish() {
     // A run that never started has no frame to dump or capture and no platform to stop.
     if (!booted_) {
         world_.reset();
+        dataLock_.reset();
         return;
     }
     if (!options_.dumpFile.empty()) {
         std::string text = dumpWorld(*world_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (!files::writeAtomic(options_.dumpFile, text + "\n")) logError("calmbox: cannot write " + options_.dumpFile);
+        std::string why;
+        if (!files::writeAtomic(options_.dumpFile, text + "\n", &why)) {
+            logError("calmbox: cannot write the dump " + options_.dumpFile + " (" + why + ")");
+            exitStatus_ = 2;
+        }
     }
     if (!options_.screenshotFile.empty() && !screenshotTaken_) {
         std::string error;
@@ -134,7 +157,8 @@ void Runner::finish() {
     platform_->stop(*world_);
     world_.reset();
     http::abandon();
-    preferences().save();
+    preferences().saveNow();
+    dataLock_.reset();
 }
 
 }  // namespace engine

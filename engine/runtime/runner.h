@@ -10,6 +10,7 @@
 #include "engine/input/script.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/platform.h"
+#include "engine/services/files.h"
 
 namespace engine {
 
@@ -22,13 +23,15 @@ public:
     ~Runner();
 
     // Exit status of a failed boot: 2 for bad input (unknown scene, unreadable input
-    // file), 1 when the platform cannot start. `error` is one line.
-    enum class Boot { Ok, BadInput, PlatformFailed };
+    // file) and when another instance holds the data directory, 1 when the platform
+    // cannot start. `error` is one line.
+    enum class Boot { Ok, BadInput, AlreadyRunning, PlatformFailed };
     Boot boot(const WorldSetup& setup, std::string& error);
 
     // One frame; false once the run should end (quit asked, window closed, --frames reached).
     bool frame();
-    // Runs frames until the end, then finish(); returns the exit status.
+    // Runs frames until the end, then finish(); returns the exit status (2 when the dump
+    // could not be written).
     int run();
     // Writes the dump and the screenshot, saves preferences, stops the platform.
     void finish();
@@ -49,6 +52,8 @@ private:
     bool booted_ = false;
     bool finished_ = false;
     bool screenshotTaken_ = false;
+    int exitStatus_ = 0;
+    std::unique_ptr<files::DirectoryLock> dataLock_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -10,21 +11,30 @@
 namespace engine::http {
 namespace {
 
+std::mutex g_mutex;
+
 struct Request {
     std::string url;
     long timeoutMs;
     std::function<void(const Response&)> done;
     Response response;
     bool finished = false;
+    // Set when the app quits; the transfer loop wakes and gives up at once.
+    std::atomic<bool> cancelled{false};
+    CURLM* multi = nullptr;  // guarded by g_mutex while the worker runs
     std::thread worker;
-    // One still running when its list goes (the process exiting) is waited for: a joinable
-    // thread's destructor would end the process.
+    // One still running when its list goes (the process exiting) is stopped and waited
+    // for: a joinable thread's destructor would end the process.
     ~Request() {
+        cancelled = true;
+        {
+            std::lock_guard<std::mutex> lock(g_mutex);
+            if (multi) curl_multi_wakeup(multi);
+        }
         if (worker.joinable()) worker.join();
     }
 };
 
-std::mutex g_mutex;
 std::vector<std::unique_ptr<Request>> g_requests;
 
 size_t collect(char* data, size_t size, size_t n, void* user) {
@@ -33,6 +43,40 @@ size_t collect(char* data, size_t size, size_t n, void* user) {
     if (body->size() + size * n > (1u << 20)) return 0;
     body->append(data, size * n);
     return size * n;
+}
+
+// The transfer runs on a multi handle so that quitting can wake its wait and drop it at
+// once (libcurl's progress callback comes only about once a second while nothing arrives).
+CURLcode perform(Request* r, CURL* curl) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, curl);
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        r->multi = multi;
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int running = 1;
+    while (!r->cancelled) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (!running) {
+            int left = 0;
+            CURLMsg* msg = curl_multi_info_read(multi, &left);
+            result = msg && msg->msg == CURLMSG_DONE ? msg->data.result : CURLE_FAILED_INIT;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_mutex);
+        r->multi = nullptr;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 void run(Request* r) {
@@ -51,12 +95,12 @@ void run(Request* r) {
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &res.body);
-        CURLcode code = curl_easy_perform(curl);
+        CURLcode code = perform(r, curl);
         if (code == CURLE_OK) {
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &res.status);
             res.ok = res.status >= 200 && res.status < 300;
         } else {
-            res.error = curl_easy_strerror(code);
+            res.error = r->cancelled ? "cancelled: the app is quitting" : curl_easy_strerror(code);
         }
         curl_easy_cleanup(curl);
     }
@@ -130,6 +174,10 @@ void abandon() {
     {
         std::lock_guard<std::mutex> lock(g_mutex);
         all.swap(g_requests);
+        for (auto& r : all) {
+            r->cancelled = true;
+            if (r->multi) curl_multi_wakeup(r->multi);
+        }
     }
     for (auto& r : all)
         if (r->worker.joinable()) r->worker.join();

@@ -21,8 +21,8 @@ int poll();
 int pending();
 // Waits for every request to finish and delivers them (tests).
 void drain();
-// Waits for every request to finish and drops their callbacks (quitting: the objects
-// they would report to are gone).
+// Cancels every request still running, waits for their threads (which end at once) and
+// drops their callbacks (quitting: the objects they would report to are gone).
 void abandon();
 
 }  // namespace engine::http

@@ -11,11 +11,11 @@
 namespace engine {
 
 float Canvas::scale() const {
-    const Screen& s = world().screen;
+    const Rect area = world().playArea();
     if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || s.width <= 0 || s.height <= 0) return 1.0f;
-    float fx = static_cast<float>(s.width) / referenceResolution.x;
-    float fy = static_cast<float>(s.height) / referenceResolution.y;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || area.width <= 0 || area.height <= 0) return 1.0f;
+    float fx = area.width / referenceResolution.x;
+    float fy = area.height / referenceResolution.y;
     switch (matchMode) {
         case MatchMode::Expand: return std::min(fx, fy);
         case MatchMode::Shrink: return std::max(fx, fy);
@@ -28,14 +28,16 @@ float Canvas::scale() const {
 
 Vec2 Canvas::size() const {
     float k = scale();
-    const Screen& s = world().screen;
-    return {static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
+    const Rect area = world().playArea();
+    return {area.width / k, area.height / k};
 }
 
 UIPlacement Canvas::placement() const {
     UIPlacement p;
-    p.rect = Rect(0, 0, size().x, size().y);
-    p.canvasScale = scale();
+    const float k = scale();
+    const Rect area = world().playArea();
+    p.rect = Rect(area.x / k, area.y / k, area.width / k, area.height / k);
+    p.canvasScale = k;
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The root of a UI tree, drawn over the scene in window pixels. Layouts are written for
-// a 1080x1920 portrait reference; the canvas scales them to the window. The default
+// a 1080x1920 portrait reference; the canvas scales them to the scene's play area (the
+// window, or a portrait scene's column in a wide window: World::playArea). The default
 // (Expand) scales by the smaller of width/1080 and height/1920, so the whole reference
 // area is always on screen (540x960, taller phones, landscape) and the canvas grows
 // in the other direction; elements anchored to edges follow them.
@@ -35,9 +36,10 @@ public:
 
     // Window pixels per canvas unit.
     float scale() const;
-    // The canvas in canvas units (the window divided by the scale).
+    // The canvas in canvas units (the scene's play area divided by the scale).
     Vec2 size() const;
-    // The canvas's own rectangle: the whole window.
+    // The canvas's own rectangle: the scene's play area (a portrait scene's column), so
+    // edge anchors follow the column.
     UIPlacement placement() const;
     bool isRootCanvas() const;
 

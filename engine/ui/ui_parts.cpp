@@ -28,11 +28,16 @@ UIParts collectUIParts(const GameObject& o) {
 const UIParts& UIPartsCache::get(const GameObject& o) const {
     const auto& list = o.components();
     bool same = valid_ && list.size() == seen_.size();
-    for (size_t i = 0; same && i < list.size(); ++i)
-        same = seen_[i].first == list[i].get() && seen_[i].second == &typeid(*list[i]);
+    for (size_t i = 0; same && i < list.size(); ++i) {
+        const Component& c = *list[i];
+        same = seen_[i].first == &c && seen_[i].second == &typeid(c);
+    }
     if (!same) {
         seen_.clear();
-        for (const auto& c : list) seen_.emplace_back(c.get(), &typeid(*c));
+        for (const auto& owned : list) {
+            const Component& c = *owned;
+            seen_.emplace_back(&c, &typeid(c));
+        }
         parts_ = collectUIParts(o);
         valid_ = true;
     }

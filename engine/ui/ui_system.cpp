@@ -210,6 +210,8 @@ float UISystem::dragThresholdPixels() const {
 
 GameObject* UISystem::raycast(Vec2 p) const {
     GameObject* hit = nullptr;
+    // Nothing beside a portrait scene's column takes a touch.
+    if (world_ && !world_->playArea().contains(p)) return nullptr;
     for (Canvas* c : canvasesInOrder())
         walk(*c, [&](const UINode& n) {
             if (!n.blocksRaycasts) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/physics2d/collider2d.h"
 #include "games/knife-throw/game_manager.h"
 #include "games/knife-throw/sound_manager.h"
@@ -21,7 +22,7 @@ void Apple::onTriggerEnter2D(engine::Collider2D& other) {
     if (collected_ || other.gameObject()->tag != "Knife") return;
     collected_ = true;
     playSingle(appleHitSfx);
-    GameManager::setApple(GameManager::Apple() + 1);
+    GameManager::setApple(engine::mathf::addSaturated(GameManager::Apple(), 1));
     gameObject()->setParent(nullptr, true);
     if (auto* collider = getComponent<engine::CircleCollider2D>()) collider->setEnabled(false);
     if (auto* s = Sprite.get()) s->setEnabled(false);

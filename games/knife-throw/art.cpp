@@ -251,11 +251,12 @@ Image glyphImage(Glyph g, int size, Color color) {
             fillShape(img, Shape::polygon({{s * 0.34f, s * 0.22f}, {s * 0.8f, s * 0.5f}, {s * 0.34f, s * 0.78f}}).offset(-s * 0.02f).offset(s * 0.02f), color);
             break;
         case Glyph::Shop: {
-            // A knife over a price tag.
-            fillShape(img, Shape::roundedRect(engine::Rect(s * 0.2f, s * 0.42f, s * 0.6f, s * 0.36f), s * 0.06f), color);
-            stroke({s * 0.36f, s * 0.42f}, {s * 0.42f, s * 0.22f}, s * 0.05f);
-            stroke({s * 0.64f, s * 0.42f}, {s * 0.58f, s * 0.22f}, s * 0.05f);
-            stroke({s * 0.42f, s * 0.22f}, {s * 0.58f, s * 0.22f}, s * 0.05f);
+            // A shopping bag: a carry handle over the body, two punched holes where it meets.
+            Shape body = Shape::roundedRect(engine::Rect(s * 0.18f, s * 0.38f, s * 0.64f, s * 0.46f), s * 0.07f);
+            Shape handle = Shape::ring({s * 0.5f, s * 0.42f}, s * 0.19f, s * 0.07f)
+                               .subtract(Shape::rect(engine::Rect(0, s * 0.42f, s, s)));
+            Shape holes = Shape::circle({s * 0.31f, s * 0.49f}, s * 0.045f).unite(Shape::circle({s * 0.69f, s * 0.49f}, s * 0.045f));
+            fillShape(img, body.subtract(holes).unite(handle.subtract(body)), color);
             break;
         }
         case Glyph::Settings: {

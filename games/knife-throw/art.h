@@ -25,6 +25,8 @@ engine::SpritePtr apple();
 struct KnifeLook {
     std::string name;
     engine::SpritePtr sprite;
+    // The knife's outline as a stack of boxes in its own units, fitted to the drawn pixels.
+    std::vector<engine::Rect> body;
 };
 // Every knife of the shop, the free default first.
 const std::vector<KnifeLook>& knives();

@@ -293,6 +293,53 @@ std::vector<Design> designs() {
     };
 }
 
+// The drawn knife as a stack of boxes in its own units: rows scanned for their solid
+// extent, neighbouring rows of about the same extent merged into one box. Above the point
+// where the knife meets the wood the blade is hidden, so there a thin spike stands for it.
+std::vector<engine::Rect> fitBody(const Image& img, float originRow) {
+    const float ppu = geometry::kPixelsPerUnit;
+    auto toUnits = [&](float left, float right, float top, float bottom) {
+        return engine::Rect((left - kCx) / ppu, (originRow - bottom) / ppu, (right - left) / ppu, (bottom - top) / ppu);
+    };
+    std::vector<engine::Rect> boxes;
+    float spike = 4.0f;
+    boxes.push_back(toUnits(kCx - spike, kCx + spike, originRow - geometry::kBladeTop * ppu, originRow));
+    constexpr float kMerge = 1.0f;  // pixels of extent two rows may differ by and share a box
+    constexpr int kMinRows = 6;     // thinner boxes are too thin for the physics
+    int first = static_cast<int>(std::floor(originRow));
+    float left = 0, right = 0;
+    int top = -1;
+    auto flush = [&](int end) {
+        if (top >= 0) boxes.push_back(toUnits(left, right, static_cast<float>(top), static_cast<float>(end)));
+        top = -1;
+    };
+    for (int y = first; y < img.height(); ++y) {
+        int l = img.width(), r = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (img.getColor(x, y).a >= geometry::kSolidAlpha) {
+                l = std::min(l, x);
+                r = x;
+            }
+        if (r < 0) {
+            if (top >= 0 && y - top < kMinRows) continue;  // keep a short last band whole
+            flush(y);
+            continue;
+        }
+        float rl = static_cast<float>(l), rr = static_cast<float>(r + 1);
+        if (top >= 0 && (y - top < kMinRows || (std::abs(rl - left) <= kMerge && std::abs(rr - right) <= kMerge))) {
+            left = std::min(left, rl);
+            right = std::max(right, rr);
+            continue;
+        }
+        flush(y);
+        top = y;
+        left = rl;
+        right = rr;
+    }
+    flush(img.height());
+    return boxes;
+}
+
 }  // namespace
 
 const std::vector<KnifeLook>& knives() {
@@ -302,8 +349,10 @@ const std::vector<KnifeLook>& knives() {
         for (const Design& d : designs()) {
             auto texture = std::make_shared<engine::Texture>(paintKnife(d, seed++));
             texture->name = "knife " + d.name;
-            float pivotY = 1.0f - (kTipRow + geometry::kTipAboveOrigin * geometry::kPixelsPerUnit) / geometry::kImageHeight;
-            out.push_back({d.name, engine::Sprite::whole(texture, geometry::kPixelsPerUnit, {0.5f, pivotY})});
+            float originRow = kTipRow + geometry::kTipAboveOrigin * geometry::kPixelsPerUnit;
+            float pivotY = 1.0f - originRow / geometry::kImageHeight;
+            out.push_back({d.name, engine::Sprite::whole(texture, geometry::kPixelsPerUnit, {0.5f, pivotY}),
+                           fitBody(texture->image(), originRow)});
         }
         return out;
     }();

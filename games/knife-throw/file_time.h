@@ -30,8 +30,9 @@ struct TimeSpan {
 
     static TimeSpan fromMinutes(int minutes) { return {int64_t{minutes} * 60 * FileTime::kTicksPerSecond}; }
     double totalSeconds() const { return static_cast<double>(ticks) / FileTime::kTicksPerSecond; }
-    // Whole components, truncated toward zero: hours within a day.
-    int hours() const { return static_cast<int>(ticks / (3600 * FileTime::kTicksPerSecond) % 24); }
+    // Whole components, truncated toward zero: all the hours, then minutes and seconds
+    // within them (a wait of 25 hours reads 25:00:00, not 01:00:00).
+    int64_t totalHours() const { return ticks / (3600 * FileTime::kTicksPerSecond); }
     int minutes() const { return static_cast<int>(ticks / (60 * FileTime::kTicksPerSecond) % 60); }
     int seconds() const { return static_cast<int>(ticks / FileTime::kTicksPerSecond % 60); }
 };

@@ -62,9 +62,15 @@ void GameManager::setNextGiftTime(int64_t fileTime) {
     engine::preferences().setString(Key_LastBonusTime, FileTime::toText(fileTime));
 }
 
-TimeSpan GameManager::RemendingTimeSpanForGift() { return {NextGiftTime() - FileTime::now()}; }
+TimeSpan GameManager::RemendingTimeSpanForGift(int intervalMinutes) {
+    TimeSpan left{NextGiftTime() - FileTime::now()};
+    if (left.ticks > TimeSpan::fromMinutes(intervalMinutes).ticks) return {0};
+    return left;
+}
 
-bool GameManager::GiftAvalible() { return RemendingTimeSpanForGift().totalSeconds() <= 0; }
+bool GameManager::GiftAvalible(int intervalMinutes) {
+    return RemendingTimeSpanForGift(intervalMinutes).totalSeconds() <= 0;
+}
 
 float GameManager::ScreenHeight() {
     engine::Camera* camera = engine::Camera::main();
@@ -72,9 +78,8 @@ float GameManager::ScreenHeight() {
 }
 
 float GameManager::ScreenWidth() {
-    engine::World* world = engine::World::current();
-    if (!world || !engine::Camera::main() || world->screen.height <= 0) return 0.0f;
-    return ScreenHeight() / static_cast<float>(world->screen.height) * static_cast<float>(world->screen.width);
+    engine::Camera* camera = engine::Camera::main();
+    return camera ? ScreenHeight() * camera->aspect() : 0.0f;
 }
 
 }  // namespace Knife

@@ -45,8 +45,11 @@ public:
     // A file time; a missing or unreadable stored text reads as now (the gift is ready).
     static int64_t NextGiftTime();
     static void setNextGiftTime(int64_t fileTime);
-    static TimeSpan RemendingTimeSpanForGift();
-    static bool GiftAvalible();
+    // The wait until the gift. A stored time more than one interval ahead (a clock that
+    // was wrong once) cannot be a real wait and reads as ready.
+    static TimeSpan RemendingTimeSpanForGift(int intervalMinutes = kGiftIntervalMinutes);
+    static bool GiftAvalible(int intervalMinutes = kGiftIntervalMinutes);
+    static constexpr int kGiftIntervalMinutes = 480;
 
     // The main camera's view in world units; 0 without a main camera.
     static float ScreenHeight();

@@ -27,12 +27,14 @@ void GeneralFunction::LoadSceneByName(const std::string&) {
 void GeneralFunction::update() {
     if (!world().system<engine::Input>().keyReleased("escape")) return;
     float now = static_cast<float>(time().time);
-    if (now - EscTime < 3) {
+    // The first press always asks: a press in the first 3 s of the app is not a second one.
+    if (pressedBefore_ && now - EscTime < 3) {
         world().requestQuit();
         return;
     }
     if (Toast* toast = Toast::instance.get()) toast->ShowMessage("Press again to exit game", 2);
     EscTime = now;
+    pressedBefore_ = true;
 }
 
 void GeneralFunction::dumpFields(nlohmann::json& fields) const { fields["EscTime"] = EscTime; }

@@ -1,5 +1,6 @@
 #pragma once
-// The apple balance label and the back key: a second press within 3 s leaves the app.
+// The apple balance label and the back key: the first press shows a toast, a second
+// within 3 s leaves the app.
 #include <string>
 
 #include "engine/core/component.h"
@@ -21,6 +22,9 @@ public:
     void awake() override;
     void update() override;
     void dumpFields(nlohmann::json& fields) const override;
+
+private:
+    bool pressedBefore_ = false;
 };
 
 }  // namespace Knife

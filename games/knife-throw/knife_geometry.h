@@ -13,11 +13,10 @@ inline constexpr float kTipAboveOrigin = 0.3f;
 inline constexpr float kGuardRow = 186.0f;
 inline constexpr float kHandleEndRow = 312.0f;
 
-// The colliders: the blade from just short of its tip down to the guard, and the handle.
+// The colliders start just short of the tip, inside the wood, where a thrown knife stops;
+// below the point where the knife meets the wood they follow what is drawn.
 inline constexpr float kBladeTop = 0.185f;
-inline constexpr float kGuardY = kTipAboveOrigin - kGuardRow / kPixelsPerUnit;
-inline constexpr float kHandleEndY = kTipAboveOrigin - kHandleEndRow / kPixelsPerUnit;
-inline constexpr float kBladeWidth = 0.14f;
-inline constexpr float kHandleWidth = 0.16f;
+// A row is drawn where its pixels are at least this opaque (the drop shadow is fainter).
+inline constexpr float kSolidAlpha = 0.5f;
 
 }  // namespace Knife::geometry

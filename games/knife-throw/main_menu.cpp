@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/services/app_settings.h"
 #include "engine/services/url_opener.h"
 #include "engine/tween/tween.h"
@@ -24,8 +25,9 @@ namespace Knife {
 engine::Ref<MainMenu> MainMenu::intance;
 
 std::string clockText(const TimeSpan& span) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", span.hours(), span.minutes(), span.seconds());
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(span.totalHours()), span.minutes(),
+                  span.seconds());
     return text;
 }
 
@@ -42,7 +44,7 @@ void MainMenu::start() {
 
 void MainMenu::updateGiftStatus() {
     engine::Button* button = giftButton.get();
-    if (GameManager::GiftAvalible()) {
+    if (GameManager::GiftAvalible(timeForNextGift)) {
         if (button) button->interactable = true;
         if (engine::CanvasGroup* group = giftLableCanvasGroup.get()) {
             engine::Ref<engine::CanvasGroup> blink = group->ref<engine::CanvasGroup>();
@@ -54,14 +56,15 @@ void MainMenu::updateGiftStatus() {
         return;
     }
     if (button) button->interactable = false;
-    if (engine::TextView* label = giftLable.get()) label->text = clockText(GameManager::RemendingTimeSpanForGift());
+    if (engine::TextView* label = giftLable.get())
+        label->text = clockText(GameManager::RemendingTimeSpanForGift(timeForNextGift));
 }
 
 void MainMenu::OnGiftClick() {
     playButtonClick();
     int apples = random().intExclusive(minGiftApple, maxGiftApple);
     if (Toast* toast = Toast::instance.get()) toast->ShowMessage("You got " + std::to_string(apples) + " Apples", 1.5f);
-    GameManager::setApple(GameManager::Apple() + apples);
+    GameManager::setApple(engine::mathf::addSaturated(GameManager::Apple(), apples));
     GameManager::setNextGiftTime(FileTime::now() + TimeSpan::fromMinutes(timeForNextGift).ticks);
     updateGiftStatus();
     if (engine::GameObject* dark = giftBlackScreen.get()) dark->setActive(true);

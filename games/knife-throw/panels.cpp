@@ -73,7 +73,10 @@ engine::TextView* appleCounter(engine::World& world, engine::GameObject* canvas)
 }
 
 void addCameraAndBackdrop(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x141A2C));
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x141826));
+    // The backdrop's own fade, so the bars beside the column in a wide window continue it.
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0x28304F);
     camera->setOrthographic(true);
     camera->orthographicSize = 5;
 
@@ -152,7 +155,7 @@ void addShop(engine::World& world) {
 
     // The chosen knife, large, with its glow.
     engine::RectTransform* show = engine::createElement(world, "Showcase", card);
-    show->place({0.5f, 1}, {0, -385}, {360, 360});
+    show->place({0.5f, 1}, {0, -360}, {300, 300});
     engine::ImageView* glow = engine::createImage(world, "Glow", show->gameObject(), art::glow());
     glow->raycastTarget = false;
     engine::rectOf(glow)->stretch({-40, -40}, {40, 40});

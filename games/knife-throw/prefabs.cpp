@@ -15,7 +15,6 @@
 #include "games/knife-throw/circle_templates.h"
 #include "games/knife-throw/game_play_manager.h"
 #include "games/knife-throw/knife.h"
-#include "games/knife-throw/knife_geometry.h"
 #include "games/knife-throw/shop_item.h"
 
 namespace Knife::prefabs {
@@ -150,16 +149,13 @@ PrefabPtr knifePrefab(const art::KnifeLook& look) {
         body->setGravityScale(0);
         body->setFreezeRotation(true);
         body->setCollisionDetectionMode(engine::CollisionDetectionMode2D::Continuous);
-        namespace g = geometry;
-        auto* blade = o.addComponent<engine::BoxCollider2D>();
-        blade->setSize({g::kBladeWidth, g::kBladeTop - g::kGuardY});
-        blade->setOffset({0, (g::kBladeTop + g::kGuardY) * 0.5f});
-        auto* handle = o.addComponent<engine::BoxCollider2D>();
-        handle->setSize({g::kHandleWidth, g::kGuardY - g::kHandleEndY});
-        handle->setOffset({0, (g::kGuardY + g::kHandleEndY) * 0.5f});
-        // Off until the knife is thrown (or stuck in the wood from the start).
-        blade->setEnabled(false);
-        handle->setEnabled(false);
+        for (const engine::Rect& box : look.body) {
+            auto* collider = o.addComponent<engine::BoxCollider2D>();
+            collider->setSize({box.width, box.height});
+            collider->setOffset(box.center());
+            // Off until the knife is thrown (or stuck in the wood from the start).
+            collider->setEnabled(false);
+        }
         auto* k = o.addComponent<Knife>();
         k->speed = kKnifeSpeed;
         k->knifeHitsfx = art::sounds().knifeHit;

@@ -176,7 +176,7 @@ void buildKnifeThrowPlayScene(engine::World& world) {
     addShop(world);
     addSettings(world);
     addToast(world);
-    kit::addOverlay(world);
+    kit::addOverlay(world).backKeyGoesHome = false;  // the back key is the game's own
     addFader(world);
 }
 
@@ -271,7 +271,7 @@ void buildKnifeThrowScene(engine::World& world) {
     addShop(world);
     addSettings(world);
     addToast(world);
-    kit::addOverlay(world);
+    kit::addOverlay(world).backKeyGoesHome = false;  // the back key is the game's own
     addFader(world);
 }
 

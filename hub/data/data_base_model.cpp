@@ -20,9 +20,11 @@ std::string joinPath(const std::vector<std::string>& names, size_t count) {
     return out;
 }
 
-std::string damagedKey(const engine::Preferences& prefs) {
-    std::string key = std::string(DataPath::DataKey) + ".damaged";
-    for (int n = 2; prefs.hasKey(key); ++n) key = std::string(DataPath::DataKey) + ".damaged-" + std::to_string(n);
+// "DataPlayer.<what>", or with "-2", "-3", ... when taken.
+std::string freeKey(const engine::Preferences& prefs, const std::string& what) {
+    const std::string base = std::string(DataPath::DataKey) + "." + what;
+    std::string key = base;
+    for (int n = 2; prefs.hasKey(key); ++n) key = base + "-" + std::to_string(n);
     return key;
 }
 
@@ -55,15 +57,31 @@ void DataBaseModel::CreateData(const CallBack& callBack) {
 bool DataBaseModel::LoadData() {
     engine::Preferences& prefs = engine::preferences();
     if (!prefs.hasKey(DataPath::DataKey)) return false;
+    if (!prefs.holdsString(DataPath::DataKey)) {
+        // Kept exactly as stored (a number, an object...), not as an empty text.
+        std::string aside = freeKey(prefs, "damaged");
+        prefs.renameKey(DataPath::DataKey, aside);
+        engine::logWarning("DataBaseModel: the stored player data is not a text; kept it under \"" + aside +
+                           "\" and started with the defaults");
+        return false;
+    }
     std::string text = prefs.getString(DataPath::DataKey);
     std::string error;
-    std::shared_ptr<PlayerData> loaded = parsePlayerData(text, error);
+    bool narrowed = false;
+    std::shared_ptr<PlayerData> loaded = parsePlayerData(text, error, &narrowed);
     if (!loaded) {
-        std::string aside = damagedKey(prefs);
+        std::string aside = freeKey(prefs, "damaged");
         prefs.setString(aside, text);
         engine::logWarning("DataBaseModel: the stored player data is damaged (" + error + "); kept it under \"" +
                            aside + "\" and started with the defaults");
         return false;
+    }
+    if (narrowed) {
+        // The next save writes the narrowed number; the text as it was stays beside it.
+        std::string original = freeKey(prefs, "original");
+        prefs.setString(original, text);
+        engine::logWarning("DataBaseModel: a number in the stored player data is beyond its range and was held at "
+                           "the range's end; kept the text as it was under \"" + original + "\"");
     }
     playerData = loaded;
     return true;

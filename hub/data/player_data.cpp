@@ -1,5 +1,7 @@
 #include "hub/data/player_data.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -40,21 +42,32 @@ bool readDouble(const Json& object, const char* key, double& out) {
     return true;
 }
 
-bool readInt(const Json& object, const char* key, int& out) {
+// A whole number; one beyond int is held at its end and `narrowed` set.
+bool readInt(const Json& object, const char* key, int& out, bool& narrowed) {
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
     auto it = object.find(key);
     if (it == object.end()) return true;
-    long long v = 0;
-    if (it->is_number_integer()) {
-        v = it->get<long long>();
+    if (it->is_number_unsigned()) {
+        auto u = it->get<unsigned long long>();
+        narrowed = narrowed || u > static_cast<unsigned long long>(kMax);
+        out = u > static_cast<unsigned long long>(kMax) ? kMax : static_cast<int>(u);
+    } else if (it->is_number_integer()) {
+        long long v = it->get<long long>();
+        narrowed = narrowed || v < kMin || v > kMax;
+        out = static_cast<int>(std::clamp<long long>(v, kMin, kMax));
     } else if (it->is_number_float()) {
         double d = it->get<double>();
-        if (d != static_cast<double>(static_cast<long long>(d))) return false;
-        v = static_cast<long long>(d);
+        if (std::isnan(d) || (std::isfinite(d) && d != std::trunc(d))) return false;
+        // Compared before any cast: converting a double beyond the range is undefined.
+        if (d > kMax || d < kMin) {
+            narrowed = true;
+            out = d > 0 ? kMax : kMin;
+        } else {
+            out = static_cast<int>(d);
+        }
     } else {
         return false;
     }
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out = static_cast<int>(v);
     return true;
 }
 
@@ -165,7 +178,7 @@ std::string toJsonText(const PlayerData& data) {
     return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string& error) {
+std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string& error, bool* narrowed) {
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "not JSON";
@@ -198,12 +211,14 @@ std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string
             return nullptr;
         }
         auto inventory = std::make_shared<PlayerInventory>();
-        if (!readInt(*it, "potion", inventory->potion) || !readMap(*it, "dicFavorites", inventory->dicFavorites) ||
+        bool cut = false;
+        if (!readInt(*it, "potion", inventory->potion, cut) || !readMap(*it, "dicFavorites", inventory->dicFavorites) ||
             !readMap(*it, "dicRecents", inventory->dicRecents)) {
             error = "a member of \"inventory\" has the wrong type";
             return nullptr;
         }
         data->inventory = inventory;
+        if (narrowed) *narrowed = cut;
     }
     return data;
 }

@@ -66,5 +66,6 @@ std::shared_ptr<PlayerData> makeDefaultPlayerData();
 // maps as objects in their order, empty records as null.
 std::string toJsonText(const PlayerData& data);
 // Reads the stored form. Missing members keep the constructors' values; a text that does
-// not parse or has another shape gives null and the reason in `error`.
-std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string& error);
+// not parse or has another shape gives null and the reason in `error`. A number beyond
+// its field's range is held at the range's end and sets `narrowed`.
+std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string& error, bool* narrowed = nullptr);

@@ -6,8 +6,10 @@
 
 #include "engine/art/gradient.h"
 #include "engine/art/paint.h"
+#include "engine/art/palette.h"
 #include "engine/art/shape.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/ui_system.h"
 #include "hub/art/hub_sprites.h"
 #include "engine/services/app_settings.h"
+#include "engine/services/preferences.h"
 #include "engine/services/url_opener.h"
 #include "hub/kit/sound_base.h"
 #include "hub/services/rate_popup.h"
@@ -31,21 +34,16 @@ MainCanvas& addOverlay(engine::World& world) { return *addMainCanvas(world); }
 
 int barBottomPixels(const engine::World& world) {
     // The bar's bottom edge in the overlay's 1080x1920 reference layout, scaled as the
-    // canvas scales it on the screen the scene is shown on.
-    const float wide = static_cast<float>(std::max(world.screen.width, world.screen.height));
-    const float tall = static_cast<float>(std::min(world.screen.width, world.screen.height));
-    const engine::Scene* scene = world.activeScene();
-    const engine::SceneInfo* info = scene ? world.sceneInfo(scene->buildIndex()) : nullptr;
-    const bool landscape = info ? info->orientation == engine::Orientation::Landscape
-                                : world.screen.width > world.screen.height;
-    const float w = landscape ? wide : tall, h = landscape ? tall : wide;
-    const float scale = std::min(w / 1080.0f, h / 1920.0f);
+    // canvas scales it into the scene's play area.
+    const engine::Rect area = world.playArea();
+    const float scale = std::min(area.width / 1080.0f, area.height / 1920.0f);
     return static_cast<int>(std::ceil(MainCanvas::kBarBottom * scale));
 }
 
 engine::Rect areaBelowBar(const engine::World& world) {
+    const engine::Rect area = world.playArea();
     const float top = static_cast<float>(barBottomPixels(world));
-    return {0, top, static_cast<float>(world.screen.width), std::max(0.0f, world.screen.height - top)};
+    return {area.x, top, area.width, std::max(0.0f, area.height - top)};
 }
 
 namespace {
@@ -81,6 +79,21 @@ void play(engine::AudioSource& source) {
     if (soundOn() && !source.isPlaying()) source.play();
 }
 
+void playTap(engine::World& world) {
+    const bool on = world.findObjectOfType<MainCanvas>() ? soundOn()
+                                                         : engine::preferences().getInt(MainCanvas::Key_Sound, 1) == 1;
+    if (!on) return;
+    static const engine::ClipPtr tap = engine::synth::click(engine::synth::ClickStyle::PushButton, 3);
+    engine::GameObject* player = world.find("TapSound");
+    if (!player) {
+        // It outlives scene loads, so a tile's tap is not cut off by the game it opens.
+        player = world.createObject("TapSound");
+        player->addComponent<engine::AudioSource>()->playOnAwake = false;
+        world.dontDestroyOnLoad(player);
+    }
+    if (auto* source = player->getComponent<engine::AudioSource>()) source->playOneShot(tap, 0.45f);
+}
+
 void vibrate(engine::World& world) {
     if (vibrationOn()) world.system<engine::Input>().vibrate();
 }
@@ -90,8 +103,10 @@ std::vector<engine::Touch> sceneTouches(const engine::World& world) {
     const auto* ui = world.findSystem<engine::UISystem>();
     const auto* input = world.findSystem<engine::Input>();
     if (!input) return out;
+    // A finger that lands beside a portrait scene's column reaches nothing.
+    const engine::Rect area = world.playArea();
     for (const engine::Touch& t : input->touches())
-        if (!ui || !ui->pointerOverUI(t.fingerId)) out.push_back(t);
+        if ((!ui || !ui->pointerOverUI(t.fingerId)) && area.contains(t.startPosition)) out.push_back(t);
     return out;
 }
 
@@ -131,6 +146,23 @@ void openStorePage() {
 
 engine::SpritePtr iconSprite(Icon icon) { return hubIconSprite(icon); }
 engine::SpritePtr roundButtonSprite() { return ::roundButtonSprite(); }
+
+int hubTileIndex(const engine::World& world, const std::string& sceneName) {
+    int index = 0;
+    for (const engine::SceneInfo& row : world.sceneTable()) {
+        if (row.buildIndex == 0 || !row.showOnHub) continue;
+        if (row.name == sceneName) return index;
+        ++index;
+    }
+    return 0;
+}
+
+engine::Color tileColor(const engine::World& world) {
+    const engine::Scene* scene = world.activeScene();
+    const engine::SceneInfo* info = scene ? world.sceneInfo(scene->buildIndex()) : nullptr;
+    if (!info) return engine::palette::pastel(0);
+    return engine::palette::pastel(hubTileIndex(world, info->hubEntry.empty() ? info->name : info->hubEntry));
+}
 
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit,
                                   engine::Vec4 border) {

@@ -38,6 +38,7 @@
 #include "engine/ui/button.h"
 #include "hub/kit/icons.h"
 #include "hub/kit/main_canvas.h"
+#include "hub/kit/arcade.h"
 
 namespace engine {
 class AudioSource;
@@ -71,6 +72,9 @@ void playEffect(const engine::ClipPtr& clip);
 void playOneShot(engine::AudioSource& source, const engine::ClipPtr& clip, float volumeScale = 1.0f);
 // Starts a source's own clip (a loop, say) unless it is playing already or sound is off.
 void play(engine::AudioSource& source);
+// A soft tap for a menu's own buttons (the hub's tiles and tabs). A menu has no overlay,
+// so it obeys the stored sound switch the overlays show; in a scene with an overlay, that.
+void playTap(engine::World& world);
 // Vibrates the device while the overlay's vibration switch is on.
 void vibrate(engine::World& world);
 
@@ -93,6 +97,10 @@ inline constexpr unsigned kBeganOrMoved = 1u << static_cast<int>(engine::TouchPh
                                           1u << static_cast<int>(engine::TouchPhase::Moved);
 std::vector<TouchHit> sceneHits(engine::World& world, float range = engine::Physics3D::kInfinity,
                                 uint32_t layers = engine::Physics3D::kAllLayers, unsigned phases = kBeganOrMoved);
+
+// The place of a scene's tile among the hub's tiles (the hub colours tile i with
+// palette::pastel(i)); 0 for a scene without a tile.
+int hubTileIndex(const engine::World& world, const std::string& sceneName);
 
 // ---- Buttons and references ---------------------------------------------------------
 
@@ -127,6 +135,10 @@ engine::SpritePtr iconSprite(Icon icon);
 engine::SpritePtr roundButtonSprite();
 
 // ---- Scene set-up -------------------------------------------------------------------
+
+// The colour of the active scene's hub tile (an inner scene's: its entry's), so a toy can
+// dress itself in it; the first pastel outside the table.
+engine::Color tileColor(const engine::World& world);
 
 // A sprite of a whole painted image. `border` (left, bottom, right, top, in pixels) is
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -46,6 +47,10 @@ void MainCanvas::start() {
     isSound = prefs.getInt(Key_Sound, 1) == 1;
     show(m_ImageSound, isSound ? m_Sprite_SoundOn : m_Sprite_SoundOff);
     show(m_ImageVibration, isVibration ? m_Sprite_VibrationOn : m_Sprite_VibrationOff);
+}
+
+void MainCanvas::update() {
+    if (backKeyGoesHome && world().system<engine::Input>().backPressed()) HomeBtn();
 }
 
 void MainCanvas::HomeBtn() { world().loadScene(0); }

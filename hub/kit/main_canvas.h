@@ -33,6 +33,9 @@ public:
     // Read from the preferences on the overlay's first frame (false until then).
     bool isSound = false;
     bool isVibration = false;
+    // The back key (Escape) returns to the hub, as desktop players expect; a scene whose
+    // rules give the key a use of their own (the knife game's press-twice-to-quit) clears it.
+    bool backKeyGoesHome = true;
     // The live favourites map of the player data.
     std::shared_ptr<StringMap> dicFavorite;
 
@@ -44,6 +47,7 @@ public:
 
     void onEnable() override;
     void start() override;
+    void update() override;
 
     void HomeBtn();
     // The favourite icon's current look is the state: filled removes, empty adds.

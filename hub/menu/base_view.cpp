@@ -3,17 +3,21 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/art/palette.h"
 #include "engine/ui/image_view.h"
+#include "engine/ui/text_view.h"
 
 void BaseView::OnSelect(const engine::SpritePtr& background) {
     if (auto* b = _imageBtn.get()) b->sprite = background;
     if (auto* i = _imageIcon.get()) i->sprite = _spriteOn;
+    if (auto* l = _label.get()) l->color = kSelectedInk;
     if (auto* p = panel.get()) p->setActive(true);
 }
 
 void BaseView::OnDeSelect(const engine::SpritePtr& background) {
     if (auto* b = _imageBtn.get()) b->sprite = background;
     if (auto* i = _imageIcon.get()) i->sprite = _spriteOff;
+    if (auto* l = _label.get()) l->color = engine::palette::ink;
     if (auto* p = panel.get()) p->setActive(false);
 }
 

@@ -7,8 +7,7 @@
 
 float hubContentHeight(int count) {
     int rows = count / 2 + count % 2;
-    // Rows of 350 with gaps of 200, below a 404 header and above a 350 foot.
-    return static_cast<float>((rows * 200 - 200) + rows * 350 + 350 + 404);
+    return kGridTop + static_cast<float>(rows) * (kTileHeight + kRowGap) - kRowGap + kGridFoot;
 }
 
 void FavoriteView::start() {

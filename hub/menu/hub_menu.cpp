@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
+#include "hub/kit/kit.h"
 #include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"
 #include "hub/menu/empty_list_hint.h"
@@ -37,9 +38,9 @@ Panel addPanel(World& world, GameObject* canvas, const std::string& name) {
     scroll->decelerationRate = 0.1f;
     RectTransform* content = scroll->content.get();
     auto* grid = content->gameObject()->addComponent<GridLayoutGroup>();
-    grid->cellSize = {440, 350};
-    grid->spacing = {80, 200};
-    grid->padding = RectOffset{60, 60, 404, 350};
+    grid->cellSize = {kTileWidth, kTileHeight};
+    grid->spacing = {80, kRowGap};
+    grid->padding = RectOffset{60, 60, kGridTop, kGridFoot};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 2;
     grid->childAlignment = TextAnchor::UpperCenter;  // wide windows keep the two columns centred
@@ -53,7 +54,9 @@ void addTile(World& world, const SceneInfo& row, int index, RectTransform* conte
     info->nameChange = row.name;
     info->numberScene = row.buildIndex;
     Ref<ButtonUI> ref = info->ref<ButtonUI>();
-    tile->onClick.addListener([ref] {
+    World* w = &world;
+    tile->onClick.addListener([ref, w] {
+        kit::playTap(*w);
         if (UIMain* main = UIMain::Instance(); main && ref) main->Func_Load_Scene(ref.get());
     });
 
@@ -97,7 +100,8 @@ BaseView* addTab(World& world, GameObject* bar, HubTab tab, const std::string& l
 
     TextView* text = createText(world, "Label", button->gameObject(), label, 37);
     text->alignment = TextAnchor::MiddleLeft;
-    text->color = palette::ink;
+    text->color = selected ? BaseView::kSelectedInk : palette::ink;
+    view->_label = text->ref<TextView>();
     text->raycastTarget = false;
     rectOf(text)->place({0, 0.5f}, {124, 0}, {172, 100}, Vec2{0, 0.5f});
     return view;

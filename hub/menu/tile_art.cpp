@@ -98,8 +98,9 @@ SpritePtr tabBackgroundSprite(bool active) {
         Shape pill = Shape::roundedRect({6, 6, 288, 104}, 52);
         if (active) {
             dropShadow(img, pill, ShadowStyle{{0, 3}, 4, 0, palette::shadow, false});
-            fillShape(img, pill, palette::teal);
-            glossHighlight(img, pill, GlossStyle{0.35f, 0.45f, 4, 2});
+            // A deep teal, so the white label reads on it (above 4.5:1).
+            fillShape(img, pill, Color::hex(0x25736E));
+            glossHighlight(img, pill, GlossStyle{0.22f, 0.45f, 4, 2});
         } else {
             fillShape(img, pill, palette::surfaceSunken);
         }

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "hub/data/data_api_controller.h"
+#include "hub/kit/kit.h"
 #include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"
 #include "hub/services/ads_control.h"
@@ -57,9 +58,18 @@ void UIMain::start() {
     if (auto* b = btn_Home.get()) homeView = b->getComponent<BaseView>()->ref<BaseView>();
     if (auto* b = btn_Favorit.get()) favoriteView = b->getComponent<BaseView>()->ref<BaseView>();
     if (auto* b = btn_Recent.get()) recentView = b->getComponent<BaseView>()->ref<BaseView>();
-    if (auto* b = btn_Home.get()) b->onClick.addListener([this] { SelectHome(); });
-    if (auto* b = btn_Favorit.get()) b->onClick.addListener([this] { SelectFavorite(); });
-    if (auto* b = btn_Recent.get()) b->onClick.addListener([this] { SelectRecent(); });
+    if (auto* b = btn_Home.get()) b->onClick.addListener([this] {
+            kit::playTap(world());
+            SelectHome();
+        });
+    if (auto* b = btn_Favorit.get()) b->onClick.addListener([this] {
+            kit::playTap(world());
+            SelectFavorite();
+        });
+    if (auto* b = btn_Recent.get()) b->onClick.addListener([this] {
+            kit::playTap(world());
+            SelectRecent();
+        });
 }
 
 void UIMain::CallBack() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/math/mathf.h"
 #include "engine/services/preferences.h"
 
 void AdsControl::awake() {
@@ -18,7 +19,7 @@ void AdsControl::awake() {
 
 void AdsControl::start() {
     engine::Preferences& prefs = engine::preferences();
-    SesionNumber = prefs.getInt(Key_NowSesion, 1) + 1;
+    SesionNumber = engine::mathf::addSaturated(prefs.getInt(Key_NowSesion, 1), 1);
     prefs.setInt(Key_NowSesion, SesionNumber);
     isRate = prefs.getInt(Key_IsRate, 0) != 0;
     isShow = false;

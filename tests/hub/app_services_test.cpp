@@ -42,6 +42,17 @@ TEST(AdsControl, LaunchCounterStoresTwoThenThree) {
     EXPECT_EQ(dir.prefs()["NowSesion"], 3);
 }
 
+TEST(AdsControl, ALaunchCounterAtTheLargestIntStaysThere) {
+    DataDir dir;
+    dir.writePrefs({{"NowSesion", 2147483647}});
+    {
+        harness::Harness h(appIn(dir));
+        h.step();
+        EXPECT_EQ(AdsControl::Instance()->SesionNumber, 2147483647);
+    }
+    EXPECT_EQ(dir.prefs()["NowSesion"], 2147483647);
+}
+
 TEST(AdsControl, SurvivesSceneLoadsAndLaterHubCopiesGoAway) {
     DataDir dir;
     harness::Harness h(appIn(dir));

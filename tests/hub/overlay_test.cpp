@@ -131,6 +131,7 @@ TEST_F(OverlayTest, FavouriteToggleSurvivesLeavingAndReEnteringTheGame) {
 TEST_F(OverlayTest, GameLaunchedDirectlyStillFindsThePlayerData) {
     harness::Options o = launchIn(dir);
     o.scene = "2";
+    h.reset();  // one run at a time on a data directory
     h = std::make_unique<harness::Harness>(o);
     ASSERT_NE(MainCanvas::Instance(), nullptr);
     h->step();

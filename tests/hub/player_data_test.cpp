@@ -138,7 +138,6 @@ TEST(PlayerData, DamagedTextIsKeptAsideAndTheDefaultsAreUsed) {
         "null",
         R"({"info":{"touch":"yes"}})",                   // a member of another type
         R"({"inventory":{"potion":2.5}})",
-        R"({"inventory":{"potion":99999999999}})",       // beyond a 32-bit int
         R"({"inventory":{"dicRecents":{"A":1}}})",
         R"({"inventory":[]})",
     };
@@ -158,6 +157,56 @@ TEST(PlayerData, DamagedTextIsKeptAsideAndTheDefaultsAreUsed) {
         nlohmann::json prefs = dir.prefs();
         EXPECT_EQ(prefs["DataPlayer"], kDefaultText);
         EXPECT_EQ(prefs["DataPlayer.damaged"], text);
+    }
+}
+
+// A potion beyond an int is held at its end (never wrapped, never an undefined cast), and
+// the text as it was stored is kept beside the data with one log line.
+TEST(PlayerData, PotionBeyondAnIntSaturatesAndTheStoredTextIsKept) {
+    const struct {
+        std::string potion;
+        int expected;
+    } cases[] = {
+        {"99999999999", INT_MAX},         {"18446744073709551615", INT_MAX}, {"1e300", INT_MAX},
+        {"-1e19", INT_MIN},               {"-99999999999", INT_MIN},         {"2147483647", INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.potion);
+        const std::string text = R"({"inventory":{"potion":)" + c.potion + "}}";
+        DataDir dir;
+        dir.writePrefs({{"DataPlayer", text}});
+        hubtest::LogCapture log;
+        {
+            harness::Harness h(launchIn(dir));
+            h.step();
+            EXPECT_EQ(api().GetPotion(), c.expected);
+        }
+        const bool narrowed = c.potion != "2147483647";
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), narrowed ? 1 : 0);
+        nlohmann::json prefs = dir.prefs();
+        if (narrowed)
+            EXPECT_EQ(prefs["DataPlayer.original"], text);
+        else
+            EXPECT_FALSE(prefs.contains("DataPlayer.original"));
+    }
+}
+
+// A stored value that is not a text is kept aside as it was, not as an empty text.
+TEST(PlayerData, AValueOfAnotherTypeIsKeptAsideAsItWas) {
+    for (const nlohmann::json& stored : {nlohmann::json(5), nlohmann::json({{"info", 1}}), nlohmann::json(nullptr)}) {
+        SCOPED_TRACE(stored.dump());
+        DataDir dir;
+        dir.writePrefs({{"DataPlayer", stored}});
+        hubtest::LogCapture log;
+        {
+            harness::Harness h(launchIn(dir));
+            h.step();
+            EXPECT_TRUE(api().GetListFavorites()->empty());
+        }
+        EXPECT_EQ(log.count(engine::LogLevel::Warning), 1);
+        nlohmann::json prefs = dir.prefs();
+        EXPECT_EQ(prefs["DataPlayer"], kDefaultText);
+        EXPECT_EQ(prefs["DataPlayer.damaged"], stored);
     }
 }
 

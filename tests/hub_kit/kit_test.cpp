@@ -9,11 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
+#include "engine/render/camera.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "engine/ui/ui_system.h"
 #include "hub/hub_scene.h"
 #include "hub/kit/kit.h"
 #include "tests/support/harness.h"
@@ -36,6 +38,10 @@ void kitScenes(engine::World& w) {
     toy.displayName = "Kit Toy";
     toy.build = [](engine::World& world) {
         kit::addMainCamera(world, {0, 0, -10});
+        // A wall behind everything, wider than any window: a ray that reaches the scene hits it.
+        engine::GameObject* wall = world.createObject("Wall");
+        wall->transform().setPosition({0, 0, 20});
+        wall->addComponent<engine::BoxCollider>()->setSize({500, 500, 1});
         for (float x : {-2.0f, 2.0f}) {
             engine::GameObject* ball = world.createObject(x < 0 ? "Left" : "Right");
             ball->transform().setPosition({x, 0, 0});
@@ -59,6 +65,12 @@ void kitScenes(engine::World& w) {
     bare.build = [](engine::World&) {};
     bare.showOnHub = false;
     w.addScene(bare);
+    engine::SceneInfo wide = toy;
+    wide.buildIndex = 3;
+    wide.name = "WideToy";
+    wide.orientation = engine::Orientation::Landscape;
+    wide.showOnHub = false;
+    w.addScene(wide);
 }
 
 class Kit : public ::testing::Test {
@@ -150,6 +162,107 @@ TEST_F(Kit, AButtonBoundToAComponentCallsItWhileItLives) {
     h->world().destroy(counter);
     h->step();
     ASSERT_TRUE(h->tapOn("ToyCanvas/Button"));  // nothing to call: no crash
+}
+
+TEST_F(Kit, TheBackKeyGoesHome) {
+    open(true, true);
+    h->input().keyDown("escape");
+    h->step(2);
+    h->input().keyUp("escape");
+    EXPECT_EQ(h->world().activeScene()->buildIndex(), 0);
+}
+
+// A portrait scene plays in a centred 9:16 column of any window; its canvas, its camera,
+// the area below the bar and the harness's points all agree on it. A landscape scene
+// keeps the whole window.
+TEST(KitColumn, UIAndCameraShareThePortraitColumn) {
+    struct Case {
+        const char* scene;
+        int width, height;
+        float columnX, columnWidth;
+    };
+    const Case cases[] = {
+        {"KitToy", 540, 960, 0, 540},     {"KitToy", 1080, 1920, 0, 1080}, {"KitToy", 1280, 720, 437, 405},
+        {"KitToy", 1920, 1080, 656, 608}, {"KitToy", 1080, 1200, 202, 675}, {"WideToy", 1280, 720, 0, 1280},
+    };
+    const engine::Vec2 tallRight = [] {
+        harness::Options t;
+        t.setup = kitScenes;
+        harness::Harness tall(t);
+        EXPECT_TRUE(tall.load("KitToy"));
+        return tall.screenPoint("Right").value_or(engine::Vec2{});
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        harness::Options o;
+        o.width = c.width;
+        o.height = c.height;
+        o.setup = kitScenes;
+        harness::Harness h(o);
+        ASSERT_TRUE(h.load(c.scene));
+        h.step();
+        const engine::Rect column = h.world().playArea();
+        EXPECT_FLOAT_EQ(column.x, c.columnX);
+        EXPECT_FLOAT_EQ(column.width, c.columnWidth);
+        EXPECT_FLOAT_EQ(column.height, static_cast<float>(c.height));
+
+        const engine::Rect canvas = engine::rectOf(h.find("MainCanvas"))->screenRect();
+        const engine::Rect view = engine::Camera::main(h.world())->pixelRect();
+        const engine::Rect below = kit::areaBelowBar(h.world());
+        for (const engine::Rect& r : {canvas, view}) {
+            EXPECT_NEAR(r.x, column.x, 0.01f);
+            EXPECT_NEAR(r.width, column.width, 0.01f);
+            EXPECT_NEAR(r.height, column.height, 0.01f);
+        }
+        EXPECT_FLOAT_EQ(below.x, column.x);
+        EXPECT_FLOAT_EQ(below.width, column.width);
+        // The bar's edge-anchored buttons sit in the column.
+        const engine::Rect home = engine::rectOf(h.find("MainCanvas/Bar"))->screenRect();
+        EXPECT_GE(home.x, column.x);
+        EXPECT_LE(home.xMax(), column.xMax() + 0.01f);
+        // The world sizes from the column: the ball keeps its place in it, whatever the window.
+        const engine::Vec2 right = h.screenPoint("Right").value();
+        if (std::string(c.scene) == "KitToy") {
+            const float k = column.width / 540.0f;
+            EXPECT_NEAR(right.x, column.x + tallRight.x * k, 1.0f);
+            EXPECT_NEAR(right.y, tallRight.y * k, 1.0f);
+        }
+        // A finger on the ball reaches it.
+        h.down(0, right.x, right.y);
+        h.step();
+        std::vector<kit::TouchHit> hits = kit::sceneHits(h.world());
+        ASSERT_EQ(hits.size(), 1u);
+        EXPECT_EQ(hits[0].hit.gameObject()->name, "Right");
+        h.up(0, right.x, right.y);
+        h.step();
+    }
+}
+
+TEST(KitColumn, ATouchBesideTheColumnReachesNothing) {
+    harness::Options o;
+    o.width = 1280;
+    o.height = 720;
+    o.setup = kitScenes;
+    harness::Harness h(o);
+    ASSERT_TRUE(h.load("KitToy"));
+    h.step();
+    const engine::Rect column = h.world().playArea();
+    for (float x : {10.0f, column.x - 2, column.xMax() + 2, 1270.0f}) {
+        SCOPED_TRACE(x);
+        h.down(0, x, 360);
+        h.step();
+        EXPECT_TRUE(kit::sceneTouches(h.world()).empty());
+        EXPECT_TRUE(kit::sceneHits(h.world()).empty());
+        EXPECT_FALSE(h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{x, 360}));
+        h.up(0, x, 360);
+        h.step();
+    }
+    // Inside the column the same finger reaches the wall behind the balls.
+    h.down(0, column.x + 5, 360);
+    h.step();
+    std::vector<kit::TouchHit> hits = kit::sceneHits(h.world());
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].hit.gameObject()->name, "Wall");
 }
 
 TEST(KitBar, TheAreaBelowTheBarFollowsTheScreen) {

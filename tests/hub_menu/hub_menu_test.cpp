@@ -1,9 +1,13 @@
 // The hub menu through the real tile path: taps on tiles placed from their screen points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/dump.h"
 #include "engine/services/analytics.h"
 #include "engine/services/data_dir.h"
@@ -14,7 +18,9 @@
 #include "engine/ui/ui_factory.h"
 #include "hub/data/data_api_controller.h"
 #include "hub/hub_scene.h"
+#include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"
+#include "hub/menu/tile_art.h"
 #include "hub/menu/ui_main.h"
 #include "tests/support/harness.h"
 
@@ -90,7 +96,7 @@ TEST_F(HubMenu, RecentsKeepTheirOrderAcrossARelaunch) {
     for (const auto& c : content->children())
         if (c->activeSelf()) shown.push_back(c->name);
     EXPECT_EQ(shown, (std::vector<std::string>{"B", "A", "C", "D"}));
-    EXPECT_FLOAT_EQ(engine::rectOf(content)->size().y, 550 * 2 + 554);
+    EXPECT_FLOAT_EQ(engine::rectOf(content)->size().y, 470 * 2 + 644);  // rows of 470 under the header
 }
 
 TEST_F(HubMenu, EveryOpenedGameIsAnAnalyticsLine) {
@@ -104,7 +110,7 @@ TEST_F(HubMenu, FavoriteContentHeightFollowsTheFavouriteCount) {
     struct Case {
         std::vector<std::string> favourites;
         float height;
-    } cases[] = {{{}, 554}, {{"A", "B", "C", "D", "E"}, 2204}, {{"D", "B"}, 1104}};
+    } cases[] = {{{}, 644}, {{"A", "B", "C", "D", "E"}, 2054}, {{"D", "B"}, 1114}};
     for (const auto& c : cases) {
         auto map = std::make_shared<StringMap>();
         for (const auto& f : c.favourites) map->set(f, f);
@@ -153,6 +159,75 @@ TEST_F(HubMenu, ATileReachedInTheFirstHalfSecondIsStillRecorded) {
     h->step();
     EXPECT_EQ(h->world().activeScene()->name(), "B");
     EXPECT_EQ(storedRecents(), (std::vector<std::string>{"B"}));
+}
+
+// At the smallest phone window, whole tiles with their labels fill the rows on screen and
+// the next row starts before the bottom edge, so the grid reads as scrolling.
+TEST_F(HubMenu, WholeRowsFitAndTheNextOnePeeksIn) {
+    h->load(0);
+    h->wait(4.2f);
+    engine::GameObject* content = h->find("HubCanvas/HomePanel/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<engine::Rect> tiles, labels;
+    for (const auto& t : content->children()) {
+        tiles.push_back(engine::rectOf(t.get())->screenRect());
+        labels.push_back(engine::rectOf(t->find("Label"))->screenRect());
+    }
+    ASSERT_GE(tiles.size(), 3u);
+    // Measured from the top of the 540x960 window.
+    const float H = 960;
+    const float headerBottom = H - engine::rectOf(h->find("HubCanvas/Header"))->screenRect().y;
+    const float tileTop = H - tiles[0].yMax(), labelBottom = H - labels[0].y;
+    const float pitch = tiles[0].y - tiles[2].y;
+    ASSERT_GT(pitch, 0);
+    EXPECT_GE(tileTop, headerBottom) << "the first row starts below the header";
+    int whole = 0;
+    while (labelBottom + pitch * static_cast<float>(whole) <= H) ++whole;
+    EXPECT_GE(whole, 3) << "rows with their labels on screen";
+    const float nextTop = tileTop + pitch * static_cast<float>(whole);
+    EXPECT_LT(nextTop, H - 20) << "the next row peeks in";
+}
+
+// Tiles and tabs answer with a soft tap, which the stored sound switch silences.
+TEST_F(HubMenu, TilesAndTabsTapSoftlyUnlessTheSoundIsOff) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        engine::preferences().setInt("Key_Sound", sound ? 1 : 0);
+        h->load(0);
+        settle();
+        auto& mixer = h->world().system<engine::AudioSystem>().mixer();
+        tapObject(h->find("HubCanvas/Header/FavoriteTab"));
+        EXPECT_EQ(mixer.voicesInUse(), sound ? 1 : 0);
+        h->wait(0.5f);
+        tapObject(h->find("HubCanvas/Header/HomeTab"));
+        h->wait(0.5f);
+        tapObject(tile("HomePanel", "A"));
+        h->step();
+        EXPECT_EQ(h->world().activeScene()->name(), "A");
+        EXPECT_EQ(mixer.voicesInUse(), sound ? 1 : 0) << "the tap outlives the load";
+        h->world().loadScene(0);
+        h->step(2);
+    }
+}
+
+// The selected tab's white label against the darkest and lightest face under it.
+TEST(HubTabs, TheSelectedLabelContrastsWithItsFace) {
+    auto luminance = [](engine::Color c) {
+        auto lin = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const engine::Image& face = tabBackgroundSprite(true)->texture->image();
+    const float ink = luminance(BaseView::kSelectedInk);
+    float worst = 100;
+    // The label's band: the middle of the pill, right of the icon.
+    for (int y = face.height() * 35 / 100; y < face.height() * 65 / 100; ++y)
+        for (int x = face.width() * 40 / 100; x < face.width() * 90 / 100; ++x) {
+            const engine::Color c = face.getColor(x, y);
+            if (c.a < 0.99f) continue;
+            const float l = luminance(c);
+            worst = std::min(worst, (std::max(ink, l) + 0.05f) / (std::min(ink, l) + 0.05f));
+        }
+    EXPECT_GE(worst, 4.5f);
 }
 
 TEST(HubTitles, ReturnNameTable) {

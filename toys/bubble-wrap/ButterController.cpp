@@ -1,5 +1,6 @@
 #include "toys/bubble-wrap/ButterController.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "hub/kit/kit.h"
 
 namespace Game_11 {
@@ -28,11 +30,16 @@ void ButterController::awake() {
     onMessage("OnReset", [this] { OnReset(); });
 }
 
-void ButterController::start() { OnReset(); }
+void ButterController::start() { resetSheet(); }  // the first sheet is simply there
 
 void ButterController::update() { Raycast_Mobile(); }
 
 void ButterController::OnReset() {
+    resetSheet();
+    inflate();
+}
+
+void ButterController::resetSheet() {
     engine::logInfo("Reset!");
     // The field, not the property: an empty sheet must not schedule another refill.
     number_Total = 0;
@@ -44,6 +51,31 @@ void ButterController::OnReset() {
     }
 }
 
+// The fresh sheet puffs up from flat, row after row, with a soft breath of air.
+void ButterController::inflate() {
+    refilledAt_ = world().time.time;
+    int row = 0;
+    for (auto& line : butterLines) {
+        ButterLine* r = line.get();
+        if (!r) continue;
+        float delay = 0.1f * static_cast<float>(row++) / static_cast<float>(std::max<size_t>(butterLines.size(), 1));
+        for (auto& butter : r->butters) {
+            Butter* b = butter.get();
+            if (!b) continue;
+            engine::GameObject* o = b->gameObject();
+            engine::tween::cancel(o);
+            o->transform().setLocalScale({0.35f, 0.35f, 1});
+            engine::tween::scaleTo(o, {1, 1, 1}, kRefillSeconds - delay).setDelay(delay).setEase(engine::Ease::OutBack);
+        }
+    }
+    if (refillClip && kit::soundOn())
+        if (auto* source = _audioSource.get()) source->playOneShot(refillClip, 0.35f);
+}
+
+bool ButterController::refilling() const {
+    return refilledAt_ >= 0 && world().time.time < refilledAt_ + kRefillSeconds;
+}
+
 void ButterController::Sound_Butter() {
     if (audioClips.empty()) return;
     const int pick = random().intExclusive(0, static_cast<int>(audioClips.size()));
@@ -52,6 +84,8 @@ void ButterController::Sound_Butter() {
 
 // Presses on the UI (the overlay, the home button) never pop what lies under them.
 void ButterController::Raycast_Mobile() {
+    // A sheet still inflating is not there to pop yet.
+    if (refilling()) return;
     for (const engine::Touch& touch : kit::sceneTouches(world()))
         if (touch.phase == engine::TouchPhase::Began || touch.phase == engine::TouchPhase::Moved)
             Raycast_WithPos(touch.position);
@@ -78,6 +112,7 @@ void ButterController::dumpFields(nlohmann::json& fields) const {
     fields["number_Total"] = number_Total;
     fields["_rangeCheck"] = _rangeCheck;
     fields["_layerCheck"] = _layerCheck;
+    fields["refilling"] = refilling();
 }
 
 }  // namespace Game_11

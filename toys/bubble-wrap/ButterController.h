@@ -22,6 +22,9 @@ public:
     static inline engine::Ref<ButterController> s_Instance;
 
     std::vector<engine::ClipPtr> audioClips;
+    engine::ClipPtr refillClip;
+    // How long a fresh sheet takes to inflate; touches wait for it.
+    static constexpr float kRefillSeconds = 0.3f;
     uint32_t _layerCheck = 0;  // bit n: layer n
     float _rangeCheck = 0;
     engine::Ref<engine::Camera> _mainCamera;
@@ -54,7 +57,15 @@ public:
     void Raycast_PC();
     void BtnHome();
 
+    // True while a fresh sheet inflates.
+    bool refilling() const;
+
     void dumpFields(nlohmann::json& fields) const override;
+
+private:
+    double refilledAt_ = -1;
+    void resetSheet();
+    void inflate();
 };
 
 }  // namespace Game_11

@@ -60,8 +60,8 @@ Image intactBubble(int diameter, Color tint, uint32_t seed) {
     return std::move(art.image);
 }
 
-// A burst bubble: the dome collapsed into crumpled film with a torn slit, creases that catch
-// the light, and no gloss of its own.
+// A burst bubble: the dome collapsed into flat, crumpled film with soft folds, a pale seam
+// where it burst and a faint glint.
 Image poppedBubble(int diameter, uint32_t seed) {
     const int margin = engine::shadowMargin(diameter);
     const int size = diameter + 2 * margin;
@@ -88,43 +88,48 @@ Image poppedBubble(int diameter, uint32_t seed) {
     fillShape(img, film, Paint::radial(centre, r, haze));
     strokeShape(img, film, std::max(1.0f, r * 0.035f), Color(1, 1, 1, 0.55f), engine::StrokeAlign::Inside);
 
-    // Creases from the tear out to the rim: a lit edge beside a shaded one.
-    const int creases = 7 + static_cast<int>(engine::hashUnit(1, 1, seed) * 4.0f);
-    for (int i = 0; i < creases; ++i) {
-        float a = (static_cast<float>(i) + engine::hashUnit(i, 5, seed)) / static_cast<float>(creases) * 2.0f * engine::kPi;
-        float inner = r * (0.12f + 0.15f * engine::hashUnit(i, 6, seed));
-        float outer = r * (0.62f + 0.22f * engine::hashUnit(i, 7, seed));
-        float bend = (engine::hashUnit(i, 8, seed) - 0.5f) * 0.5f;
+    // Crumpled plastic: short soft folds lying every which way, each a faint lit ridge
+    // beside a fainter shade, none of them running out from the middle.
+    const int folds = 9 + static_cast<int>(engine::hashUnit(1, 1, seed) * 4.0f);
+    for (int i = 0; i < folds; ++i) {
+        float d = r * 0.62f * std::sqrt(engine::hashUnit(i, 6, seed));
+        float at = engine::hashUnit(i, 5, seed) * 2.0f * engine::kPi;
+        Vec2 mid = centre + Vec2{std::cos(at), std::sin(at)} * d;
+        float a = engine::hashUnit(i, 7, seed) * engine::kPi;
+        float len = r * (0.16f + 0.18f * engine::hashUnit(i, 8, seed));
+        float bend = (engine::hashUnit(i, 9, seed) - 0.5f) * 0.9f;
         Vec2 dirA{std::cos(a), std::sin(a)}, dirB{std::cos(a + bend), std::sin(a + bend)};
-        Vec2 p0 = centre + dirA * inner, p1 = centre + dirA * ((inner + outer) * 0.5f), p2 = centre + dirB * outer;
+        Vec2 p0 = mid - dirA * (len * 0.5f), p2 = mid + dirB * (len * 0.5f);
         Vec2 side{-dirA.y, dirA.x};
-        float w = std::max(0.6f, r * 0.018f);
-        fillShape(img, Shape::capsule(p0, p1, w).unite(Shape::capsule(p1, p2, w * 0.8f)), Color(1, 1, 1, 0.55f));
-        fillShape(img, Shape::capsule(p0 + side * (w * 2.2f), p1 + side * (w * 2.2f), w * 0.9f)
-                           .unite(Shape::capsule(p1 + side * (w * 2.2f), p2 + side * (w * 2.0f), w * 0.7f)),
-                  Color(0.25f, 0.30f, 0.45f, 0.16f));
+        float w = std::max(0.8f, r * 0.022f);
+        fillShape(img, Shape::capsule(p0, mid, w).unite(Shape::capsule(mid, p2, w * 0.8f)).intersect(film), Color(1, 1, 1, 0.22f),
+                  1.0f, w * 1.2f);
+        fillShape(img, Shape::capsule(p0 + side * (w * 1.8f), mid + side * (w * 1.8f), w)
+                           .unite(Shape::capsule(mid + side * (w * 1.8f), p2 + side * (w * 1.6f), w * 0.8f))
+                           .intersect(film),
+                  Color(0.30f, 0.36f, 0.52f, 0.07f), 1.0f, w * 1.5f);
     }
-    // The tear: a jagged slit, dark inside where the film folds under.
+    // Where it burst, the film lies folded flat: a soft pale seam, not a hole.
     float tilt = engine::hashUnit(2, 9, seed) * engine::kPi;
     Vec2 along{std::cos(tilt), std::sin(tilt)}, across{-along.y, along.x};
-    std::vector<Vec2> slit;
-    const int teeth = 9;
-    for (int i = 0; i <= teeth; ++i) {
-        float t = static_cast<float>(i) / teeth * 2.0f - 1.0f;
-        float open = (1.0f - t * t) * r * (0.10f + 0.05f * engine::hashUnit(i, 10, seed));
-        slit.push_back(centre + along * (t * r * 0.42f) + across * open);
+    std::vector<Vec2> seam;
+    const int steps = 9;
+    for (int i = 0; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps * 2.0f - 1.0f;
+        float open = (1.0f - t * t) * r * (0.035f + 0.02f * engine::hashUnit(i, 10, seed));
+        seam.push_back(centre + along * (t * r * 0.34f) + across * open);
     }
-    for (int i = teeth; i >= 0; --i) {
-        float t = static_cast<float>(i) / teeth * 2.0f - 1.0f;
-        float open = (1.0f - t * t) * r * (0.06f + 0.05f * engine::hashUnit(i, 11, seed));
-        slit.push_back(centre + along * (t * r * 0.42f) - across * open);
+    for (int i = steps; i >= 0; --i) {
+        float t = static_cast<float>(i) / steps * 2.0f - 1.0f;
+        float open = (1.0f - t * t) * r * (0.025f + 0.02f * engine::hashUnit(i, 11, seed));
+        seam.push_back(centre + along * (t * r * 0.34f) - across * open);
     }
-    Shape tear = Shape::polygon(slit);
-    fillShape(img, tear, Color(0.20f, 0.24f, 0.40f, 0.30f));
-    strokeShape(img, tear, std::max(1.0f, r * 0.03f), Color(1, 1, 1, 0.75f), engine::StrokeAlign::Outside);
+    Shape fold = Shape::polygon(seam);
+    fillShape(img, fold, Color(0.30f, 0.36f, 0.55f, 0.10f), 1.0f, r * 0.02f);
+    strokeShape(img, fold, std::max(1.0f, r * 0.02f), Color(1, 1, 1, 0.35f), engine::StrokeAlign::Outside);
     // One glint left on a crumpled ridge.
     fillShape(img, Shape::ellipse(centre + Vec2{-0.35f * r, -0.38f * r}, {0.14f * r, 0.05f * r}).rotated(-40.0f, centre + Vec2{-0.35f * r, -0.38f * r}),
-              Color(1, 1, 1, 0.6f), 1.0f, r * 0.03f);
+              Color(1, 1, 1, 0.35f), 1.0f, r * 0.06f);
     return img;
 }
 
@@ -174,6 +179,11 @@ const std::vector<engine::ClipPtr>& popSounds() {
         return out;
     }();
     return clips;
+}
+
+engine::ClipPtr refillSound() {
+    static const engine::ClipPtr clip = engine::synth::swoosh(0.3);
+    return clip;
 }
 
 }  // namespace Game_11::art

@@ -17,6 +17,8 @@ struct Sheet {
 const Sheet& sheet(int bubblePixels);
 
 const std::vector<engine::ClipPtr>& popSounds();
+// A soft puff of air as a fresh sheet inflates.
+engine::ClipPtr refillSound();
 
 // The hub tile's icon, painted into a square image of any size.
 void paintIcon(engine::Image& img);

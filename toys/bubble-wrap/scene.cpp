@@ -58,6 +58,7 @@ void buildBubbleWrapScene(engine::World& world) {
     pops->playOnAwake = false;
     controller->_audioSource = pops->ref<engine::AudioSource>();
     controller->audioClips = art::popSounds();
+    controller->refillClip = art::refillSound();
     controller->_mainCamera = camera->ref<engine::Camera>();
     controller->_layerCheck = 1u << kBubbleLayer;
     controller->_rangeCheck = 30.0f;

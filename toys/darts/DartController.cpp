@@ -10,18 +10,21 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "hub/kit/kit.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/Dartboard.h"
 
 namespace Game_24 {
 
+namespace gameplay = VelkKit::Base::GamePlay;
+
 namespace {
 constexpr float kReferenceHeight = 960.0f;
 // A swipe is never counted as quicker than one frame at 60 a second, so a press and
 // release read in the same frame cannot throw without limit.
 constexpr float kShortestSwipe = 1.0f / 60.0f;
-constexpr float kGravity = 9.81f;
 }  // namespace
 
 void DartController::start() {
@@ -58,22 +61,27 @@ void DartController::OnDrag_Dart() {
     isFly = true;
     const float scale = world().screen.height > 0 ? kReferenceHeight / static_cast<float>(world().screen.height) : 1.0f;
     lastForce = forceFor(rangeInput.y * scale, swipeSeconds);
-    // Aimed where the swipe ends: the camera's ray through that point, met on the board's
-    // face; the dart leaves its start spot toward it.
-    engine::Vec3 direction = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
+    // Aimed where the swipe ends: the camera's ray through that point, met on the board or
+    // the wall, allowing for the drop of a throw at the usual speed, so a usual throw lands
+    // where the finger left off; harder ones land higher, softer ones lower.
     const engine::Vec2 release{posInput.x + rangeInput.x, posInput.y + rangeInput.y};
-    const VelkKit::Base::GamePlay::Throw aim = VelkKit::Base::GamePlay::throwFromCamera(world(), release, 1.0f);
-    if (const Dartboard* b = board.get(); b && aim.ray.direction.z > 1e-3f) {
-        const float along = (b->transform().position().z - aim.ray.origin.z) / aim.ray.direction.z;
-        engine::Vec3 target = aim.ray.getPoint(along);
-        // Aimed above the point by what a throw at the usual speed drops on its way, so a
-        // usual throw lands where the finger left off; harder ones land higher.
-        const float flight = (target - posStart).length() / aimSpeed;
-        target.y += 0.5f * kGravity * flight * flight;
-        if ((target - posStart).z > 0.1f) direction = (target - posStart).normalized();
+    gameplay::CameraThrow shot;
+    shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
+    if (const engine::Camera* camera = engine::Camera::main(world())) {
+        gameplay::ThrowSettings settings;
+        settings.layers = aimLayers;
+        settings.from = posStart;
+        settings.speed = aimSpeed;
+        settings.allowForGravity = true;
+        shot = gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), release, settings);
+        // A point behind the start (a swipe ending under the dart) keeps the straight throw.
+        if ((shot.target - posStart).z < 0.1f) shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
     }
+    const engine::Vec3 direction = shot.velocity.normalized();
+    shot.velocity = direction * lastForce;
+    shot.spin = {};
     body->setRotation(engine::Quat::lookRotation(direction));
-    body->addForce(direction * lastForce);
+    gameplay::launch(*body, shot);
     ++throws;
     if (audioSource && audioThrow) kit::playOneShot(*audioSource, audioThrow);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The darts toy: an upward swipe puts the dart back at its start spot and throws it toward
 // where the swipe ends, harder for a faster swipe.
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -10,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 
 namespace Game_24 {
@@ -23,12 +25,13 @@ public:
     engine::Vec3 posStart;
     engine::Vec3 eulerStart;
     bool isFly = false;
-    float speed = 1;  // force per pixel a second of swipe (on a 960-pixel-tall screen)
+    float speed = 1;  // launch speed (m/s) per pixel a second of swipe (on a 960-pixel-tall screen)
     engine::Vec3 rangeInput;
-    float minForce = 0, maxForce = 0;
+    float minForce = 0, maxForce = 0;  // bounds of the launch speed, m/s
     engine::Vec3 posInput;
     engine::Ref<Dartboard> board;
     float aimSpeed = 9.0f;  // metres a second of the throw the aim allows for
+    uint32_t aimLayers = engine::Physics3D::kAllLayers;  // what a swipe's end can point at
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr audioThrow, audioHit;
 

@@ -28,6 +28,7 @@ constexpr engine::Vec3 kBoardCentre{0, 1.73f, 2.40f};
 constexpr float kWallZ = 2.42f;
 constexpr engine::Vec3 kDartStart{0.02f, 1.47f, 0.62f};
 constexpr engine::Vec3 kDartAngles{-6, 0, 0};
+constexpr int kTargetLayer = 8;  // the board and the wall, which a swipe's end points at
 
 engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
     auto* r = o->addComponent<engine::MeshRenderer>();
@@ -37,9 +38,10 @@ engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engin
 }
 
 void addTrigger(engine::World& world, const char* name, engine::GameObject* parent, engine::Vec3 centre, engine::Vec3 size,
-                const char* tag = "Untagged") {
+                const char* tag = "Untagged", int layer = kTargetLayer) {
     engine::GameObject* o = world.createObject(name, parent);
     o->tag = tag;
+    o->layer = layer;
     o->transform().setPosition(centre);
     auto* box = o->addComponent<engine::BoxCollider>();
     box->setSize(size);
@@ -77,7 +79,7 @@ void buildRoom(engine::World& world) {
     addTrigger(world, "Wall Bottom", wall, {0, (kBoardCentre.y - side) * 0.5f, z}, {side * 2.0f, kBoardCentre.y - side, deep});
     engine::GameObject* floor = world.createObject("Floor");
     addMesh(floor, engine::meshes::plane(8.0f, 1), art::floorMaterial());
-    addTrigger(world, "Ground", floor, {0, -0.3f, 0}, {8, 0.6f, 8}, "GroundDetect");
+    addTrigger(world, "Ground", floor, {0, -0.3f, 0}, {8, 0.6f, 8}, "GroundDetect", 0);
     kit::addContactShadow(world, "Board Shadow", {0, 0.005f, kWallZ - 0.15f}, {0.9f, 0.3f});
 }
 
@@ -129,10 +131,11 @@ void buildDartsScene(engine::World& world) {
     controller->posStart = kDartStart;
     controller->eulerStart = kDartAngles;
     controller->board = kit::refTo(board);
-    // A brisk flick of a third of the screen in a sixth of a second lands at about 9 m/s.
-    controller->speed = 0.0055f;
-    controller->minForce = 3.0f;
-    controller->maxForce = 18.0f;
+    // A brisk flick of a third of the screen in a sixth of a second leaves at about 8.5 m/s.
+    controller->speed = 0.0044f;
+    controller->minForce = 2.4f;
+    controller->maxForce = 14.4f;
+    controller->aimLayers = 1u << kTargetLayer;
     dart->getComponent<Dart>()->dartController = kit::refTo(controller);
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);

@@ -7,12 +7,15 @@
 #include "base/gameplay/throw_from_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "hub/kit/kit.h"
 #include "toys/dominoes/Domino.h"
 
 namespace Game_39 {
+
+namespace gameplay = VelkKit::Base::GamePlay;
 
 void DominoController::awake() { poolBullet = VelkKit::Base::DesignPattern::ListPool(pf_Bullet, {.parent = gameObject()}); }
 
@@ -35,13 +38,19 @@ void DominoController::OnReset() {
 }
 
 void DominoController::Shoot(engine::Vec2 screenPoint) {
-    const VelkKit::Base::GamePlay::Throw t = VelkKit::Base::GamePlay::throwFromCamera(world(), screenPoint, speed);
+    engine::Camera* camera = mainCamera.get();
+    if (!camera) return;
+    // Straight along the tap's ray: nothing is looked for (a tap on empty sky shoots too).
+    gameplay::ThrowSettings settings;
+    settings.layers = 0;
+    settings.speed = speed;
+    const gameplay::CameraThrow shot =
+        gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), screenPoint, settings);
     engine::GameObject* ball = GetPool();
     if (auto* body = ball->getComponent<engine::Rigidbody>()) {
         // From just in front of the lens, so the ball is seen leaving rather than clipped.
-        body->setPosition(t.ray.origin);
-        body->setVelocity(t.velocity);
-        body->setAngularVelocity(t.angularVelocity);
+        body->setPosition(shot.ray.origin);
+        gameplay::launch(*body, shot);
     }
     startRoutine(ballLife(ball->ref()));
     ++shots;

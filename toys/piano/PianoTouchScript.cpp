@@ -109,8 +109,10 @@ void PianoTouchScript::handleTouches() {
                     if (keyHolds(k, p) && !playedSound[static_cast<size_t>(k)]) strike(k);
                 break;
             case engine::TouchPhase::Stationary:
-                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " is stationary at position " +
-                                positionText(p));
+                // Every frame a finger rests: detail for a verbose run only.
+                if (engine::logVerbose())
+                    engine::logDebug("Touch index " + std::to_string(t.fingerId) + " is stationary at position " +
+                                     positionText(p));
                 break;
             case engine::TouchPhase::Ended:
                 engine::logInfo("Touch index " + std::to_string(t.fingerId) + " ended at position " +
@@ -203,9 +205,14 @@ void PianoTouchScript::OnGUI() {
     const float sliderTop = static_cast<float>(y / 2 - y / 10 + m);
     // Held inside its range, so zooming in at the right end does not scroll past C8.
     const float maxScroll = W * 52.0f / keys - W;
-    hSliderValue = std::clamp(
-        gui::horizontalSlider(engine::Rect(static_cast<float>(y / 4), sliderTop, W / 5, 40), hSliderValue, 0, maxScroll),
-        0.0f, maxScroll);
+    const engine::Rect scrollRect(static_cast<float>(y / 4), sliderTop, W / 5, 40);
+    // The scroll slider runs along a miniature keyboard that marks the keys in view.
+    drawMiniature(scrollRect);
+    const engine::GuiSkin plain = gui::skin();
+    gui::skin().trackColor = engine::Color(0, 0, 0, 0);
+    gui::skin().thumbWidth = scrollRect.height * 0.5f;  // narrow, so the lit keys show beside it
+    hSliderValue = std::clamp(gui::horizontalSlider(scrollRect, hSliderValue, 0, maxScroll), 0.0f, maxScroll);
+    gui::skin() = plain;
     vSliderValue = gui::horizontalSlider(
         engine::Rect(W - static_cast<float>(y / 4) - W / 5, sliderTop, W / 5, 40), vSliderValue, 5, 20);
     keys = vSliderValue;
@@ -238,6 +245,47 @@ void PianoTouchScript::OnGUI() {
         else
             gui::drawTexture(playRects[i], playedSound[i] ? BlackKeyDown : BlackKey);
     }
+    drawOctaveLabels();
+}
+
+// Each C, small and quiet at the foot of its white key, tells which octave is in view.
+void PianoTouchScript::drawOctaveLabels() {
+    namespace gui = engine::gui;
+    engine::GuiSkin& skin = gui::skin();
+    const float size = skin.fontSize;
+    const engine::Color color = skin.textColor;
+    const float keyWidth = Rects[0].width;
+    skin.fontSize = std::clamp(keyWidth * 0.26f, 11.0f, 30.0f);
+    skin.textColor = engine::Color(0.42f, 0.40f, 0.48f, 0.85f);
+    for (int octave = 1; octave <= 8; ++octave) {
+        const engine::Rect& key = Rects[static_cast<size_t>(2 + 7 * (octave - 1))];
+        if (key.xMax() < 0 || key.x > W) continue;
+        const float h = skin.fontSize * 1.5f;
+        gui::label(engine::Rect(key.x, key.yMax() - h - skin.fontSize * 0.6f, key.width, h), "C" + std::to_string(octave),
+                   engine::TextAnchor::MiddleCenter);
+    }
+    skin.fontSize = size;
+    skin.textColor = color;
+}
+
+// All 88 keys in a strip the slider's size, with the keys in view lit.
+void PianoTouchScript::drawMiniature(const engine::Rect& rect) {
+    namespace gui = engine::gui;
+    const float height = rect.height * 0.6f, top = rect.y + (rect.height - height) * 0.5f;
+    const float key = rect.width / static_cast<float>(kWhiteKeyCount);
+    gui::drawRect(engine::Rect(rect.x - 1, top - 1, rect.width + 2, height + 2), engine::Color(0.05f, 0.04f, 0.07f, 0.9f));
+    for (int i = 0; i < kWhiteKeyCount; ++i)
+        gui::drawRect(engine::Rect(rect.x + key * static_cast<float>(i) + 0.5f, top, std::max(key - 1.0f, 1.0f), height),
+                      engine::Color(0.80f, 0.78f, 0.84f, 1));
+    for (int b = 0; b < kBlackKeyCount; ++b)
+        gui::drawRect(engine::Rect(rect.x + key * (static_cast<float>(values1[static_cast<size_t>(b)]) + 0.7f), top, key * 0.6f,
+                                   height * 0.6f),
+                      engine::Color(0.12f, 0.11f, 0.15f, 1));
+    const float whiteWidth = keys > 0 ? W / keys : W;
+    const float first = whiteWidth > 0 ? hSliderValue / whiteWidth : 0;
+    const engine::Rect view(rect.x + key * first, top, key * std::min(keys, static_cast<float>(kWhiteKeyCount)), height);
+    gui::drawRect(view, engine::Color(0.35f, 0.85f, 0.80f, 0.5f));
+    gui::drawRect(engine::Rect(view.x, top + height - 2, view.width, 2), engine::Color(0.35f, 0.85f, 0.80f, 0.95f));
 }
 
 void PianoTouchScript::dumpFields(nlohmann::json& fields) const {

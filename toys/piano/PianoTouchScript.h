@@ -72,6 +72,8 @@ private:
     void selectInstrument(int which);
     void measureScreen();
     void layoutKeys();
+    void drawOctaveLabels();
+    void drawMiniature(const engine::Rect& rect);
 };
 
 }  // namespace Game_17

@@ -54,13 +54,12 @@ void MeshDeform::AddForceToVertex(int i, engine::Vec3 point, float force) {
 void MeshDeform::push(size_t k, engine::Vec3 point, float force, float dt) {
     const engine::Vec3 q = (displacedVertices_[k] - point) * uniformScale;
     const float m = q.length();
-    // Strong near the point, falling off much faster from half a unit on.
-    const float shape = m < 0.5f ? valueChange / 1.25f : (m + 1.0f) * valueChange;
-    // The push runs along q scaled by the shape, whose length is m x shape; a direction that
-    // short normalises to zero, so a vertex at the point itself gets no push.
-    const float length = m * shape;
-    if (length <= engine::kNormalizeEpsilon) return;
-    const float strength = force / (1.0f + length * length);
+    // A direction that short normalises to zero: a vertex at the point itself gets no push.
+    if (m <= engine::kNormalizeEpsilon) return;
+    // A wide, smooth dent: full strength under the finger, easing out over dentRadius, so
+    // the rim is a gentle slope rather than a crater's edge.
+    const float r = m / dentRadius;
+    const float strength = force * std::exp(-r * r);
     vertexVelocities[k] += q * (strength * dt / m);
 }
 
@@ -74,7 +73,7 @@ void MeshDeform::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);
     fields["springForce"] = springForce;
     fields["damping"] = damping;
-    fields["valueChange"] = valueChange;
+    fields["dentRadius"] = dentRadius;
     fields["uniformScale"] = uniformScale;
     fields["m_isStart"] = m_isStart;
     fields["vertexCount"] = displacedVertices_.size();

@@ -14,8 +14,8 @@ class MeshDeform : public engine::Component {
 public:
     float springForce = 20;
     float damping = 5;
-    // Shape of the push's falloff.
-    float valueChange = 5;
+    // How far from the finger, in world units, a push eases out (a Gaussian's width).
+    float dentRadius = 0.85f;
     engine::MeshPtr deformingMesh;
     std::vector<engine::Vec3> vertexVelocities;
     // The object's scale (uniform); taken from the transform on the first frame.

@@ -1,8 +1,11 @@
 #include "toys/slime/MeshDeformInput.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics3d/physics3d.h"
@@ -49,6 +52,9 @@ void MeshDeformInput::HandleInput() {
     if (!camera) return;
     auto& physics = world().system<engine::Physics3D>();
     engine::AudioSource* audio = _audio.get();
+    const float dt = time().deltaTime;
+    const float screen = std::max(1.0f, world().playArea().height);
+    float loudness = kStillLoudness;
     for (const engine::Touch& t : kit::sceneTouches(world())) {
         const engine::RaycastHit hit = physics.raycast(camera->screenPointToRay(t.position));
         if (!hit) {
@@ -58,9 +64,18 @@ void MeshDeformInput::HandleInput() {
         auto* deform = hit.gameObject()->getComponent<MeshDeform>();
         if (!deform) continue;
         deform->AddDeformingForce(hit.point + hit.normal * forceOffset, force);
+        // Louder the faster the finger moves (screen heights a second); a landing squishes.
+        const float speed = t.deltaPosition.length() / std::max(dt, 1e-3f) / screen;
+        const float wanted = t.phase == engine::TouchPhase::Began ? kLandingLoudness
+                                                                   : kStillLoudness + speed * kLoudnessPerSpeed;
+        loudness = std::max(loudness, std::min(1.0f, wanted));
         // The squish obeys the overlay's sound switch like every effect.
         if (audio) kit::play(*audio);
     }
+    // Quick to rise, slower to fall, so a drag swells and fades without stepping.
+    const float rate = loudness > squishLoudness ? 20.0f : 5.0f;
+    squishLoudness += (loudness - squishLoudness) * std::min(1.0f, rate * dt);
+    if (audio) audio->volume = squishLoudness;
 }
 
 void MeshDeformInput::dumpFields(nlohmann::json& fields) const {
@@ -69,6 +84,7 @@ void MeshDeformInput::dumpFields(nlohmann::json& fields) const {
     fields["forceOffset"] = forceOffset;
     const auto* audio = _audio.get();
     fields["squishPlaying"] = audio && audio->isPlaying();
+    fields["squishLoudness"] = squishLoudness;
 }
 
 }  // namespace Game_20

@@ -124,18 +124,40 @@ engine::MeshPtr blobMesh(int frequency) {
     return mesh;
 }
 
-engine::MaterialPtr slimeMaterial() {
-    auto m = engine::Material::lit(Color::hex(0x74D39C));
+engine::MaterialPtr slimeMaterial(Color tint) {
+    const Color deep = Color::lerp(tint, Color(tint.r * 0.5f, tint.g * 0.62f, tint.b * 0.85f, 1), 0.75f);
+    auto m = engine::Material::transparentLit(deep.withAlpha(0.84f));
     m->name = "Slime";
-    m->specular = Color(0.95f, 0.92f, 0.95f, 1);
-    m->shininess = 140;
-    m->rim = 1.6f;
-    m->emission = Color::hex(0x0C2418);
+    m->specular = Color(1.0f, 0.98f, 1.0f, 1);
+    m->shininess = 180;
+    m->rim = 2.2f;
+    m->emission = Color(tint.r * 0.2f, tint.g * 0.2f, tint.b * 0.2f, 1);
     return m;
 }
 
 engine::MaterialPtr tableMaterial() {
+    // A faint grain, a level or two of brightness either way: it breaks the light's smooth
+    // fall-off across the table into dither instead of one straight band edge (a "seam").
+    static const engine::TexturePtr grain = [] {
+        const int size = 128;
+        engine::Image img(size, size);
+        uint32_t h = 0x9E3779B9u;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                h ^= h << 13;
+                h ^= h >> 17;
+                h ^= h << 5;
+                const float v = 1.0f - 0.012f * static_cast<float>(h % 1000u) / 1000.0f;
+                img.set(x, y, engine::Rgba8::from(Color(v, v, v, 1)));
+            }
+        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear,
+                                                     engine::WrapMode::Repeat);
+        tex->name = "TableGrain";
+        return tex;
+    }();
     auto m = engine::Material::lit(Color::hex(0xF3E6D6));
+    m->texture = grain;
+    m->textureScale = {40, 40};
     m->name = "Table";
     m->specular = Color(0.08f, 0.08f, 0.08f, 1);
     m->shininess = 12;

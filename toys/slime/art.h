@@ -13,7 +13,10 @@ namespace Game_20::art {
 // hidden underside left out (about 6.5 f^2 vertices). One unit across; its foot is at y = 0.
 engine::MeshPtr blobMesh(int frequency);
 
-engine::MaterialPtr slimeMaterial();
+// Glossy, a little translucent jelly in `tint` (the hub tile's colour), deepened so it
+// reads as coloured slime; a faint inner glow of the same hue stands in for light
+// scattered under the surface.
+engine::MaterialPtr slimeMaterial(engine::Color tint);
 engine::MaterialPtr tableMaterial();
 // The soft shadow the blob casts on the table, to lie flat under it.
 engine::TexturePtr contactShadow();

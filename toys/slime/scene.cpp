@@ -23,7 +23,7 @@ constexpr float kBlobScale = 4.0f;
 }  // namespace
 
 void buildSlimeScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {0, 9.0f, -7.4f}, {0, 0.55f, 0.25f}, engine::Color::hex(0xF3E6D6));
+    engine::Camera* camera = kit::addMainCamera(world, {0, 9.0f, -7.4f}, {0, 0.55f, 0.25f}, engine::Color::hex(0xFBEDDD));
     camera->fieldOfView = 42;
     kit::addKeyAndFillLights(world, {55, 104, 0}, 1.05f, {20, -35, 0}, 0.35f);
 
@@ -35,7 +35,8 @@ void buildSlimeScene(engine::World& world) {
 
     auto shadowLook = engine::Material::unlit(engine::Color::white(), art::contactShadow());
     shadowLook->blend = engine::BlendMode::Transparent;
-    kit::addContactShadow(world, "Blob Shadow", {0.06f, 0.01f, 0.08f}, {kBlobScale * 1.25f, kBlobScale * 1.25f},
+    // Clear of the table's depth, so the two never fight along the quad's diagonal.
+    kit::addContactShadow(world, "Blob Shadow", {0.06f, 0.05f, 0.08f}, {kBlobScale * 1.25f, kBlobScale * 1.25f},
                           shadowLook);
 
     engine::GameObject* slime = world.createObject("Slime");
@@ -43,7 +44,7 @@ void buildSlimeScene(engine::World& world) {
     engine::MeshPtr blob = art::blobMesh(kBlobFrequency);
     auto* renderer = slime->addComponent<engine::MeshRenderer>();
     renderer->mesh = blob;
-    renderer->material = art::slimeMaterial();
+    renderer->material = art::slimeMaterial(kit::tileColor(world));
     std::vector<int> triangles(blob->triangles().begin(), blob->triangles().end());
     slime->addComponent<engine::MeshCollider>()->setMesh(blob->vertices(), std::move(triangles));
     slime->addComponent<MeshDeform>();

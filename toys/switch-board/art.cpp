@@ -80,7 +80,7 @@ MaterialPtr glowMaterial(Color color) {
                    static_cast<uint32_t>(color.b * 255);
     auto& m = cache[key];
     if (!m) {
-        m = Material::unlit(color.withAlpha(0.45f), tex);
+        m = Material::unlit(color.withAlpha(0.32f), tex);
         m->blend = BlendMode::Additive;
         m->cull = CullMode::Off;
     }
@@ -93,9 +93,8 @@ MaterialPtr filamentMaterial(Color color) {
                    static_cast<uint32_t>(color.b * 255);
     auto& m = cache[key];
     if (!m) {
-        m = Material::lit(color);
-        m->emission = color;
-        m->specular = Color::black();
+        // Unlit: a lit filament adds the room's light to its glow and blows out to white.
+        m = Material::unlit(color);
     }
     return m;
 }

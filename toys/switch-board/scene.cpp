@@ -26,6 +26,8 @@ using Game_10::SwitchButton3D;
 namespace {
 
 constexpr int kSwitchLayer = 8;
+// A lamp's centre above its plate's top edge: its stem stands on the plate.
+constexpr float kLampLift = 0.55f;
 enum class Style { Rocker, Toggle, Push };
 
 GameObject* meshObject(World& w, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr material,
@@ -39,28 +41,47 @@ GameObject* meshObject(World& w, const char* name, GameObject* parent, MeshPtr m
     return o;
 }
 
-// A bulb on the wall; the returned "Light" child is what the switch toggles.
-GameObject* addLamp(World& w, Vec3 at, Color color, bool lit) {
+// A bulb standing on top of its own plate (`plateTop`), its socket and stem rising from the
+// plate's edge, so each lamp plainly belongs to the switch below it; the returned "Light"
+// child is what the switch toggles.
+GameObject* addLamp(World& w, Vec3 plateTop, Color color, bool lit) {
     const switch_board::Art& a = switch_board::art();
     GameObject* lamp = w.createObject("Lamp");
-    lamp->transform().setPosition(at);
-    meshObject(w, "Socket", lamp, meshes::cylinder(0.12f, 0.22f, 24), a.leverBase, {0, 0.34f, 0.05f});
+    lamp->transform().setPosition(plateTop + Vec3{0, kLampLift, 0});
+    meshObject(w, "Stem", lamp, meshes::cylinder(0.035f, 0.24f, 12), a.leverBase, {0, -0.43f, 0});
+    meshObject(w, "Socket", lamp, meshes::cylinder(0.12f, 0.2f, 24), a.leverBase, {0, -0.3f, 0});
     meshObject(w, "Glass", lamp, meshes::sphere(0.3f, 32, 16), a.bulbGlass);
     GameObject* light = w.createObject("Light", lamp);
     light->transform().setLocalPosition({0, 0, -0.35f});
     auto* l = light->addComponent<Light>();
     l->type = LightType::Point;
     l->color = color;
-    l->intensity = 1.4f;
-    l->range = 3.6f;
+    // Enough to warm the wall around the bulb and its own plate, not the next switch.
+    l->intensity = 0.9f;
+    l->range = 1.9f;
     meshObject(w, "Filament", light, meshes::sphere(0.14f, 24, 12), switch_board::filamentMaterial(color),
                {0, 0, 0.35f});
-    meshObject(w, "Glow", light, meshes::quad(1.9f, 1.9f), switch_board::glowMaterial(color), {0, 0, 0.2f});
+    meshObject(w, "Glow", light, meshes::quad(1.25f, 1.25f), switch_board::glowMaterial(color), {0, 0, 0.2f});
     light->setActive(lit);
     return light;
 }
 
-SwitchButton3D* addSwitch(World& w, Style style, Vec3 at, bool isOn, GameObject* lamp) {
+// A row of small lamps a flat switch drives, above it; shown while it is on.
+GameObject* addLampRow(World& w, Vec3 at, Color color, bool lit) {
+    const switch_board::Art& a = switch_board::art();
+    GameObject* row = w.createObject("LampRow");
+    row->transform().setPosition(at);
+    for (int k = -1; k <= 1; ++k) {
+        GameObject* bulb = meshObject(w, "Bulb", row, meshes::sphere(0.09f, 16, 8),
+                                      switch_board::filamentMaterial(color), {0.28f * static_cast<float>(k), 0, 0});
+        meshObject(w, "Glow", bulb, meshes::quad(0.5f, 0.5f), switch_board::glowMaterial(color), {0, 0, -0.05f});
+    }
+    (void)a;
+    row->setActive(lit);
+    return row;
+}
+
+SwitchButton3D* addSwitch(World& w, Style style, Vec3 at, bool isOn, GameObject* lamp, Color lampColor) {
     const switch_board::Art& a = switch_board::art();
     GameObject* root = w.createObject(style == Style::Rocker ? "Rocker" : style == Style::Toggle ? "Toggle" : "PushButton");
     root->layer = kSwitchLayer;
@@ -91,10 +112,13 @@ SwitchButton3D* addSwitch(World& w, Style style, Vec3 at, bool isOn, GameObject*
             break;
         case Style::Push:
             meshObject(w, "Ring", root, meshes::torus(0.3f, 0.05f, 40, 12), a.leverBase, {0, 0, -0.06f}, {90, 0, 0});
+            // While pushed the ring glows in the lamp's colour and the cap sinks into it.
+            sw->indicator = meshObject(w, "LitRing", root, meshes::torus(0.3f, 0.055f, 40, 12),
+                                       switch_board::filamentMaterial(lampColor), {0, 0, -0.065f}, {90, 0, 0})
+                                ->ref();
             part = meshObject(w, "Part", root, meshes::cylinder(0.26f, 0.16f, 32), a.button);
-            // Pressed in while on.
-            sw->stateOn = {{0, 0, -0.05f}, {90, 0, 0}};
-            sw->stateOff = {{0, 0, -0.13f}, {90, 0, 0}};
+            sw->stateOn = {{0, 0, 0.0f}, {90, 0, 0}};
+            sw->stateOff = {{0, 0, -0.16f}, {90, 0, 0}};
             sw->audioChangeClip = a.buttonClick;
             break;
     }
@@ -107,7 +131,7 @@ SwitchButton3D* addSwitch(World& w, Style style, Vec3 at, bool isOn, GameObject*
     return sw;
 }
 
-void addFlatSwitch(World& w, Vec3 at, bool on) {
+void addFlatSwitch(World& w, Vec3 at, bool on, GameObject* drives) {
     const switch_board::Art& a = switch_board::art();
     GameObject* o = w.createObject("FlatSwitch");
     o->layer = kSwitchLayer;
@@ -120,6 +144,8 @@ void addFlatSwitch(World& w, Vec3 at, bool on) {
     s->_Sprite_On = a.flatOn;
     s->_Sprite_Off = a.flatOff;
     s->audioClip = a.flatClick;
+    s->target = drives ? drives->ref() : Ref<GameObject>();
+    if (drives) drives->setActive(on);
 }
 
 }  // namespace
@@ -128,7 +154,8 @@ void buildSwitchBoardScene(World& world) {
     const switch_board::Art& a = switch_board::art();
     world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
 
-    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2630));
+    // The wall's own shade under the room light, so the bars beside the column continue it.
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x968A80));
     camera->fieldOfView = 60;
 
     GameObject* sun = world.createObject("Room Light");
@@ -147,12 +174,22 @@ void buildSwitchBoardScene(World& world) {
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 2; ++col, ++i) {
             float x = col == 0 ? -1.45f : 1.45f;
-            float y = 2.8f - row * 2.45f;
+            float y = 2.95f - static_cast<float>(row) * 2.55f;
             bool on = (i % 3) == 0;
-            GameObject* lamp = addLamp(world, {x, y + 1.05f, 0.05f}, lampColors[i], on);
-            addSwitch(world, rows[row], {x, y - 0.2f, 0.33f}, on, lamp);
+            const float plateTop = y - 0.2f + 0.675f;
+            GameObject* lamp = addLamp(world, {x, plateTop, 0.05f}, lampColors[i], on);
+            addSwitch(world, rows[row], {x, y - 0.2f, 0.33f}, on, lamp, lampColors[i]);
         }
-    for (int k = 0; k < 3; ++k) addFlatSwitch(world, {-2.0f + 2.0f * k, -4.15f, 0.3f}, k == 1);
+    // The flat switches: the room's ceiling light, and two rows of small lamps above their own.
+    GameObject* ceiling = world.createObject("Ceiling Light");
+    ceiling->transform().setEulerAngles({50, 10, 0});
+    auto* ceilingLight = ceiling->addComponent<Light>();
+    ceilingLight->intensity = 0.45f;
+    ceilingLight->color = Color(1.0f, 0.9f, 0.75f);
+    const float flatY = -4.15f;
+    GameObject* drives[3] = {ceiling, addLampRow(world, {0, flatY + 0.8f, 0.2f}, palette::sun, false),
+                             addLampRow(world, {2.0f, flatY + 0.8f, 0.2f}, palette::sky, false)};
+    for (int k = 0; k < 3; ++k) addFlatSwitch(world, {-2.0f + 2.0f * k, flatY, 0.3f}, k == 1, drives[k]);
 
     GameObject* input = world.createObject("GamePlay_1");
     auto* play = input->addComponent<Velk::GameAdd::Game_10::GamePlay_1>();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
 #include "hub/kit/kit.h"
 
@@ -14,6 +15,7 @@ void SwitchButton::Do_Action() {
     engine::SpriteRenderer* r = _sprite.get();
     if (!r) return;
     r->sprite = r->sprite == _Sprite_Off ? _Sprite_On : _Sprite_Off;
+    if (engine::GameObject* driven = target.get()) driven->setActive(showsOn());
 }
 
 bool SwitchButton::showsOn() const {
@@ -21,6 +23,10 @@ bool SwitchButton::showsOn() const {
     return r && r->sprite == _Sprite_On;
 }
 
-void SwitchButton::dumpFields(nlohmann::json& fields) const { fields["isOn"] = showsOn(); }
+void SwitchButton::dumpFields(nlohmann::json& fields) const {
+    fields["isOn"] = showsOn();
+    engine::GameObject* driven = target.get();
+    fields["targetOn"] = driven && driven->activeSelf();
+}
 
 }  // namespace Velk::GameAdd::Game_10

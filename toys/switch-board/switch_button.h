@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::SpriteRenderer> _sprite;
     engine::SpritePtr _Sprite_On, _Sprite_Off;
     engine::ClipPtr audioClip;
+    // What the switch drives (a row of small lamps, the room light): shown while it is on.
+    engine::Ref<engine::GameObject> target;
 
     SwitchButton();
     void Do_Action();

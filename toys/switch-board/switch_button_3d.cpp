@@ -10,7 +10,10 @@ namespace Game_10 {
 
 SwitchButton3D::SwitchButton3D() { onMessage("Do_Action", [this] { Do_Action(); }); }
 
-void SwitchButton3D::start() { nowState = isOn ? stateOn : stateOff; }
+void SwitchButton3D::start() {
+    nowState = isOn ? stateOn : stateOff;
+    if (engine::GameObject* ring = indicator.get()) ring->setActive(isOn);
+}
 
 void SwitchButton3D::Do_Action() {
     if (nowIe != 0) return;
@@ -42,6 +45,7 @@ engine::Routine SwitchButton3D::flip(ButtonState target, float duration) {
         part->transform().setLocalEulerAngles(target.rot);
     }
     if (engine::GameObject* lamp = pointLight.get()) lamp->setActive(!lamp->activeInHierarchy());
+    if (engine::GameObject* ring = indicator.get()) ring->setActive(isOn);
     nowIe = 0;
 }
 

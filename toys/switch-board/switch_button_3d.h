@@ -22,6 +22,7 @@ public:
     ButtonState stateOn, stateOff;
     ButtonState nowState;
     engine::Ref<engine::GameObject> pointLight;  // may be absent
+    engine::Ref<engine::GameObject> indicator;   // lit while on (a push button's ring); may be absent
     engine::Ref<engine::GameObject> trans;       // the part that moves
     bool isOn = false;
     engine::RoutineId nowIe = 0;  // non-zero while a flip runs

@@ -15,6 +15,8 @@
 
 namespace Game_33 {
 
+namespace gameplay = VelkKit::Base::GamePlay;
+
 namespace {
 // Swipes are measured as if on a 960-pixel-tall screen, so a gesture throws as far on
 // every screen.
@@ -67,15 +69,21 @@ void DragController::Throw(engine::Vec2 swipe) {
     // begins, so its first frames do not fill the screen with a clipped piece.
     const engine::Vec2 centre{static_cast<float>(world().screen.width) * 0.5f,
                               static_cast<float>(world().screen.height) * 0.5f};
-    const engine::Vec3 spin{random().floatInclusive(-8.0f, 8.0f), random().floatInclusive(-8.0f, 8.0f),
-                            random().floatInclusive(-8.0f, 8.0f)};
-    const VelkKit::Base::GamePlay::Throw t = VelkKit::Base::GamePlay::throwFromCamera(world(), centre, 0.0f, spin);
-    if (auto* body = piece->getComponent<engine::Rigidbody>()) body->setPosition(t.ray.origin);
+    gameplay::CameraThrow shot;
+    if (const engine::Camera* camera = mainCamera.get()) {
+        gameplay::ThrowSettings settings;
+        // Only the ray's start is wanted; the swipe gives the direction.
+        settings.range = 0.01f;
+        settings.layers = 0;
+        shot = gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), centre, settings);
+    }
+    // Sideways swipes count two thirds as much as forward ones; the throw has no upward part.
+    shot.velocity = engine::Vec3{swipe.x / 1.5f, 0, swipe.y}.normalized() * swipe.length() * speed;
+    shot.spin = {random().floatInclusive(-8.0f, 8.0f), random().floatInclusive(-8.0f, 8.0f),
+                 random().floatInclusive(-8.0f, 8.0f)};
     if (auto* body = piece->getComponent<engine::Rigidbody>()) {
-        // Sideways swipes count two thirds as much as forward ones; the throw has no upward part.
-        const engine::Vec3 force = engine::Vec3{swipe.x / 1.5f, 0, swipe.y}.normalized() * swipe.length() * speed;
-        body->addForce(force);
-        body->setAngularVelocity(t.angularVelocity);
+        body->setPosition(shot.ray.origin);
+        gameplay::launch(*body, shot);
     }
     ++thrown;
     if (audioSource && audioDrag) kit::playOneShot(*audioSource, audioDrag);

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::GameObject> tranXotRac;  // the basket
     std::vector<engine::Vec3> listPosRandom;
     int nowPosTrans = -1;  // index into listPosRandom; -1 before the first placing
-    float speed = 0.1f;     // throw force per pixel of swipe (on a 960-pixel-tall screen)
+    float speed = 0.024f;   // launch speed, m/s per pixel of swipe (on a 960-pixel-tall screen)
     float timeDrag = 0.5f;
     engine::ClipPtr audioDrag, audioTrue;
     engine::Ref<engine::AudioSource> audioSource;

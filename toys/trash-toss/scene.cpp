@@ -113,7 +113,7 @@ void buildTrashTossScene(engine::World& world) {
     controller->tranXotRac = basket->ref();
     controller->listPosRandom = {{-0.55f, 0, 2.3f}, {0, 0, 2.9f}, {0.55f, 0, 2.5f}, {0.3f, 0, 3.5f}, {-0.4f, 0, 3.2f}};
     controller->mainCamera = camera->ref<engine::Camera>();
-    controller->speed = 0.12f;
+    controller->speed = 0.024f;
     controller->timeDrag = 0.6f;
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);

@@ -268,8 +268,9 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     if (!target) return;
     glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
     glEnable(GL_SCISSOR_TEST);
-    viewportOf(pass.viewport);
+    viewportOf(pass.clearArea);
     clearPass(pass);
+    viewportOf(pass.viewport);
 
     Mat4 viewProj = pass.projection * pass.view;
     // Uniforms that hold for the whole pass.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ TEST(CommandLine, BadArgumentsGiveOneLineErrors) {
     std::vector<std::vector<const char*>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--dt", "0"},
         {"--dt", "x"}, {"--size", "100"}, {"--size", "10x10"}, {"--seed", "-3"}, {"--scene", ""},
+        {"--data-dir", ""},
     };
     for (auto& args : bad) {
         RunOptions o;
@@ -61,6 +63,91 @@ TEST(InputScriptFile, ParsesEventsAndReportsTheBadLine) {
         EXPECT_FALSE(s.parse("1 tap 0 0\n" + bad + "\n", err)) << bad;
         EXPECT_EQ(err.rfind("line 2", 0), 0u) << err;
     }
+}
+
+// Frame numbers are range-checked (the last frame's tap still needs a next frame), and
+// every number of a line must be whole and fit.
+TEST(InputScriptFile, FrameNumbersAndArgumentsAreRangeChecked) {
+    const struct {
+        std::string line;
+        bool ok;
+        int64_t last;
+    } cases[] = {
+        {"9223372036854775806 tap 1 1", true, INT64_MAX},
+        {"9223372036854775806 down 0 1 1", true, INT64_MAX - 1},
+        {"9223372036854775807 tap 1 1", false, 0},
+        {"99999999999999999999 down 0 1 1", false, 0},
+        {"-1 tap 1 1", false, 0},
+        {"+1 tap 1 1", false, 0},
+        {"1 down 99999999999 1 1", false, 0},
+        {"1 move 0 1e50 1", false, 0},
+        {"1 tap inf 1", false, 0},
+    };
+    for (const auto& c : cases) {
+        InputScript s;
+        std::string err;
+        EXPECT_EQ(s.parse(c.line + "\n", err), c.ok) << c.line;
+        if (c.ok) {
+            EXPECT_EQ(s.lastFrame(), c.last) << c.line;
+        } else {
+            EXPECT_EQ(err.rfind("line 1: ", 0), 0u) << err;
+        }
+    }
+}
+
+// Events are taken by frame from an ordered list: a script written out of order plays in
+// frame order, a tap's up comes before the next frame's own events.
+TEST(InputScriptFile, EventsPlayInFrameOrderWhateverTheFileOrder) {
+    Input in;
+    in.setWindowSize(540, 960);
+    InputScript s;
+    std::string err;
+    ASSERT_TRUE(s.parse("4 up 1 10 10\n2 tap 100 100\n3 down 1 10 10\n2 key escape\n", err)) << err;
+    EXPECT_EQ(s.eventCount(), 4u);
+    const struct {
+        int touches;
+        bool escapeHeld;
+    } frames[] = {{0, false}, {0, false}, {1, true}, {2, false}, {1, false}, {0, false}};
+    for (int f = 0; f < 6; ++f) {
+        s.feed(f, in);
+        in.applyEvents(1 / 60.0f);
+        EXPECT_EQ(in.touchCount(), frames[f].touches) << "frame " << f;
+        EXPECT_EQ(in.key("escape"), frames[f].escapeHeld) << "frame " << f;
+    }
+}
+
+TEST(InputScriptFile, AFolderOrAMissingFileIsNotAScript) {
+    std::string dir = files::makeTempDirectory("calmbox-script");
+    for (const std::string& path : {dir, files::join(dir, "missing.txt")}) {
+        InputScript s;
+        std::string err;
+        EXPECT_FALSE(s.load(path, err)) << path;
+        EXPECT_EQ(err.find('\n'), std::string::npos);
+        EXPECT_NE(err.find(path), std::string::npos) << err;
+    }
+    files::removeAll(dir);
+}
+
+// Two runs on one data directory would overwrite each other's saves: the second is refused.
+TEST(Runner, ASecondRunOnTheSameDataDirectoryIsRefused) {
+    std::string dir = files::makeTempDirectory("calmbox-runner");
+    auto boot = [&](Runner& r) {
+        std::string error;
+        return r.boot([](World& w) { w.addScene({0, "Home", "Home", nullptr}); }, error);
+    };
+    RunOptions ro;
+    ro.headless = true;
+    ro.dataDir = dir;
+    {
+        Runner first(ro, makeNullPlatform());
+        ASSERT_EQ(boot(first), Runner::Boot::Ok);
+        Runner second(ro, makeNullPlatform());
+        EXPECT_EQ(boot(second), Runner::Boot::AlreadyRunning);
+        first.finish();
+        Runner third(ro, makeNullPlatform());
+        EXPECT_EQ(boot(third), Runner::Boot::Ok) << "free again once the first has finished";
+    }
+    files::removeAll(dir);
 }
 
 TEST(InputScriptFile, TapsBecomeTouchPhasesOverTwoFrames) {

@@ -30,7 +30,8 @@ struct HeadlessRun {
         o.scene = scene;
         o.width = width;
         o.height = height;
-        o.dataDir = testing::TempDir() + "/calmbox-orientation";
+        // One directory per size: two runs at once may not share one.
+        o.dataDir = testing::TempDir() + "/calmbox-orientation-" + std::to_string(width);
         runner = std::make_unique<Runner>(o, makeNullPlatform());
         std::string error;
         booted = runner->boot(scenes, error) == Runner::Boot::Ok;

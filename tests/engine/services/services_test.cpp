@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/services/analytics.h"
+#include "engine/services/app_settings.h"
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
@@ -71,6 +83,80 @@ TEST(Analytics, EachEventAppendsOneJsonLine) {
     EXPECT_NE(text.find("\"event\":\"Phi Dao\"", first), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     files::removeAll(dir);
+}
+
+// settings.json that is not a regular file (a FIFO used to hang start-up) is set aside
+// with one line and the defaults are used.
+TEST(Settings, OnlyARegularFileIsRead) {
+    std::string dir = files::makeTempDirectory("calmbox-settings");
+    setDataDirectory(dir);
+    std::string path = files::join(dir, "settings.json");
+    for (int kind = 0; kind < 3; ++kind) {
+        bool made = kind == 0   ? ::mkfifo(path.c_str(), 0644) == 0
+                    : kind == 1 ? ::symlink("/dev/zero", path.c_str()) == 0
+                                : files::makeDirectories(path);
+        ASSERT_TRUE(made) << kind;
+        int lines = 0;
+        setLogSink([&](LogLevel, std::string_view) { ++lines; });
+        EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "fallback") << kind;
+        EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "fallback") << kind;
+        setLogSink(nullptr);
+        EXPECT_EQ(lines, 1) << kind;
+        files::removeAll(path + ".damaged");
+    }
+    ASSERT_TRUE(files::writeAtomic(path, R"({"storePageUrl": "https://example.org/app"})"));
+    EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "https://example.org/app");
+    files::removeAll(dir);
+}
+
+// A line that does not fit is reported, and never leaves half a line behind for the next
+// event to be glued onto.
+TEST(Files, AppendLineReportsAFullDisk) { EXPECT_FALSE(files::appendLine("/dev/full", "{\"event\":\"Rubic\"}")); }
+
+TEST(FilesDeathTest, ALineThatDoesNotFitIsTakenBackWhole) {
+    std::string dir = files::makeTempDirectory("calmbox-append");
+    std::string path = files::join(dir, "analytics.jsonl");
+    ASSERT_TRUE(files::appendLine(path, "first"));
+    // In a child: a file size limit a few bytes past the end is a disk that fills mid-line.
+    auto fillUp = [&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = 6 + 5;
+        limit.rlim_max = RLIM_INFINITY;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        bool ok = files::appendLine(path, "second line that does not fit");
+        std::exit(ok ? 3 : 0);
+    };
+    EXPECT_EXIT(fillUp(), ::testing::ExitedWithCode(0), "");
+    ASSERT_TRUE(files::appendLine(path, "third"));
+    std::string text;
+    ASSERT_TRUE(files::readText(path, text));
+    EXPECT_EQ(text, "first\nthird\n");
+    files::removeAll(dir);
+}
+
+// Quitting while a request waits on a server that never answers does not wait for it.
+TEST(Http, ARequestStillRunningAtQuitIsCancelledAtOnce) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ASSERT_EQ(::listen(fd, 8), 0);  // accepted by the kernel, never answered
+    bool called = false;
+    http::get("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/silent", [&](const http::Response&) {
+        called = true;
+    }, 30000);
+    ::usleep(100 * 1000);  // the request is connected and waiting
+    auto start = std::chrono::steady_clock::now();
+    http::abandon();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 5.0) << "it waited for the request's own timeout";
+    EXPECT_FALSE(called);
+    EXPECT_EQ(http::pending(), 0);
+    ::close(fd);
 }
 
 }  // namespace

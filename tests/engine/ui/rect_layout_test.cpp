@@ -98,7 +98,7 @@ TEST_F(RectLayoutTest, CanvasScaleKeepsTheReferenceLayoutOnScreen) {
         {1080, 1920, Canvas::MatchMode::Expand, 0, 1.0f},
         {1080, 2400, Canvas::MatchMode::Expand, 0, 1.0f},       // a tall phone: the canvas grows taller
         {1440, 2560, Canvas::MatchMode::Expand, 0, 4.0f / 3.0f},
-        {960, 540, Canvas::MatchMode::Expand, 0, 540.0f / 1920.0f},  // landscape: the canvas grows wider
+        {960, 540, Canvas::MatchMode::Expand, 0, 540.0f / 1920.0f},  // wide: the canvas keeps to its column
         {1080, 2400, Canvas::MatchMode::Shrink, 0, 1.25f},
         {1080, 2400, Canvas::MatchMode::MatchWidthOrHeight, 0.5f, std::sqrt(1.25f)},
         {1080, 2400, Canvas::MatchMode::MatchWidthOrHeight, 1, 1.25f},
@@ -111,7 +111,7 @@ TEST_F(RectLayoutTest, CanvasScaleKeepsTheReferenceLayoutOnScreen) {
         canvas->matchWidthOrHeight = c.match;
         EXPECT_NEAR(canvas->scale(), c.wantScale, 1e-4f);
         Vec2 size = canvas->size();
-        EXPECT_NEAR(size.x * canvas->scale(), c.width, 1e-2f);
+        EXPECT_NEAR(size.x * canvas->scale(), world.playArea().width, 1e-2f);
         if (c.mode == Canvas::MatchMode::Expand) {
             EXPECT_GE(size.x, 1080 - 1e-2f);
             EXPECT_GE(size.y, 1920 - 1e-2f);
@@ -136,9 +136,9 @@ TEST_F(RectLayoutTest, ScreenLocatorGivesTheCentreFromTheTopLeft) {
     EXPECT_NEAR(b.x, 270, 1e-3f);
     EXPECT_NEAR(b.y, 960 - 50, 1e-3f);
 
-    setScreen(960, 540);  // landscape: scale 540/1920, the corner keeps its inset
+    setScreen(960, 540);  // wide: scale 540/1920, the corner keeps its inset in the column
     p = tapPoint(corner->gameObject());
-    EXPECT_NEAR(p.x, 120 * 540.0f / 1920.0f, 1e-3f);
+    EXPECT_NEAR(p.x, world.playArea().x + 120 * 540.0f / 1920.0f, 1e-3f);
     EXPECT_NEAR(p.y, 120 * 540.0f / 1920.0f, 1e-3f);
 
     nlohmann::json dumped = dumpObject(*corner->gameObject());

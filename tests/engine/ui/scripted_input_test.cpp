@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -69,9 +72,11 @@ TEST_P(ScriptedUiTest, TapsAtDumpedPointsReachTheirWidgets) {
     ASSERT_TRUE((*home)["screen"].is_array());
     float hx = (*home)["screen"][0], hy = (*home)["screen"][1];
     float sx = (*sound)["screen"][0], sy = (*sound)["screen"][1];
-    // The corner button keeps its 40-unit inset whatever the window.
-    float k = std::min(GetParam().first / 1080.0f, GetParam().second / 1920.0f);
-    EXPECT_NEAR(hx, 120 * k, 1e-3f);
+    // The corner button keeps its 40-unit inset in the scene's column whatever the window.
+    const float w = static_cast<float>(GetParam().first), h = static_cast<float>(GetParam().second);
+    const float column = std::min(w, std::round(h * 9 / 16)), left = std::floor((w - column) / 2);
+    float k = std::min(column / 1080.0f, h / 1920.0f);
+    EXPECT_NEAR(hx, left + 120 * k, 1e-3f);
     EXPECT_NEAR(hy, 120 * k, 1e-3f);
 
     g_clicks = 0;

@@ -232,6 +232,13 @@ TEST_F(Home, TheGiftGivesApplesAndComesBackAfterEightHours) {
     EXPECT_EQ(menu()->giftLable->text, "08:00:00");
 }
 
+TEST_F(Home, TheGiftAtTheLargestBalanceKeepsItInsteadOfWrapping) {
+    openHome();
+    prefs().setInt("Player's Apple", 2147483647);
+    menu()->OnGiftClick();
+    EXPECT_EQ(GameManager::Apple(), 2147483647);
+}
+
 TEST_F(Home, TheGiftAmountStaysWithinItsBoundsAndNeverReachesTheTop) {
     openHome();
     std::set<int> amounts;

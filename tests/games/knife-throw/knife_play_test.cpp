@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/services/files.h"
 #include "engine/physics2d/collider2d.h"
@@ -73,7 +74,7 @@ TEST_F(Play, AKnifeThatMeetsAStuckKnifeFailsAndEndsTheGame) {
     EXPECT_EQ(GameManager::score(), 0) << "a fail adds nothing";
     EXPECT_EQ(circle()->hitedKnife.size(), 0u);
     EXPECT_EQ(h.input().vibrationCount(), vibrations + 1);
-    for (auto* box : thrown->gameObject()->getComponents<engine::BoxCollider2D>()) EXPECT_FALSE(box->enabled());
+    for (auto* box : thrown->gameObject()->getComponents<engine::Collider2D>()) EXPECT_FALSE(box->enabled());
     // The game-over view follows half a second after the hit.
     EXPECT_FALSE(h.find("GameOverCanvas/GameOver"));
     h.wait(0.3f);
@@ -119,6 +120,17 @@ TEST_F(Play, AKnifePassingThroughAnAppleCollectsItAndSticksBehindIt) {
     EXPECT_EQ(h.find("GeneralFunction")->getComponent<GeneralFunction>()->appleLbl->text, "1");
     h.wait(3.0f);
     EXPECT_FALSE(appleObject) << "gone three seconds later";
+}
+
+TEST_F(Play, AnAppleAtTheLargestBalanceKeepsItInsteadOfWrapping) {
+    prefs().setInt("Player's Apple", 2147483647);
+    startAt(1);
+    holdStill();
+    circle()->RandomLevels = {{1, {90}, {}}};
+    circle()->currentLevelndex = 0;
+    circle()->SpawnApple();
+    throwKnife();
+    EXPECT_EQ(prefs().getInt("Player's Apple"), 2147483647);
 }
 
 TEST_F(Play, TheLastKnifeScoresBreaksTheCircleAndTheNextStageFollows) {
@@ -277,10 +289,24 @@ struct BackKey : Play {
 TEST_F(BackKey, TwoReleasesWithinThreeSecondsQuit) {
     startAt(1);
     h.wait(3.5f);
+    const std::string scene = h.world().activeScene()->name();
     release();
+    h.step();
+    EXPECT_EQ(h.world().activeScene()->name(), scene) << "the game's own back key, not the way home";
     EXPECT_FALSE(h.world().quitRequested());
     EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
     h.wait(2.9f - 2.0f / 64);
+    release();
+    EXPECT_TRUE(h.world().quitRequested());
+}
+
+// The first release always asks, even in the first 3 s of the app.
+TEST_F(BackKey, TheFirstReleaseShowsTheBannerEvenRightAfterLaunch) {
+    startAt(1);
+    release();
+    EXPECT_FALSE(h.world().quitRequested());
+    EXPECT_EQ(toast()->shownMessage(), "Press again to exit game");
+    h.wait(1.0f);
     release();
     EXPECT_TRUE(h.world().quitRequested());
 }
@@ -336,6 +362,80 @@ TEST_F(PlayTest, ADirectLaunchThrowsTheStoredKnifeFromTheFirstKnife) {
         ASSERT_NE(look, nullptr);
         EXPECT_EQ(look->sprite, knives[static_cast<size_t>(expected)].sprite) << stored;
     }
+}
+
+// Whether two knives of one look, drawn at these poses, visibly overlap: some solid pixel
+// of one, below where it meets the wood, lands on such a pixel of the other.
+bool drawnOverlap(const engine::Sprite& sprite, const engine::Mat4& a, const engine::Mat4& b) {
+    const engine::Image& img = sprite.texture->image();
+    float ppu = sprite.pixelsPerUnit;
+    float pivotX = sprite.pivot.x * img.width(), originRow = (1 - sprite.pivot.y) * img.height();
+    auto solid = [&](int x, int y) { return y >= originRow && img.contains(x, y) && img.getColor(x, y).a >= 0.5f; };
+    engine::Mat4 bFromA = b.inverse() * a;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!solid(x, y)) continue;
+            engine::Vec3 p = bFromA.multiplyPoint3x4({(x + 0.5f - pivotX) / ppu, (originRow - y - 0.5f) / ppu, 0});
+            if (solid(static_cast<int>(std::floor(p.x * ppu + pivotX)), static_cast<int>(std::floor(originRow - p.y * ppu))))
+                return true;
+        }
+    return false;
+}
+
+// A knife thrown beside a stuck one: a visible overlap fails, a visible gap sticks. Each
+// case throws one knife into a still circle, turns the circle by the separation and
+// throws a second, which would come to rest where the first one did.
+TEST_F(Play, AThrownKnifeFailsExactlyWhenItWouldVisiblyOverlapAStuckOne) {
+    for (int look : {0, 1}) {  // a bar guard and a winged one
+        SCOPED_TRACE(prefabs::knives()[look].name);
+        GameManager::selectedKnifeTemplate = prefabs::knives()[look].prefab;
+        const engine::Sprite& sprite = *prefabs::knives()[look].sprite;
+        auto throwPair = [&](float separation, bool& overlap) {
+            startAt(1);
+            holdStill();
+            circle()->totalKnife = 10;
+            Knife::Knife* first = waitingKnife();
+            ASSERT_NE(first, nullptr);
+            throwKnife();
+            ASSERT_TRUE(first->isHitted);
+            ASSERT_FALSE(GameManager::isGameOver);
+            h.wait(0.2f);
+            engine::tween::cancel(circle()->gameObject());
+            engine::Mat4 rest = first->transform().localToWorld();
+            turnTo(separation);
+            h.step();
+            overlap = drawnOverlap(sprite, rest, first->transform().localToWorld());
+            Knife::Knife* second = waitingKnife();
+            ASSERT_NE(second, nullptr);
+            ASSERT_NE(second, first);
+            throwKnife();
+        };
+        // The separation where the drawn knives stop touching.
+        float touching = 0, firstMiss = 0;
+        {
+            bool overlap = true;
+            for (float s = 3; s < 40 && overlap; s += 0.25f) {
+                throwPair(s, overlap);
+                touching = s;
+                if (overlap && !GameManager::isGameOver && firstMiss == 0) firstMiss = s;
+                if (HasFatalFailure()) return;
+            }
+        }
+        ASSERT_LT(touching, 40);
+        // Within about a degree of touching the physics' contact skin and the stop at the
+        // wood decide; beyond it the rule holds.
+        if (firstMiss > 0) {
+            EXPECT_GE(firstMiss, touching - 1.0f) << "an overlap that did not fail";
+        }
+        ASSERT_GT(touching, 5) << "the reported case: 5 degrees apart, guards overlapping";
+        for (float s : {5.0f, touching - 1.5f, touching - 1.0f, touching + 1.0f, touching + 2.0f}) {
+            bool overlap = false;
+            throwPair(s, overlap);
+            if (HasFatalFailure()) return;
+            EXPECT_EQ(GameManager::isGameOver, overlap) << s << " degrees apart, " << (overlap ? "overlapping" : "apart");
+        }
+    }
+    GameManager::selectedKnifeTemplate = nullptr;
 }
 
 }  // namespace

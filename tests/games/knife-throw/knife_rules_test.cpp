@@ -112,6 +112,29 @@ TEST_F(GiftTime, RemainingTimeCountsDownToTheStoredTime) {
     EXPECT_TRUE(GameManager::GiftAvalible()) << "exactly at the time";
 }
 
+TEST_F(GiftTime, TheLabelShowsWholeHours) {
+    EXPECT_EQ(Knife::clockText({25LL * 3600 * kTicksPerSecond - 10 * kTicksPerSecond}), "24:59:50");
+    GameManager::setNextGiftTime(Knife::FileTime::now() + 25LL * 3600 * kTicksPerSecond);
+    EXPECT_EQ(Knife::clockText(GameManager::RemendingTimeSpanForGift(26 * 60)), "25:00:00");
+}
+
+// A stored time more than one interval ahead cannot be a real wait (a clock that was
+// wrong once): the gift is ready instead of locked behind a countdown that never ends.
+TEST_F(GiftTime, AStoredTimeBeyondOneIntervalAheadMeansReady) {
+    const int64_t hour = 3600 * kTicksPerSecond;
+    const struct {
+        int64_t ahead;
+        bool ready;
+    } cases[] = {{8 * hour, false}, {8 * hour + kTicksPerSecond, true}, {30 * 24 * hour, true}};
+    for (const auto& c : cases) {
+        GameManager::setNextGiftTime(Knife::FileTime::now() + c.ahead);
+        EXPECT_EQ(GameManager::GiftAvalible(), c.ready) << c.ahead / kTicksPerSecond << " s ahead";
+    }
+    GameManager::setNextGiftTime(Knife::FileTime::kLatest);  // the year 9999
+    EXPECT_TRUE(GameManager::GiftAvalible());
+    EXPECT_EQ(Knife::clockText(GameManager::RemendingTimeSpanForGift()), "00:00:00");
+}
+
 TEST_F(GiftTime, TheStoredTextSurvivesARelaunch) {
     int64_t at = Knife::FileTime::now() + 12345 * kTicksPerSecond + 6789;
     GameManager::setNextGiftTime(at);

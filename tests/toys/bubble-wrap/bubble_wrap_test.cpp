@@ -174,6 +174,19 @@ TEST_F(BubbleWrapTest, TheSheetRefillsOneSecondAfterTheLastPop) {
     }
     EXPECT_EQ(controller->Number_Total(), static_cast<int>(all.size()));
     EXPECT_EQ(counterText(), std::to_string(all.size()));
+
+    // The fresh sheet inflates for a moment; a touch meanwhile pops nothing, and the
+    // refill is not lost: once inflated, every bubble pops again.
+    EXPECT_TRUE(controller->refilling());
+    EXPECT_LT(all[0]->transform().localScale().x, 1.0f);
+    tap(all[0]);
+    EXPECT_FALSE(all[0]->_butterData.isHit);
+    EXPECT_EQ(controller->Number_Total(), static_cast<int>(all.size()));
+    h.wait(ButterController::kRefillSeconds);
+    EXPECT_FALSE(controller->refilling());
+    EXPECT_NEAR(all.back()->transform().localScale().x, 1.0f, 1e-4f);
+    tap(all[0]);
+    EXPECT_TRUE(all[0]->_butterData.isHit);
 }
 
 // A sheet of 30 (five rows of six), popped twice over: the counter keeps counting.
@@ -190,6 +203,8 @@ TEST_F(BubbleWrapTest, TheCounterKeepsCountingAcrossRefills) {
         EXPECT_EQ(controller->Number_Total(), 0);
         h.wait(1.1f);
         EXPECT_EQ(controller->Number_Total(), 30);
+        EXPECT_TRUE(controller->refilling());
+        h.wait(ButterController::kRefillSeconds);
     }
     EXPECT_EQ(controller->NumberAll(), 60);
     EXPECT_EQ(counterText(), "60");

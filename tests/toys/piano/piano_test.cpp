@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/services/preferences.h"
 #include "tests/support/harness.h"
 #include "toys/piano/PianoTouchScript.h"
@@ -339,6 +340,25 @@ TEST_F(PianoTest, ThePianoPlaysWithTheAppSoundSwitchOff) {
     piano = h.component<PianoTouchScript>();
     tap(lower(kA4));
     EXPECT_EQ(keysPlaying(), std::vector<int>{kA4});
+}
+
+}  // namespace
+
+namespace {
+
+// A finger resting on a key is reported every frame only in a verbose run.
+TEST_F(PianoTest, AFingerRestingOnAKeyIsDetailForAVerboseRunOnly) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+    press(0, lower(kA4));
+    h.step(100);
+    EXPECT_TRUE(lines.empty()) << lines.size() << " lines, the first: " << lines.front();
+    engine::setLogVerbose(true);
+    h.step(10);
+    engine::setLogVerbose(false);
+    engine::setLogSink(nullptr);
+    EXPECT_EQ(lines.size(), 10u);
+    EXPECT_NE(lines.front().find("stationary"), std::string::npos);
 }
 
 }  // namespace

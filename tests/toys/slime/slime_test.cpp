@@ -237,3 +237,35 @@ TEST_F(SlimeTest, DisablingTheSlimePutsItBackAtRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A held finger keeps the squish playing, faint while it rests and loud while it sweeps;
+// the dent follows the dragging finger and is deep and wide.
+TEST_F(SlimeTest, TheSquishFollowsTheFingersSpeedAndTheDentFollowsTheDrag) {
+    const engine::Vec2 a = onSlime(-0.9f), b = onSlime(0.9f);
+    h.down(0, a.x, a.y);
+    h.step(60);
+    EXPECT_TRUE(squishPlaying());
+    const float still = input->squishLoudness;
+    EXPECT_LT(still, 0.15f) << "a resting finger is faint";
+    const int underA = nearestVertex(slime->transform().transformPoint({0, 0.38f, 0}) + engine::Vec3{-0.9f, 0, 0});
+    const int beside = nearestVertex(slime->transform().transformPoint({0, 0.38f, 0}) + engine::Vec3{-0.3f, 0, 0});
+    EXPECT_GT(displacement(underA), 0.3f) << "deep";
+    EXPECT_GT(displacement(beside), 0.1f) << "wide: a finger's width away still gives";
+
+    // Sweep across the blob in a second.
+    for (int i = 1; i <= 60; ++i) {
+        const float t = static_cast<float>(i) / 60.0f;
+        h.move(0, a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+        h.step();
+    }
+    EXPECT_TRUE(squishPlaying());
+    EXPECT_GT(input->squishLoudness, still + 0.15f) << "a moving finger is louder";
+    const int underB = nearestVertex(slime->transform().transformPoint({0, 0.38f, 0}) + engine::Vec3{0.9f, 0, 0});
+    EXPECT_GT(displacement(underB), displacement(underA)) << "the dent went with the finger";
+    h.up(0, b.x, b.y);
+    h.step();
+}
+
+}  // namespace

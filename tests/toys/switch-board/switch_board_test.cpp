@@ -1,11 +1,13 @@
 // The switch board driven by taps placed from the switches' screen points.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/dump.h"
+#include "engine/render/light.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
@@ -125,6 +127,69 @@ TEST_F(SwitchBoard, TheFlipEndsExactlyOnTheTargetPoseAtAnyFrameRate) {
             EXPECT_EQ(t.localRotation().x, want.x) << fps;
             EXPECT_EQ(t.localRotation().w, want.w) << fps;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// From the dump, as a player sees it: after a tap on each switch, the lamp that changed
+// stands on that switch's own plate (same column, just above it), nearer to it than to
+// any other plate; a pushed button's ring lights; each flat switch drives something.
+TEST_F(SwitchBoard, EachSwitchLightsTheLampOnItsOwnPlate) {
+    boot();
+    std::vector<SwitchButton3D*> all = switches();
+    ASSERT_EQ(all.size(), 6u);
+    auto lampIs = [&] {
+        std::vector<bool> on;
+        for (auto* o : h->world().findObjectsOfType<engine::Light>(true))
+            if (o->type == engine::LightType::Point) on.push_back(o->gameObject()->activeInHierarchy());
+        return on;
+    };
+    for (SwitchButton3D* s : all) {
+        SCOPED_TRACE(s->gameObject()->name);
+        const engine::Vec3 plate = s->transform().position();
+        std::vector<bool> before = lampIs();
+        tapOn(s->gameObject());
+        h->wait(0.2f);
+        std::vector<bool> after = lampIs();
+        const auto lights = h->world().findObjectsOfType<engine::Light>(true);
+        int changed = 0;
+        engine::Vec3 lamp;
+        size_t k = 0;
+        for (auto* l : lights) {
+            if (l->type != engine::LightType::Point) continue;
+            if (before[k] != after[k]) {
+                ++changed;
+                lamp = l->gameObject()->parent()->transform().position();
+            }
+            ++k;
+        }
+        ASSERT_EQ(changed, 1);
+        EXPECT_NEAR(lamp.x, plate.x, 1e-3f) << "in the plate's own column";
+        // Plates are 1.35 tall; the lamp's stem (0.55 below its centre) stands on its own
+        // plate, and its glass (0.3 round) keeps well clear of every other plate.
+        const float ownTop = plate.y + 0.675f;
+        EXPECT_NEAR(lamp.y - 0.55f, ownTop, 0.02f) << "standing on its own plate";
+        for (SwitchButton3D* other : all) {
+            if (other == s) continue;
+            const engine::Vec3 p = other->transform().position();
+            if (std::fabs(p.x - lamp.x) > 0.5f || p.y < plate.y) continue;
+            EXPECT_GT(p.y - 0.675f - (lamp.y + 0.3f), 0.3f) << "clear of " << other->gameObject()->name;
+        }
+        if (engine::GameObject* ring = s->indicator.get()) {
+            EXPECT_EQ(ring->activeSelf(), s->isOn);
+        }
+    }
+    for (SwitchButton* flat : h->world().findObjectsOfType<SwitchButton>()) {
+        engine::GameObject* driven = flat->target.get();
+        ASSERT_NE(driven, nullptr);
+        const bool was = driven->activeSelf();
+        tapOn(flat->gameObject());
+        h->step();
+        EXPECT_NE(driven->activeSelf(), was) << driven->name;
+        EXPECT_EQ(driven->activeSelf(), flat->showsOn());
     }
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+// Pieces of something broken flying apart: a plate on a wall, a bulb in the air. The chunks
+// are cut once (breakMesh) and kept; each break lays copies of them where the whole object
+// was, as small bodies with convex hulls, throws them outwards, and shrinks them away.
+#include <cstdint>
+#include <vector>
+
+#include "engine/math/quat.h"
+#include "engine/math/vec.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_cutting.h"
+
+namespace engine {
+class World;
+}
+
+namespace VelkKit::Base::GamePlay {
+
+struct ShardSet {
+    std::vector<engine::MeshChunk> chunks;
+    engine::MaterialPtr material;
+};
+
+// Breaks `mesh` into about `pieces` chunks; the same seed always gives the same chunks.
+ShardSet makeShards(const engine::Mesh& mesh, int pieces, uint32_t seed, engine::MaterialPtr material,
+                    const engine::CutOptions& cut = {});
+
+struct ShatterSettings {
+    float burstSpeed = 2.0f;   // outwards from the middle, units per second
+    float keepVelocity = 0.3f; // the share of the whole object's velocity each piece keeps
+    float spin = 12.0f;        // radians per second at most, about a random axis
+    float lifetime = 2.5f;     // seconds until a piece is gone; it shrinks over the last half second
+    float density = 400.0f;    // mass per unit of volume
+    bool gravity = true;
+    int layer = 0;
+};
+
+// Lays the pieces where the whole object stands (its pose and scale) and sets them flying.
+// Returns how many pieces it made.
+int shatter(engine::World& world, const ShardSet& shards, engine::Vec3 position, engine::Quat rotation, float scale,
+            engine::Vec3 velocity, const ShatterSettings& settings = {});
+
+}  // namespace VelkKit::Base::GamePlay

@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/services/data_dir.h"
+#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/play.h"
+#include "games/animal-pipes/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// The play scene with animals in flight: a launch every 12 frames (their fall into a
+// wrong pipe is ignored, so the run never ends) and a tap on alternate halves every 15
+// frames (all eight pipes slide).
+struct Flight {
+    World world;
+    int frame = 0;
+
+    Flight() {
+        const auto dir = std::filesystem::temp_directory_path() / "calmbox_animal_pipes_bench";
+        std::filesystem::create_directories(dir);
+        setDataDirectory(dir.string());
+        world.system<Input>();
+        world.addScene(Game_2::playEntry());
+        world.loadSceneNow(Game_2::playEntry().buildIndex);
+        world.frame(1 / 60.0f);
+        Game_2::SpawnerController::instance->setEnabled(false);
+    }
+    void step() {
+        auto& input = world.system<Input>();
+        const int f = frame++;
+        if (f % 12 == 0) Game_2::SpawnerController::instance->launch();
+        if (f % 15 == 0) input.pointerDown(0, (f / 15) % 2 ? 100.0f : 440.0f, 500);
+        if (f % 15 == 1) input.pointerUp(0, 100, 500);
+        // Keep playing past a wrong pipe.
+        Game_2::GameManager::instance->isGameOver = false;
+        world.frame(1 / 60.0f);
+    }
+};
+
+void BM_AnimalPipesFrameInFlight(benchmark::State& state) {
+    Flight scene;
+    for (int i = 0; i < 120; ++i) scene.step();
+    for (auto _ : state) scene.step();
+}
+BENCHMARK(BM_AnimalPipesFrameInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

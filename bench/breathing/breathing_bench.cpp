@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "toys/breathing/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// The breathing screen as shipped: the bloom's scale tween and the routine, no input.
+void BM_BreathFrame(benchmark::State& state) {
+    World world;
+    world.system<Input>();
+    world.addScene(Game_37::entry());
+    world.loadSceneNow(Game_37::entry().buildIndex);
+    world.frame(1 / 60.0f);
+    for (auto _ : state) world.frame(1 / 60.0f);
+}
+BENCHMARK(BM_BreathFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

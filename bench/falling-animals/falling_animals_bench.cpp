@@ -1,0 +1,49 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/services/data_dir.h"
+#include "games/falling-animals/boxes.h"
+#include "games/falling-animals/scene.h"
+
+using namespace engine;
+
+namespace {
+
+// The play scene with seven animals in the air (one of each kind, held in place so the
+// run never ends) and a finger tapping the empty sky every other frame (a ray each tap).
+struct Flight {
+    World world;
+    int frame = 0;
+
+    Flight() {
+        const auto dir = std::filesystem::temp_directory_path() / "calmbox_falling_animals_bench";
+        std::filesystem::create_directories(dir);
+        setDataDirectory(dir.string());
+        world.system<Input>();
+        world.addScene(Game_1::playEntry());
+        world.loadSceneNow(Game_1::playEntry().buildIndex);
+        world.frame(1 / 60.0f);
+        Game_1::BoxSpawner::instance->setEnabled(false);
+        Game_1::BoxSpawner::instance->forceY = 0;
+        for (int k = 0; k < Game_1::kKinds; ++k)
+            Game_1::ObjectPooling::instance->take(k, {-2.4f + 0.8f * static_cast<float>(k), 3.0f + 0.7f * static_cast<float>(k), 0});
+        world.frame(1 / 60.0f);
+    }
+    void step() {
+        auto& input = world.system<Input>();
+        if (frame++ % 2 == 0) input.pointerDown(0, 20, 500);
+        else input.pointerUp(0, 20, 500);
+        world.frame(1 / 60.0f);
+    }
+};
+
+void BM_FallingAnimalsFrameSevenInFlight(benchmark::State& state) {
+    Flight scene;
+    for (auto _ : state) scene.step();
+}
+BENCHMARK(BM_FallingAnimalsFrameSevenInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,11 @@
+#include "engine/platform/sdl/sdl_alert.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+bool showAlert(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
+}  // namespace engine

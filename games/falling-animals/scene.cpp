@@ -1,0 +1,226 @@
+#include "games/falling-animals/scene.h"
+
+#include "engine/art/font.h"
+#include "engine/art/palette.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics2d/collider2d.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/services/save_record.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/ui_factory.h"
+#include "games/falling-animals/art.h"
+#include "games/falling-animals/boxes.h"
+#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/play.h"
+#include "hub/kit/kit.h"
+
+namespace Game_1 {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+namespace palette = engine::palette;
+
+constexpr int kBlockLayer = 8;
+constexpr float kCameraY = 4.4f;   // y = 0 sits just above the bottom edge
+constexpr float kLineY = 0.9f;     // the bottom line, the top of the grass
+constexpr float kSpawnY = 10.6f;   // above the top edge
+
+// The music switch as saved, for the menu's icon before the manager wakes (a missing or
+// damaged file reads as on, as a first start does).
+bool storedMusicOn() {
+    auto record = engine::saves::load(GameManager::savePath(), GameData{}.toRecord());
+    auto data = record ? GameData::fromRecord(*record) : std::nullopt;
+    return !data || data->isGameStartedFirstTime || data->isMusicOn;
+}
+
+engine::GameObject* addManager(engine::World& world) {
+    engine::GameObject* o = world.createObject("GameManager");
+    o->addComponent<GameManager>();
+    return o;
+}
+
+void addBackdrop(engine::World& world) {
+    engine::Camera* camera = kit::addMainCamera(world, {0, kCameraY, -10}, Color::hex(0xDCEFF8));
+    camera->setOrthographic(true);
+    camera->orthographicSize = 5;
+    engine::GameObject* sky = world.createObject("Sky");
+    sky->transform().setPosition({0, kCameraY, 1});
+    sky->transform().setLocalScale({12, 1.1f, 1});
+    auto* skySprite = sky->addComponent<engine::SpriteRenderer>();
+    skySprite->sprite = art::skySprite();
+    skySprite->sortingOrder = -10;
+    engine::GameObject* grass = world.createObject("Grass");
+    grass->transform().setPosition({0, kLineY - 1.05f, 0});
+    grass->transform().setLocalScale({4, 1, 1});
+    auto* g = grass->addComponent<engine::SpriteRenderer>();
+    g->sprite = art::grassSprite();
+    g->sortingOrder = 10;
+}
+
+engine::Prefab animalPrefab(int kind) {
+    return {kKindTable[static_cast<size_t>(kind)].tag, [kind](engine::GameObject& o) {
+                o.tag = kKindTable[static_cast<size_t>(kind)].tag;
+                o.layer = kBlockLayer;
+                auto* sprite = o.addComponent<engine::SpriteRenderer>();
+                sprite->sprite = art::animalSprite(kind);
+                auto* body = o.addComponent<engine::Rigidbody2D>();
+                body->setGravityScale(0);
+                body->setFreezeRotation(true);
+                o.addComponent<engine::BoxCollider2D>()->setSize({1.4f, 1.4f});
+                o.addComponent<BoxController>();
+            }};
+}
+
+engine::GameObject* trigger(engine::World& world, const std::string& name, const std::string& tag, float y) {
+    engine::GameObject* o = world.createObject(name);
+    o->tag = tag;
+    o->transform().setPosition({0, y, 0});
+    auto* box = o->addComponent<engine::BoxCollider2D>();
+    box->setSize({60, 0.2f});
+    box->setTrigger(true);
+    return o;
+}
+
+engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent, const std::string& text,
+                        float size, Color color) {
+    engine::TextView* t = engine::createText(world, name, parent, text, size);
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->color = color;
+    t->wrap = false;
+    t->raycastTarget = false;
+    t->font = engine::systemFont(engine::FontWeight::Bold);
+    return t;
+}
+
+}  // namespace
+
+void buildMenuScene(engine::World& world) {
+    kit::arcade::Session* session = kit::arcade::addSession(world, storedMusicOn());
+    session->onSoundChanged = [](bool on) {
+        if (GameManager* gm = GameManager::singleton) {
+            gm->isMusicOn = on;
+            gm->Save();
+        }
+    };
+    addManager(world);
+    kit::addMainCamera(world, {0, 0, -10}, palette::backgroundBottom)->setOrthographic(true);
+    int best = 0;
+    if (auto record = engine::saves::load(GameManager::savePath(), GameData{}.toRecord()))
+        if (auto data = GameData::fromRecord(*record)) best = data->hiScore;
+    kit::arcade::MenuSpec spec;
+    spec.title = "Animal Drop";
+    spec.art = art::menuPicture();
+    spec.accent = palette::teal;
+    spec.backgroundTop = Color::hex(0xDCEFF8);
+    spec.backgroundBottom = palette::backgroundBottom;
+    spec.bestScore = best;
+    engine::World* w = &world;
+    spec.onPlay = [w] {
+        kit::arcade::playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::Coin));
+        w->loadScene(kPlaySceneName);
+    };
+    kit::arcade::addMenuPage(world, spec);
+    engine::GameObject* music = world.createObject("BackgroundMusic");
+    auto* source = music->addComponent<engine::AudioSource>();
+    source->volume = 0.5f;
+    source->loop = true;
+    auto* bg = music->addComponent<BackgroundMusic>();
+    bg->clips = {engine::synth::musicLoop(engine::synth::MusicLoop::Calm)};
+    bg->source = source->ref<engine::AudioSource>();
+    kit::addOverlay(world);
+}
+
+void buildPlayScene(engine::World& world) {
+    kit::arcade::addSession(world, storedMusicOn());
+    addManager(world);
+    addBackdrop(world);
+
+    engine::GameObject* chooser = world.createObject("ChooseBoxScript");
+    chooser->addComponent<ChooseBoxScript>();
+
+    engine::GameObject* pool = world.createObject("ObjectPooling");
+    auto* pooling = pool->addComponent<ObjectPooling>();
+    for (int k = 0; k < kKinds; ++k) pooling->templates[static_cast<size_t>(k)] = animalPrefab(k);
+    pooling->poolAmount = 3;
+
+    engine::GameObject* spawner = world.createObject("BoxSpawner");
+    spawner->transform().setPosition({0, kSpawnY, 0});
+    spawner->addComponent<BoxSpawner>()->lanes = {-1.8f, 0.0f, 1.8f};
+
+    trigger(world, "BoxDetector", "Detector", kLineY)->addComponent<BoxDetector>();
+    trigger(world, "Destroyer", "Destroyer", -2.0f);
+
+    auto* player = world.createObject("PlayerController")->addComponent<PlayerController>();
+    player->blockLayers = 1u << kBlockLayer;
+    player->missClip = engine::synth::arcadeSound(engine::synth::ArcadeSound::Land);
+
+    // The screen: the score, the forbidden kind under it, the game-over panel, pause.
+    engine::TextView* score = kit::arcade::addScore(world, palette::ink);
+    engine::Canvas* hud = engine::createCanvas(world, "Instruction", 11);
+    engine::ImageView* strip = engine::createImage(world, "InstructionPanel", hud->gameObject(), kit::arcade::pillSprite(palette::surface));
+    strip->type = engine::ImageView::Type::Sliced;
+    strip->raycastTarget = false;
+    // On the grass, out of the animals' way.
+    engine::rectOf(strip)->place({0.5f, 0}, {0, 50}, {980, 150}, Vec2{0.5f, 0});
+    engine::ImageView* swatch = engine::createImage(world, "ColorCode", strip->gameObject(), art::swatchSprite());
+    swatch->raycastTarget = false;
+    engine::rectOf(swatch)->place({0, 0.5f}, {50, 0}, {96, 96}, Vec2{0, 0.5f});
+    engine::TextView* instruction = label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
+    engine::rectOf(instruction)->place({0.5f, 0.5f}, {0, 4}, {660, 110});
+    engine::ImageView* face = engine::createImage(world, "ForbiddenFace", strip->gameObject(), art::animalSprite(0));
+    face->raycastTarget = false;
+    engine::rectOf(face)->place({1, 0.5f}, {-36, 0}, {116, 116}, Vec2{1, 0.5f});
+
+    auto* gui = world.createObject("GUIManager")->addComponent<GUIManager>();
+    engine::Ref<GUIManager> owner = gui->ref<GUIManager>();
+    kit::arcade::GameOverPanel* over = kit::arcade::addGameOver(
+        world, [owner] { if (GUIManager* g = owner.get()) g->RetryBtn(); },
+        [owner] { if (GUIManager* g = owner.get()) g->HomeBtn(); });
+    gui->instructionText = instruction->ref<engine::TextView>();
+    gui->gameScore = score->ref<engine::TextView>();
+    gui->colorCode = swatch->ref<engine::ImageView>();
+    gui->forbiddenFace = face->ref<engine::ImageView>();
+    gui->gameOverPanel = over->ref<kit::arcade::GameOverPanel>();
+    engine::World* w = &world;
+    kit::arcade::addPause(world, [w] { w->loadScene(kMenuSceneName); });
+
+    engine::GameObject* music = world.createObject("BackgroundMusic");
+    auto* source = music->addComponent<engine::AudioSource>();
+    source->volume = 0.45f;
+    source->loop = true;
+    auto* bg = music->addComponent<BackgroundMusic>();
+    bg->clips = {engine::synth::musicLoop(engine::synth::MusicLoop::Calm), engine::synth::musicLoop(engine::synth::MusicLoop::Arcade)};
+    bg->source = source->ref<engine::AudioSource>();
+    kit::addOverlay(world);
+}
+
+engine::SceneInfo entry() {
+    engine::SceneInfo e;
+    e.buildIndex = 15;
+    e.name = kMenuSceneName;
+    e.displayName = "Animal Drop";
+    e.build = buildMenuScene;
+    e.paintIcon = art::paintIcon;
+    return e;
+}
+
+engine::SceneInfo playEntry() {
+    engine::SceneInfo e;
+    e.buildIndex = 170;
+    e.name = kPlaySceneName;
+    e.build = buildPlayScene;
+    e.showOnHub = false;
+    e.hubEntry = kMenuSceneName;
+    return e;
+}
+
+}  // namespace Game_1

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace engine {
+class World;
+}
+
+namespace Game_7 {
+
+// Four in a row against the computer.
+void buildFourInARowScene(engine::World& world);
+engine::SceneInfo entry();
+
+}  // namespace Game_7

@@ -1,0 +1,259 @@
+// Falling animals: the save file, the menu, a run to game over and retry, and the taps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/synth.h"
+#include "engine/core/time.h"
+#include "engine/physics2d/rigidbody2d.h"
+#include "engine/ui/text_view.h"
+#include "games/falling-animals/boxes.h"
+#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/play.h"
+#include "games/falling-animals/scene.h"
+#include "hub/kit/kit.h"
+#include "tests/support/harness.h"
+
+using namespace Game_1;
+
+namespace {
+
+std::string hex(const std::string& digits) {
+    std::string out;
+    for (size_t i = 0; i + 1 < digits.size();) {
+        if (digits[i] == ' ') {
+            ++i;
+            continue;
+        }
+        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
+        i += 2;
+    }
+    return out;
+}
+std::string text(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
+
+// Game_1.GameData as .NET's BinaryFormatter writes it: header, library 2, class 1 with
+// three members (bool, bool, int), the values, message end.
+std::string record(bool first, bool music, int hiScore) {
+    std::string v = hex("00 01000000 ffffffff 01000000 00000000 0c 02000000") +
+                    text("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") +
+                    hex("05 01000000") + text("Game_1.GameData") + hex("03 000000") + text("isGameStartedFirstTime") +
+                    text("isMusicOn") + text("hiScore") + hex("00 00 00 01 01 08 02000000");
+    v.push_back(first ? 1 : 0);
+    v.push_back(music ? 1 : 0);
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<char>((static_cast<uint32_t>(hiScore) >> (8 * i)) & 0xff));
+    v.push_back(0x0b);
+    return v;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+void writeFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct FallingAnimals : ::testing::Test {
+    harness::Harness h;
+    std::string save() const { return h.dataDir() + "/Game_1.GameData.dat"; }
+    void open(int scene) {
+        ASSERT_TRUE(h.load(scene));
+        h.step();
+    }
+    void openPlay() { open(playEntry().buildIndex); }
+    GameManager& gm() { return *GameManager::singleton; }
+    // A block of `kind` placed at (x, y), falling as the spawner says.
+    engine::GameObject* block(int kind, float x, float y) {
+        return ObjectPooling::instance->take(kind, {x, y, 0});
+    }
+    int kindOf(const std::string& tag) {
+        for (int k = 0; k < kKinds; ++k)
+            if (tag == kKindTable[static_cast<size_t>(k)].tag) return k;
+        return -1;
+    }
+    // An allowed kind for the current forbidden one.
+    int allowed() { return (kindOf(gm().currentBox) + 1) % kKinds; }
+    void hold() { BoxSpawner::instance->setEnabled(false); }  // no random spawns
+    std::string menuBest() { return h.find("ArcadeMenu/BestScore")->getComponent<engine::TextView>()->text; }
+};
+
+TEST_F(FallingAnimals, AFirstLaunchWritesTheDefaultRecordInTheDataDirectory) {
+    open(entry().buildIndex);
+    EXPECT_EQ(GameManager::savePath(), save());
+    EXPECT_EQ(readFile(save()), record(false, true, 0));
+    EXPECT_EQ(menuBest(), "BEST 0");
+}
+
+TEST_F(FallingAnimals, ANewBestIsSavedByteForByteAndShownAtTheNextLaunch) {
+    openPlay();
+    hold();
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* b = block(allowed(), 0, 5);
+        h.step();
+        ASSERT_TRUE(h.tapOn(b));
+        EXPECT_FALSE(b->activeSelf());
+    }
+    EXPECT_EQ(PlayerController::instance->score, 3);
+    EXPECT_TRUE(PlayerController::instance->changeScorePanelColor);
+    EXPECT_EQ(readFile(save()), record(false, true, 3));
+    h.relaunch();
+    open(entry().buildIndex);
+    EXPECT_EQ(menuBest(), "BEST 3");
+    EXPECT_EQ(gm().hiScore, 3);
+}
+
+TEST_F(FallingAnimals, ADamagedOrForeignSaveIsAFirstStartAndIsKeptAside) {
+    std::string foreign = record(false, false, 77);
+    foreign.replace(foreign.find("Game_1"), 6, "Game_2");
+    const std::string cases[] = {"garbage", record(false, false, 77).substr(0, 60), foreign};
+    for (const std::string& bytes : cases) {
+        std::filesystem::remove(save() + ".damaged");
+        writeFile(save(), bytes);
+        open(entry().buildIndex);
+        EXPECT_EQ(gm().hiScore, 0);
+        EXPECT_TRUE(gm().isMusicOn);
+        EXPECT_EQ(readFile(save()), record(false, true, 0));
+        EXPECT_EQ(readFile(save() + ".damaged"), bytes);
+    }
+}
+
+TEST_F(FallingAnimals, MenuPlayGameOverAndRetry) {
+    open(entry().buildIndex);
+    ASSERT_TRUE(h.tapOn("ArcadeMenu/PlayBtn"));
+    h.step(2);
+    ASSERT_NE(PlayerController::instance, nullptr);
+    hold();
+    // An allowed animal reaching the bottom line ends the game and freezes the rest.
+    engine::GameObject* b = block(allowed(), 0, 2.5f);
+    h.wait(1.5f);
+    EXPECT_TRUE(gm().isGameOver);
+    EXPECT_TRUE(h.find("ArcadeGameOver/GameOverPanel")->activeSelf());
+    EXPECT_EQ(b->getComponent<engine::Rigidbody2D>()->velocity().y, 0.0f);
+    ASSERT_TRUE(h.tapOn("ArcadeGameOver/GameOverPanel/Card/RetryBtn"));
+    h.step(2);
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_FALSE(h.component<kit::arcade::GameOverPanel>()->shown);
+    EXPECT_EQ(PlayerController::instance->score, 0);
+}
+
+TEST_F(FallingAnimals, TheForbiddenAnimalPassesTheLineAndGoesOnceItCrossesZero) {
+    openPlay();
+    hold();
+    BoxSpawner::instance->forceY = -3.7f;  // steps of 0.074 never land on y == 0 exactly
+    engine::GameObject* b = block(kindOf(gm().currentBox), 0, 2.5f);
+    h.wait(0.5f);
+    EXPECT_TRUE(b->activeSelf());
+    h.wait(0.5f);
+    EXPECT_FALSE(b->activeSelf());
+    EXPECT_FALSE(gm().isGameOver);
+}
+
+TEST_F(FallingAnimals, TappingTheForbiddenAnimalEndsTheGame) {
+    openPlay();
+    hold();
+    engine::GameObject* b = block(kindOf(gm().currentBox), 0, 5);
+    h.step();
+    ASSERT_TRUE(h.tapOn(b));
+    EXPECT_TRUE(gm().isGameOver);
+    EXPECT_EQ(PlayerController::instance->score, 0);
+}
+
+TEST_F(FallingAnimals, EveryTouchOfAFrameIsLookedAt) {
+    openPlay();
+    hold();
+    engine::GameObject* a = block(allowed(), -1.8f, 5);
+    engine::GameObject* b = block(allowed(), 1.8f, 5);
+    h.step();
+    auto pa = h.screenPoint(a), pb = h.screenPoint(b);
+    ASSERT_TRUE(pa && pb);
+    // A finger on the empty sky first, then the two animals, all in one frame.
+    h.down(0, 270, 500);
+    h.down(1, pa->x, pa->y);
+    h.down(2, pb->x, pb->y);
+    h.step();
+    EXPECT_EQ(PlayerController::instance->score, 2);
+}
+
+TEST_F(FallingAnimals, TheMusicPickWorksWithOneClipOrMany) {
+    openPlay();
+    BackgroundMusic& music = *BackgroundMusic::instance;
+    const engine::ClipPtr clip = music.clips.at(0);
+    const std::pair<size_t, int> cases[] = {{0, -1}, {1, 0}, {2, 1}};
+    for (auto [count, expected] : cases) {
+        music.clips.assign(count, clip);
+        EXPECT_EQ(music.pickClip(), expected) << count;
+    }
+    music.clips.assign(3, clip);
+    for (int i = 0; i < 20; ++i) EXPECT_GE(music.pickClip(), 1);
+}
+
+TEST_F(FallingAnimals, TheGamesMuteStaysInTheGame) {
+    open(entry().buildIndex);
+    ASSERT_TRUE(h.tapOn("ArcadeMenu/SoundBtn"));
+    h.step();
+    EXPECT_FALSE(kit::arcade::session()->gameSound);
+    EXPECT_EQ(readFile(save()), record(false, false, 0));
+    EXPECT_FALSE(kit::arcade::soundOn());
+    auto& audio = h.world().system<engine::AudioSystem>();
+    EXPECT_EQ(audio.masterVolume(), 1.0f);
+    // The play scene keeps it quiet: no music.
+    openPlay();
+    h.wait(0.5f);
+    EXPECT_FALSE(BackgroundMusic::instance->source.get()->isPlaying());
+    // The other toys keep their sound (bubble wrap, through the hub).
+    open(0);
+    open(2);
+    h.step();
+    EXPECT_EQ(audio.masterVolume(), 1.0f);
+    EXPECT_TRUE(kit::arcade::soundOn());
+    const int before = audio.mixer().voicesInUse();
+    kit::playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::Blip));
+    h.step();
+    EXPECT_GT(audio.mixer().voicesInUse(), before);
+}
+
+TEST_F(FallingAnimals, APauseStopsTimeOnlyWhileTheGameIsShown) {
+    openPlay();
+    ASSERT_TRUE(h.tapOn("ArcadePause/PauseBtn"));
+    h.step();
+    EXPECT_EQ(h.world().time.timeScale, 0.0f);
+    EXPECT_TRUE(h.find("ArcadePause/PausePanel")->activeSelf());
+    // Leaving through the overlay's home button.
+    open(0);
+    EXPECT_EQ(h.world().time.timeScale, 1.0f);
+    // Resume gives time back too.
+    openPlay();
+    ASSERT_TRUE(h.tapOn("ArcadePause/PauseBtn"));
+    h.step();
+    ASSERT_TRUE(h.tapOn("ArcadePause/PausePanel/Card/ResumeBtn"));
+    h.step();
+    EXPECT_EQ(h.world().time.timeScale, 1.0f);
+}
+
+TEST_F(FallingAnimals, SpeedUpsComeAtTheGrowingMilestones) {
+    openPlay();
+    hold();
+    BoxSpawner& s = *BoxSpawner::instance;
+    s.setEnabled(true);
+    const float start = s.forceY;
+    int speedUps = 0;
+    for (int score = 1; score <= 81; ++score) {
+        const float before = s.forceY;
+        gm().currentScore = score;
+        s.update();
+        if (s.forceY != before) ++speedUps;
+    }
+    EXPECT_EQ(speedUps, 5);  // past 10, 20, 35, 55 and 80
+    EXPECT_LT(s.forceY, start);
+    EXPECT_GE(s.forceY, s.maxForceY);
+}
+
+}  // namespace

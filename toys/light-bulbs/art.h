@@ -1,0 +1,29 @@
+#pragma once
+// The bulb toy's meshes, materials and sounds, made in code once and kept for the process.
+#include "base/gameplay/shatter.h"
+#include "engine/art/image.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Game_34::art {
+
+inline constexpr float kGlassRadius = 0.32f;
+
+// The glass globe and neck, centred on the globe; the screw cap below it.
+engine::MeshPtr glassMesh();
+engine::MeshPtr capMesh();
+engine::MeshPtr filamentMesh();
+engine::MaterialPtr glass();
+engine::MaterialPtr brass();
+engine::MaterialPtr filament();
+engine::MaterialPtr launcherPaint();
+engine::MaterialPtr sparkle();
+// The globe broken into glass shards.
+const VelkKit::Base::GamePlay::ShardSet& glassShards();
+
+engine::ClipPtr shatterSound();
+
+void paintIcon(engine::Image& img);
+
+}  // namespace Game_34::art

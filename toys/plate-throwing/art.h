@@ -1,0 +1,32 @@
+#pragma once
+// The plate toy's meshes, materials and sounds, made in code once and kept for the process.
+#include <vector>
+
+#include "base/gameplay/shatter.h"
+#include "engine/art/image.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Game_26::art {
+
+struct PlateLook {
+    engine::MeshPtr mesh;
+    engine::MaterialPtr material;
+    VelkKit::Base::GamePlay::ShardSet shards;
+};
+// The plate designs: plain white, a blue-rimmed one and a pale green one.
+const std::vector<PlateLook>& plates();
+// The plates are this wide.
+inline constexpr float kPlateRadius = 0.22f;
+
+engine::MaterialPtr wallTiles();
+engine::MaterialPtr floorBoards();
+engine::MaterialPtr skirting();
+
+const std::vector<engine::ClipPtr>& crashSounds();
+engine::ClipPtr throwSound();
+
+void paintIcon(engine::Image& img);
+
+}  // namespace Game_26::art

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace engine {
+class World;
+}
+
+namespace Game_26 {
+
+// A kitchen wall and floor that plates are thrown at.
+void buildPlateThrowingScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
+
+}  // namespace Game_26
