@@ -24,10 +24,10 @@ namespace Game_39 {
 namespace {
 
 // Metres. The line snakes away from the player across a wooden table.
-constexpr int kDominoes = 12;
-constexpr engine::Vec3 kDominoSize{0.25f, 0.5f, 0.08f};
-constexpr float kSpacing = 0.27f;
-constexpr float kWave = 0.2f, kWaveRate = 1.4f;
+constexpr int kDominoes = 16;
+constexpr engine::Vec3 kDominoSize{0.2f, 0.42f, 0.07f};
+constexpr float kSpacing = 0.19f;  // under half a domino's height, so each falls onto the next
+constexpr float kWave = 0.35f, kWaveRate = 1.5f;
 constexpr float kBallRadius = 0.12f;
 
 engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
@@ -51,7 +51,7 @@ engine::Prefab ball() {
 }  // namespace
 
 void buildDominoScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {0, 2.4f, -2.4f}, {0, 0.1f, 1.5f}, engine::Color::hex(0xE9DCCB));
+    engine::Camera* camera = kit::addMainCamera(world, {-1.1f, 2.5f, -2.0f}, {0.1f, 0.1f, 1.3f}, engine::Color::hex(0xE9DCCB));
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -40, 0}, 0.35f);
 
@@ -69,7 +69,7 @@ void buildDominoScene(engine::World& world) {
     controller->audioClip = art::knockSound();
     controller->ballClip = art::ballSound();
     controller->mainCamera = camera->ref<engine::Camera>();
-    controller->speed = 14.0f;
+    controller->speed = 8.0f;
     controller->pf_Bullet = ball();
 
     engine::MeshPtr block = engine::meshes::roundedBox(kDominoSize, 0.025f, 3);

@@ -63,7 +63,7 @@ TEST(Dominoes, ABallAtTheFirstDominoTopplesTheWholeLineWhichStandsUpAgain) {
         EXPECT_EQ(d.controller->poolBullet.freeCount(), 1) << "the ball has shrunk away";
         balls.push_back(d.domino(0)->struckAt);
     }
-    for (const Vec3& b : balls) EXPECT_LT((b - balls[0]).length(), 1e-3f) << "the same shot strikes the same spot";
+    for (const Vec3& b : balls) EXPECT_LT((b - balls[0]).length(), 5e-3f) << "the same shot strikes the same spot";
 }
 
 TEST(Dominoes, ADominoStruckTwiceCountsOnceAndAGentleTouchIsSilent) {

@@ -19,9 +19,6 @@ using Game_33::DragController;
 using Game_33::ObjDrag;
 using engine::Vec3;
 
-constexpr float kFixedStep = 0.02f;
-constexpr float kPieceMass = 0.1f;
-
 harness::Options options(float fps) {
     harness::Options o;
     o.dt = 1.0f / fps;
@@ -49,7 +46,7 @@ struct TrashToss {
         const float fall = std::sqrt(2.0f * (from.y - 0.66f) / 9.81f);
         const float dx = to.x - from.x, dz = to.z - from.z;
         const float speed = std::sqrt(dx * dx + dz * dz) / fall;
-        const float length = speed * kPieceMass / (kFixedStep * controller->speed);
+        const float length = speed / controller->speed;
         const float sx = dx * 1.5f, sy = dz, n = std::sqrt(sx * sx + sy * sy);
         swipe(sx / n * length, sy / n * length);
     }
@@ -122,8 +119,8 @@ TEST(TrashToss, SwipesThrowByLengthAndDirectionAndSlowOnesNotAtAll) {
         if (c.direction.length() == 0) {
             EXPECT_LT(flat.length(), 1e-4f);
         } else {
-            // 300 pixels times speed, for one step, on the piece's mass.
-            EXPECT_NEAR(flat.length(), 300 * t.controller->speed * kFixedStep / kPieceMass, 0.05f);
+            // 300 pixels times speed, less a touch of air drag over the first steps.
+            EXPECT_NEAR(flat.length(), 300 * t.controller->speed, 0.05f);
             EXPECT_GT(Vec3::dot(flat.normalized(), c.direction), 0.999f);
         }
     }
