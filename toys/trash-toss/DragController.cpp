@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/tween/tween.h"
 #include "hub/kit/kit.h"
 #include "toys/trash-toss/ObjDrag.h"
 
@@ -50,7 +51,14 @@ void DragController::ResetXotRac() {
 void DragController::OnDragTrue() {
     if (audioSource && audioTrue) kit::playOneShot(*audioSource, audioTrue);
     ++number;
-    if (textNumber) textNumber->text = std::to_string(number);
+    if (engine::TextView* text = textNumber.get()) {
+        text->text = std::to_string(number);
+        // The count swells once, so a catch is seen even when the piece sinks out of view.
+        engine::GameObject* label = text->gameObject();
+        engine::tween::cancel(label);
+        label->transform().setLocalScale({1, 1, 1});
+        engine::tween::scaleTo(label, {1.35f, 1.35f, 1}, 0.12f).setLoops(2, engine::LoopType::PingPong);
+    }
     if (numberGarbage++ == kPiecesPerEmptying - 1) {
         numberGarbage = 0;
         for (const auto& piece : listObjDrag)

@@ -36,6 +36,7 @@ void ObjDrag::stopExpiry() {
 void ObjDrag::onTriggerEnter(engine::Collider& other) {
     if (other.gameObject()->tag != "Item" || isOn) return;
     isOn = true;
+    caughtAt = transform().position();
     stopExpiry();
     // A piece caught while it shrinks would otherwise finish shrinking and be pooled by its
     // tween as well as by the basket; it stays whole in the basket instead.
@@ -46,6 +47,9 @@ void ObjDrag::onTriggerEnter(engine::Collider& other) {
     }
 }
 
-void ObjDrag::dumpFields(nlohmann::json& fields) const { fields["isOn"] = isOn; }
+void ObjDrag::dumpFields(nlohmann::json& fields) const {
+    fields["isOn"] = isOn;
+    fields["caughtAt"] = {caughtAt.x, caughtAt.y, caughtAt.z};
+}
 
 }  // namespace Game_33

@@ -15,6 +15,7 @@ public:
 
     engine::Ref<engine::Rigidbody> rigidbody;
     bool isOn = false;
+    engine::Vec3 caughtAt;  // where it entered the basket
 
     void awake() override;
     void onEnable() override;

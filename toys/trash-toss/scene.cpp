@@ -25,8 +25,8 @@ namespace {
 
 // World units are metres. The camera stands where the player sits; the basket waits on the
 // floor two to four metres ahead.
-constexpr engine::Vec3 kCamera{0, 1.6f, -1.4f};
-constexpr float kBasketBottom = 0.30f, kBasketTop = 0.40f, kBasketHeight = 0.65f;
+constexpr engine::Vec3 kCamera{0, 2.4f, -1.2f};
+constexpr float kBasketBottom = 0.30f, kBasketTop = 0.40f, kBasketHeight = 0.55f;
 constexpr float kPaperRadius = 0.16f;  // before the piece's 0.7 scale
 constexpr int kWallPieces = 12;
 
@@ -86,7 +86,7 @@ engine::Prefab trashPiece() {
 }  // namespace
 
 void buildTrashTossScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.25f, 3.0f}, engine::Color::hex(0xF2E4D4));
+    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xF2E4D4));
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 

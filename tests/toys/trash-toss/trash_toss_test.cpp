@@ -43,7 +43,7 @@ struct TrashToss {
     void throwIntoBasket() {
         const Vec3 from = engine::Camera::main(h.world())->screenPointToRay(engine::Vec2{270, 480}).origin;
         const Vec3 to = basket();
-        const float fall = std::sqrt(2.0f * (from.y - 0.66f) / 9.81f);
+        const float fall = std::sqrt(2.0f * (from.y - 0.56f) / 9.81f);
         const float dx = to.x - from.x, dz = to.z - from.z;
         const float speed = std::sqrt(dx * dx + dz * dz) / fall;
         const float length = speed / controller->speed;
@@ -71,10 +71,12 @@ TEST(TrashToss, APieceThrownAtTheBasketIsCaughtAndCountedAtEveryFrameRate) {
         EXPECT_EQ(t.controller->number, 1);
         EXPECT_EQ(t.controller->NumberGarbage(), 1);
         EXPECT_EQ(t.controller->textNumber->text, "1");
-        landed.push_back(t.pieces()[0]->transform().position());
+        landed.push_back(t.pieces()[0]->caughtAt);
     }
-    // The flights match; the pieces settle among the basket's slats within a few millimetres.
-    for (const Vec3& p : landed) EXPECT_LT((p - landed[0]).length(), 5e-3f);
+    // The flights match: each piece drops into the basket at the same spot, to within a
+    // centimetre over a three-metre throw (a frame that ends between two physics steps
+    // reads the catch a little differently).
+    for (const Vec3& p : landed) EXPECT_LT((p - landed[0]).length(), 0.015f);
 }
 
 TEST(TrashToss, TheFifthPieceEmptiesTheBasketAndTheCountGoesOn) {
