@@ -59,6 +59,7 @@ void Dart::onTriggerEnter(engine::Collider& other) {
         hitLabel = "Miss";
         hitScore = 0;
     }
+    if (controller) controller->Call(hitLabel);
     if (controller && controller->audioSource && controller->audioHit)
         kit::playOneShot(*controller->audioSource, controller->audioHit);
     kit::vibrate(world());

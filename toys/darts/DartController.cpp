@@ -12,6 +12,7 @@
 #include "engine/math/quat.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween.h"
 #include "hub/kit/kit.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/Dartboard.h"
@@ -53,12 +54,32 @@ void DartController::OnReset() {
     }
 }
 
+std::string DartController::callFor(const std::string& label) {
+    if (label.empty()) return "";
+    if (label == "Bull") return "Bullseye!";
+    if (label == "25") return "Outer bull";
+    if (label[0] == 'T') return "Treble " + label.substr(1);
+    if (label[0] == 'D') return "Double " + label.substr(1);
+    return label;
+}
+
+void DartController::Call(const std::string& label) {
+    engine::TextView* text = textCall.get();
+    if (!text) return;
+    text->text = callFor(label);
+    engine::GameObject* call = text->gameObject();
+    engine::tween::cancel(call);
+    call->transform().setLocalScale({0.6f, 0.6f, 1});
+    engine::tween::scaleTo(call, {1, 1, 1}, 0.25f).setEase(engine::Ease::OutBack);
+}
+
 void DartController::OnDrag_Dart() {
     if (isFly && rangeInput.y < 0) return;
     engine::Rigidbody* body = rigid.get();
     if (!body) return;
     OnReset();
     isFly = true;
+    if (engine::TextView* text = textCall.get()) text->text.clear();
     const float scale = world().screen.height > 0 ? kReferenceHeight / static_cast<float>(world().screen.height) : 1.0f;
     lastForce = forceFor(rangeInput.y * scale, swipeSeconds);
     // Aimed where the swipe ends: the camera's ray through that point, met on the board or

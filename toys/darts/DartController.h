@@ -13,6 +13,7 @@
 #include "engine/math/vec.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/ui/text_view.h"
 
 namespace Game_24 {
 
@@ -34,6 +35,7 @@ public:
     uint32_t aimLayers = engine::Physics3D::kAllLayers;  // what a swipe's end can point at
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr audioThrow, audioHit;
+    engine::Ref<engine::TextView> textCall;  // where the last dart landed
 
     float lastForce = 0;
     float swipeSeconds = 0;  // of the last swipe
@@ -42,6 +44,9 @@ public:
     bool IsFly() const { return isFly; }
     void OnDrag_Dart();
     void OnReset();
+    // Shows where the dart landed, as a player calls it ("Treble 20").
+    void Call(const std::string& label);
+    static std::string callFor(const std::string& label);
     // The force a swipe of `pixelsUp` (reference pixels) lasting `seconds` throws with.
     float forceFor(float pixelsUp, float seconds) const;
 

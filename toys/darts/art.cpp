@@ -150,6 +150,14 @@ engine::MaterialPtr dartMetal() {
     return m;
 }
 
+engine::MeshPtr dartFlightMesh() {
+    // The standard shape: narrow where it grips the shaft, widest at the back.
+    static const engine::MeshPtr m = engine::meshes::extrude(
+        {{0.003f, 0.022f}, {0.026f, -0.004f}, {0.026f, -0.022f}, {-0.026f, -0.022f}, {-0.026f, -0.004f}, {-0.003f, 0.022f}},
+        0.0012f);
+    return m;
+}
+
 engine::MaterialPtr dartFlight() {
     static const engine::MaterialPtr m = [] {
         auto mat = engine::Material::lit(engine::palette::coral);
@@ -162,8 +170,31 @@ engine::MaterialPtr dartFlight() {
 
 engine::MaterialPtr wallMaterial() {
     static const engine::MaterialPtr m = [] {
-        auto mat = engine::Material::lit(Color::hex(0x6E8FA8));
+        // Painted a shade lighter than the room's far dark, so the wall reads as a wall.
+        engine::Image img(128, 128);
+        engine::fillImage(img, engine::cloudy(Color::hex(0x7C9CB4), Color::hex(0x6F8EA6), 50.0f));
+        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
+        tex->name = "DartsWall";
+        auto mat = engine::Material::lit(Color::white());
+        mat->texture = tex;
+        mat->textureScale = {4, 2};
         mat->name = "Wall";
+        mat->specular = Color::black();
+        return mat;
+    }();
+    return m;
+}
+
+engine::MaterialPtr surroundMaterial() {
+    static const engine::MaterialPtr m = [] {
+        engine::Image img(128, 128);
+        engine::fillImage(img, engine::speckle(Color::hex(0xB88A5E), Color::hex(0x8A5E3A), 6.0f, 0.7f, 1.2f));
+        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
+        tex->name = "DartsCork";
+        auto mat = engine::Material::lit(Color::white());
+        mat->texture = tex;
+        mat->textureScale = {3, 3};
+        mat->name = "Cork";
         mat->specular = Color::black();
         return mat;
     }();

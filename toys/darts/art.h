@@ -15,8 +15,13 @@ engine::MaterialPtr boardBackMaterial();
 // The dart along +z, its point at z = 0.1.
 engine::MeshPtr dartBody();
 engine::MaterialPtr dartMetal();
+// One flight: x across (both sides of the shaft), y along it with the point towards +y,
+// a thin plate in z.
+engine::MeshPtr dartFlightMesh();
 engine::MaterialPtr dartFlight();
 engine::MaterialPtr wallMaterial();
+// The cork disc the board hangs on, which keeps near misses off the wall.
+engine::MaterialPtr surroundMaterial();
 engine::MaterialPtr floorMaterial();
 
 engine::ClipPtr throwSound();

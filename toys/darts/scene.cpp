@@ -26,7 +26,7 @@ namespace {
 constexpr engine::Vec3 kCamera{0, 1.58f, 0.1f};
 constexpr engine::Vec3 kBoardCentre{0, 1.73f, 2.40f};
 constexpr float kWallZ = 2.42f;
-constexpr engine::Vec3 kDartStart{0.02f, 1.47f, 0.62f};
+constexpr engine::Vec3 kDartStart{0.03f, 1.46f, 1.0f};
 constexpr engine::Vec3 kDartAngles{-6, 0, 0};
 constexpr int kTargetLayer = 8;  // the board and the wall, which a swipe's end points at
 
@@ -57,6 +57,11 @@ Dartboard* buildBoard(engine::World& world) {
     body->transform().setLocalEulerAngles({90, 0, 0});
     addMesh(body, engine::meshes::cylinder(Dartboard::kRadius + 0.008f, kWallZ - kBoardCentre.z, 48),
             art::boardBackMaterial());
+    // A thin cork disc on the wall behind the board.
+    engine::GameObject* cork = world.createObject("Surround", board);
+    cork->transform().setLocalPosition({0, 0, kWallZ - kBoardCentre.z - 0.004f});
+    cork->transform().setLocalEulerAngles({90, 0, 0});
+    addMesh(cork, engine::meshes::cylinder(Dartboard::kRadius * 1.3f, 0.008f, 64), art::surroundMaterial());
     engine::GameObject* face = world.createObject("Face", board);
     face->transform().setLocalPosition({0, 0, -0.001f});
     addMesh(face, engine::meshes::quad(Dartboard::kRadius * 2.0f, Dartboard::kRadius * 2.0f), art::boardFaceMaterial());
@@ -87,14 +92,20 @@ engine::GameObject* buildDart(engine::World& world) {
     engine::GameObject* dart = world.createObject("Dart");
     dart->transform().setPosition(kDartStart);
     dart->transform().setEulerAngles(kDartAngles);
-    addMesh(dart, art::dartBody(), art::dartMetal());
+    // Drawn half as large again as a real dart, grown about its point, so it reads from
+    // the oche; the body and its point keep the real size.
+    constexpr float kLookScale = 1.5f;
+    engine::GameObject* look = world.createObject("Look", dart);
+    look->transform().setLocalPosition({0, 0, 0.1f * (1.0f - kLookScale)});
+    look->transform().setLocalScale({kLookScale, kLookScale, kLookScale});
+    addMesh(look, art::dartBody(), art::dartMetal());
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* flight = world.createObject(i == 0 ? "Flight 1" : "Flight 2", dart);
-        flight->transform().setLocalPosition({0, 0, -0.058f});
-        // Two fins crossed along the shaft: one upright, one flat.
-        flight->transform().setLocalEulerAngles(i == 0 ? engine::Vec3{0, 90, 0} : engine::Vec3{90, 0, 0});
-        flight->transform().setLocalScale(i == 0 ? engine::Vec3{0.045f, 0.036f, 1} : engine::Vec3{0.036f, 0.045f, 1});
-        addMesh(flight, engine::primitiveMesh(engine::PrimitiveType::Quad), art::dartFlight());
+        engine::GameObject* flight = world.createObject(i == 0 ? "Flight 1" : "Flight 2", look);
+        flight->transform().setLocalPosition({0, 0, -0.055f});
+        // Two fins crossed along the shaft, turned a quarter from each other about it.
+        flight->transform().setLocalRotation(engine::Quat::euler(0, 0, i == 0 ? 45.0f : -45.0f) *
+                                             engine::Quat::euler(90, 0, 0));
+        addMesh(flight, art::dartFlightMesh(), art::dartFlight());
     }
     auto* body = dart->addComponent<engine::Rigidbody>();
     body->setMass(0.025f);
@@ -110,7 +121,7 @@ engine::GameObject* buildDart(engine::World& world) {
 }  // namespace
 
 void buildDartsScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 1.64f, kBoardCentre.z}, engine::Color::hex(0x6E8FA8));
+    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 1.64f, kBoardCentre.z}, engine::Color::hex(0x7894A9));
     camera->fieldOfView = 34;
     camera->nearClipPlane = 0.05f;
     kit::addKeyAndFillLights(world, {35, 20, 0}, 1.0f, {20, -40, 0}, 0.4f);
@@ -143,6 +154,12 @@ void buildDartsScene(engine::World& world) {
     hint->alignment = engine::TextAnchor::MiddleCenter;
     hint->color = engine::palette::inkLight;
     engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    // Where the last dart landed, as a player calls it.
+    engine::TextView* call = engine::createText(world, "Call", canvas->gameObject(), "", 72);
+    call->alignment = engine::TextAnchor::MiddleCenter;
+    call->color = engine::palette::inkLight;
+    engine::rectOf(call)->place({0.5f, 1.0f}, {0, -190}, {700, 110});
+    controller->textCall = call->ref<engine::TextView>();
 
     kit::addOverlay(world);
 }

@@ -86,7 +86,7 @@ engine::Prefab trashPiece() {
 }  // namespace
 
 void buildTrashTossScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xF2E4D4));
+    engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xDBCCBE));
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 
