@@ -27,6 +27,17 @@ engine::MaterialPtr dominoMaterial(int index) {
     return looks[static_cast<size_t>(((index % 6) + 6) % 6)];
 }
 
+engine::MaterialPtr pipMaterial() {
+    static const engine::MaterialPtr m = [] {
+        auto mat = engine::Material::lit(engine::palette::backgroundTop);
+        mat->name = "Pip";
+        mat->specular = Color(0.3f, 0.3f, 0.3f, 1);
+        mat->shininess = 32;
+        return mat;
+    }();
+    return m;
+}
+
 engine::MaterialPtr ballMaterial() {
     static const engine::MaterialPtr m = [] {
         auto mat = engine::Material::lit(engine::palette::metal);

@@ -8,6 +8,8 @@ namespace Game_39::art {
 
 // The lacquered colour of domino `index` along the line.
 engine::MaterialPtr dominoMaterial(int index);
+// The inlaid pips and the line across the middle.
+engine::MaterialPtr pipMaterial();
 engine::MaterialPtr ballMaterial();
 engine::MaterialPtr tableMaterial();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/art/palette.h"
 #include "engine/audio/audio_source.h"
@@ -35,6 +36,42 @@ engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engin
     r->mesh = std::move(mesh);
     r->material = std::move(material);
     return r;
+}
+
+// Where the pips of a number from 0 to 6 sit on one half of a face, in halves of its
+// width (x) and height (y) from the half's centre.
+const std::vector<engine::Vec2>& pipLayout(int number) {
+    static const std::vector<engine::Vec2> layouts[7] = {
+        {},
+        {{0, 0}},
+        {{-0.5f, 0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0, 0}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+        {{-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0.5f, 0}, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+    };
+    return layouts[number];
+}
+
+// The face towards the player: a line across the middle and the pips of two numbers.
+void addFace(engine::World& world, engine::GameObject* domino, int top, int bottom) {
+    static const engine::MeshPtr pip = engine::meshes::cylinder(0.016f, 0.004f, 16);
+    static const engine::MeshPtr bar = engine::meshes::cube({kDominoSize.x * 0.8f, 0.008f, 0.004f});
+    const float z = -kDominoSize.z * 0.5f;
+    engine::GameObject* line = world.createObject("Line", domino);
+    line->transform().setLocalPosition({0, 0, z});
+    addMesh(line, bar, art::pipMaterial());
+    const float half = kDominoSize.y * 0.25f;
+    const int numbers[2] = {top, bottom};
+    for (int h = 0; h < 2; ++h) {
+        const float cy = h == 0 ? half : -half;
+        for (engine::Vec2 at : pipLayout(numbers[h])) {
+            engine::GameObject* p = world.createObject("Pip", domino);
+            p->transform().setLocalPosition({at.x * kDominoSize.x * 0.27f, cy + at.y * half * 0.62f, z});
+            p->transform().setLocalEulerAngles({90, 0, 0});
+            addMesh(p, pip, art::pipMaterial());
+        }
+    }
 }
 
 engine::Prefab ball() {
@@ -83,6 +120,7 @@ void buildDominoScene(engine::World& world) {
         d->transform().setPosition({x, kDominoSize.y * 0.5f, z});
         d->transform().setEulerAngles({0, yaw, 0});
         addMesh(d, block, art::dominoMaterial(i));
+        addFace(world, d, (i * 5 + 3) % 7, (i * 3 + 1) % 7);
         auto* body = d->addComponent<engine::Rigidbody>();
         body->setMass(0.2f);
         d->addComponent<engine::BoxCollider>()->setSize(kDominoSize);

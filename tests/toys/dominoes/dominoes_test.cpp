@@ -52,16 +52,18 @@ TEST(Dominoes, ABallAtTheFirstDominoTopplesTheWholeLineWhichStandsUpAgain) {
         d.shootAtFirst();
         d.h.wait(0.5f);
         EXPECT_TRUE(d.domino(0)->isFalling);
-        d.h.wait(5.0f);
-        EXPECT_EQ(d.controller->resets, 1);
+        balls.push_back(d.domino(0)->struckAt);
+        // The frame the last one is struck, all stand again at rest.
+        for (int frame = 0; frame < static_cast<int>(6.0f * fps) && d.controller->resets == 0; ++frame) d.h.step();
+        ASSERT_EQ(d.controller->resets, 1);
         EXPECT_EQ(d.controller->NumberDomino, static_cast<int>(count));
         for (size_t i = 0; i < count; ++i) {
             EXPECT_FALSE(d.domino(i)->isFalling);
             EXPECT_LT((d.domino(i)->transform().position() - start[i]).length(), 0.01f) << i;
-            EXPECT_LT(d.domino(i)->getComponent<engine::Rigidbody>()->velocity().length(), 0.05f) << i;
+            EXPECT_EQ(d.domino(i)->getComponent<engine::Rigidbody>()->velocity(), Vec3{}) << i;
         }
+        d.h.wait(DominoController::kBallLife + DominoController::kShrinkSeconds);
         EXPECT_EQ(d.controller->poolBullet.freeCount(), 1) << "the ball has shrunk away";
-        balls.push_back(d.domino(0)->struckAt);
     }
     for (const Vec3& b : balls) EXPECT_LT((b - balls[0]).length(), 5e-3f) << "the same shot strikes the same spot";
 }
