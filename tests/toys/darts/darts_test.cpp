@@ -62,6 +62,7 @@ TEST(Darts, AnUpwardSwipeSticksTheDartInTheBoardInTheSamePlaceAtEveryFrameRate) 
         EXPECT_TRUE(d.controller->IsFly());
         EXPECT_TRUE(d.dart->rigid->isKinematic());
         EXPECT_NEAR(d.dart->tip().z, 2.40f, 0.003f) << "the point stands in the face";
+        EXPECT_EQ(d.controller->textCall->text, DartController::callFor(d.dart->hitLabel)) << "the landing is called";
         tips.push_back(d.dart->tip());
         forces.push_back(d.controller->lastForce);
     }
