@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/dump.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "tests/support/harness.h"
@@ -18,6 +19,14 @@ using Game_24::Dart;
 using Game_24::DartController;
 using Game_24::Dartboard;
 using engine::Vec3;
+
+// The fields `--dump` writes for the object's component of type `type`.
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
 
 harness::Options options(float fps) {
     harness::Options o;
@@ -58,6 +67,9 @@ TEST(Darts, AnUpwardSwipeSticksTheDartInTheBoardInTheSamePlaceAtEveryFrameRate) 
         d.throwAtBoard();
         EXPECT_TRUE(d.dart->stuck);
         EXPECT_EQ(d.dart->stuckIn, "Hit Zone");
+        const nlohmann::json dumped = dumpedFields(*d.dart->gameObject(), "Game_24::Dart");
+        EXPECT_EQ(dumped["stuck"], true);
+        EXPECT_EQ(dumped["stuckIn"], "Hit Zone");
         EXPECT_NE(d.dart->hitLabel, "Miss");
         EXPECT_TRUE(d.controller->IsFly());
         EXPECT_TRUE(d.dart->rigid->isKinematic());

@@ -1,9 +1,11 @@
 // The domino toy: taps in window pixels (top-left origin) shoot balls at the line.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/dump.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -18,6 +20,14 @@ namespace {
 using Game_39::Domino;
 using Game_39::DominoController;
 using engine::Vec3;
+
+// The fields `--dump` writes for the object's component of type `type`.
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
 
 harness::Options options(float fps) {
     harness::Options o;
@@ -56,6 +66,7 @@ TEST(Dominoes, ABallAtTheFirstDominoTopplesTheWholeLineWhichStandsUpAgain) {
         // The frame the last one is struck, all stand again at rest.
         for (int frame = 0; frame < static_cast<int>(6.0f * fps) && d.controller->resets == 0; ++frame) d.h.step();
         ASSERT_EQ(d.controller->resets, 1);
+        EXPECT_EQ(dumpedFields(*d.controller->gameObject(), "Game_39::DominoController")["resets"], 1);
         EXPECT_EQ(d.controller->NumberDomino, static_cast<int>(count));
         for (size_t i = 0; i < count; ++i) {
             EXPECT_FALSE(d.domino(i)->isFalling);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/dump.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -18,6 +20,14 @@ namespace {
 using Game_33::DragController;
 using Game_33::ObjDrag;
 using engine::Vec3;
+
+// The fields `--dump` writes for the object's component of type `type`.
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
 
 harness::Options options(float fps) {
     harness::Options o;
@@ -71,6 +81,9 @@ TEST(TrashToss, APieceThrownAtTheBasketIsCaughtAndCountedAtEveryFrameRate) {
         EXPECT_EQ(t.controller->number, 1);
         EXPECT_EQ(t.controller->NumberGarbage(), 1);
         EXPECT_EQ(t.controller->textNumber->text, "1");
+        const nlohmann::json dumped = dumpedFields(*t.controller->gameObject(), "Game_33::DragController");
+        EXPECT_EQ(dumped["number"], 1);
+        EXPECT_EQ(dumped["inBasket"], 1);
         landed.push_back(t.pieces()[0]->caughtAt);
     }
     // The flights match: each piece drops into the basket at the same spot, to within a
