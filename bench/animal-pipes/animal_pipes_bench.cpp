@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/world.h"
@@ -48,5 +49,26 @@ void BM_AnimalPipesFrameInFlight(benchmark::State& state) {
     for (auto _ : state) scene.step();
 }
 BENCHMARK(BM_AnimalPipesFrameInFlight)->Unit(benchmark::kMicrosecond);
+
+// The menu with a finger circling over its animals and pipes (hit tests on the page).
+void BM_AnimalPipesMenuFrameDragging(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "calmbox_animal_pipes_bench";
+    std::filesystem::create_directories(dir);
+    setDataDirectory(dir.string());
+    World world;
+    world.system<Input>();
+    world.addScene(Game_2::entry());
+    world.loadSceneNow(Game_2::entry().buildIndex);
+    world.frame(1 / 60.0f);
+    auto& input = world.system<Input>();
+    input.pointerDown(0, 270, 400);
+    float a = 0;
+    for (auto _ : state) {
+        a += 0.1f;
+        input.pointerMove(0, 270 + 120 * std::cos(a), 400 + 100 * std::sin(a));
+        world.frame(1 / 60.0f);
+    }
+}
+BENCHMARK(BM_AnimalPipesMenuFrameDragging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

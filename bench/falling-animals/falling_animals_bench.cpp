@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/world.h"
@@ -45,5 +46,26 @@ void BM_FallingAnimalsFrameSevenInFlight(benchmark::State& state) {
     for (auto _ : state) scene.step();
 }
 BENCHMARK(BM_FallingAnimalsFrameSevenInFlight)->Unit(benchmark::kMicrosecond);
+
+// The menu with a finger circling over its animals (hit tests on the page each frame).
+void BM_FallingAnimalsMenuFrameDragging(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "calmbox_falling_animals_bench";
+    std::filesystem::create_directories(dir);
+    setDataDirectory(dir.string());
+    World world;
+    world.system<Input>();
+    world.addScene(Game_1::entry());
+    world.loadSceneNow(Game_1::entry().buildIndex);
+    world.frame(1 / 60.0f);
+    auto& input = world.system<Input>();
+    input.pointerDown(0, 270, 380);
+    float a = 0;
+    for (auto _ : state) {
+        a += 0.1f;
+        input.pointerMove(0, 270 + 120 * std::cos(a), 380 + 120 * std::sin(a));
+        world.frame(1 / 60.0f);
+    }
+}
+BENCHMARK(BM_FallingAnimalsMenuFrameDragging)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,8 +38,8 @@ Image paintAnimal(int c, int skin, int size) {
         case 1:  // bear: round ears
             for (float x : {70.0f, 186.0f}) part(Shape::circle(P(x, 66), 32 * k), body);
             break;
-        case 2:  // bunny: long ears
-            for (float s : {-1.0f, 1.0f}) part(Shape::ellipse(P(128 + s * 38, 52), {20 * k, 56 * k}).rotated(s * 10, P(128 + s * 38, 90)), body);
+        case 2:  // bunny: long ears, their tips inside the picture
+            for (float s : {-1.0f, 1.0f}) part(Shape::ellipse(P(128 + s * 38, 62), {20 * k, 50 * k}).rotated(s * 10, P(128 + s * 38, 90)), body);
             break;
         case 3:  // frog: eyes on top
             for (float x : {80.0f, 176.0f}) part(Shape::circle(P(x, 72), 34 * k), body);

@@ -116,7 +116,10 @@ void buildMenuScene(engine::World& world) {
 
 void buildPlayScene(engine::World& world) {
     addSession(world);
-    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0xE6EEF0));
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0xCEE8F1));
+    // The backdrop's own fade, so the bars beside the column in a wide window continue it.
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = Color::hex(0xFEE9D0);
     camera->setOrthographic(true);
     camera->orthographicSize = kView;
     camera->gameObject()->addComponent<CameraShake>();

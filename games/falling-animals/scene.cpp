@@ -52,6 +52,23 @@ void addBackdrop(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, {0, kCameraY, -10}, Color::hex(0xDCEFF8));
     camera->setOrthographic(true);
     camera->orthographicSize = 5;
+    // Beside a portrait column in a wide window only the clears show: the sky's fade and the
+    // grass continue there at the height where the grass meets the column's edge (the column
+    // is always 9:16 when there is room beside it).
+    constexpr float kGrassTop = 0.149f;  // of the screen, from the bottom
+    engine::Camera* skyBand = world.createObject("Sky Band")->addComponent<engine::Camera>();
+    skyBand->viewport = engine::Rect(0, kGrassTop, 1, 1 - kGrassTop);
+    skyBand->clearFlags = engine::ClearFlags::Gradient;
+    skyBand->backgroundTop = Color::hex(0xC2E4F5);
+    skyBand->backgroundColor = Color::hex(0xEFF1EB);
+    engine::Camera* grassBand = world.createObject("Grass Band")->addComponent<engine::Camera>();
+    grassBand->viewport = engine::Rect(0, 0, 1, kGrassTop);
+    grassBand->backgroundColor = Color::hex(0x8CCB8E);
+    for (engine::Camera* band : {skyBand, grassBand}) {
+        band->cullingMask = 0;
+        band->depth = camera->depth - 1;
+    }
+    camera->clearFlags = engine::ClearFlags::Depth;
     engine::GameObject* sky = world.createObject("Sky");
     sky->transform().setPosition({0, kCameraY, 1});
     sky->transform().setLocalScale({12, 1.1f, 1});

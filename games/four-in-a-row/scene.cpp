@@ -104,10 +104,11 @@ void buildFourInARowScene(engine::World& world) {
         const char* name;
         engine::Vec3 at, size;
     } bars[] = {
-        {"Top", {(w - 1) * 0.5f, 0.62f, -1}, {w + 0.5f, 0.24f, 0.3f}},
-        {"Left", {-0.62f, -(h - 1) * 0.5f, -1}, {0.24f, h + 0.5f, 0.3f}},
-        {"Right", {w - 0.38f, -(h - 1) * 0.5f, -1}, {0.24f, h + 0.5f, 0.3f}},
-        {"Foot", {(w - 1) * 0.5f, -h + 0.25f, -1}, {w + 1.4f, 0.5f, 0.8f}},
+        // Each overlaps the cells' rounded outer edges a little, so no sky shows between.
+        {"Top", {(w - 1) * 0.5f, 0.6f, -1}, {w + 0.5f, 0.28f, 0.3f}},
+        {"Left", {-0.6f, -(h - 1) * 0.5f, -1}, {0.28f, h + 0.5f, 0.3f}},
+        {"Right", {w - 0.4f, -(h - 1) * 0.5f, -1}, {0.28f, h + 0.5f, 0.3f}},
+        {"Foot", {(w - 1) * 0.5f, -h + 0.23f, -1}, {w + 1.4f, 0.54f, 0.8f}},
     };
     for (const Bar& b : bars) {
         engine::GameObject* bar = addLook(world, stand, b.name, looks.plate, frame)->gameObject();

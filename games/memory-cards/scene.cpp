@@ -46,7 +46,10 @@ engine::MeshRenderer* addMesh(engine::World& world, const std::string& name, eng
 
 void buildMemoryCardsScene(engine::World& world) {
     const art::Looks& looks = art::looks();
-    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -kCameraDistance}, engine::Color::hex(0x24524F));
+    engine::Camera* camera = kit::addMainCamera(world, {0, 0, -kCameraDistance}, engine::Color::hex(0x275853));
+    // The felt's tones at the column's edges, so the bars beside it in a wide window continue it.
+    camera->clearFlags = engine::ClearFlags::Gradient;
+    camera->backgroundTop = engine::Color::hex(0x346E67);
     camera->fieldOfView = kFieldOfView;
     kit::addKeyAndFillLights(world, {40, 25, 0}, 0.95f, {-20, -35, 0}, 0.35f);
 

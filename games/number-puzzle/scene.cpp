@@ -105,7 +105,8 @@ void buildNumberPuzzleTray(engine::World& world, int blocks) {
     addRail(world, tray, "Rail Near", {0, railY, -mid}, {2 * outer, kRailHeight, kRail});
     addRail(world, tray, "Rail Left", {-mid, railY, 0}, {kRail, kRailHeight, 2 * kInnerHalf});
     addRail(world, tray, "Rail Right", {mid, railY, 0}, {kRail, kRailHeight, 2 * kInnerHalf});
-    kit::addContactShadow(world, "Tray Shadow", {0, -0.21f, -0.15f}, {6.2f, 6.2f});
+    // Narrow enough to fade out inside the column: its edge would show against the bars beside it.
+    kit::addContactShadow(world, "Tray Shadow", {0, -0.21f, -0.15f}, {5.0f, 6.0f});
 
     engine::GameObject* parent = world.createObject("Blocks", root);
     puzzle->numberPuzzles = parent->ref();

@@ -19,11 +19,6 @@
 #include "engine/services/wall_clock.h"
 #include "tests/support/harness.h"
 
-namespace engine {
-// Names the scene in test output instead of printing its bytes.
-void PrintTo(const SceneInfo& info, std::ostream* os) { *os << info.buildIndex << " " << info.name; }
-}  // namespace engine
-
 namespace {
 
 // 2026-03-14 12:00:00 UTC: calendar clocks (a daily gift) read the same in every run.

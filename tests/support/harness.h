@@ -3,6 +3,7 @@
 // directory and a seed; loads scenes; touches in window pixels (top-left origin, as in
 // --input scripts); steps frames; finds objects and components.
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/world.h"
@@ -76,3 +77,8 @@ private:
 };
 
 }  // namespace harness
+
+namespace engine {
+// Names a scene row in test output (parameterised tests over entries) instead of its bytes.
+inline void PrintTo(const SceneInfo& info, std::ostream* os) { *os << info.buildIndex << " " << info.name; }
+}  // namespace engine

@@ -1,11 +1,14 @@
 #include "toys/barrel-shooting/art.h"
 
 #include "engine/art/noise.h"
+#include "engine/art/paint.h"
+#include "engine/art/shape.h"
 #include "engine/art/palette.h"
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
+#include "hub/kit/kit.h"
 
 namespace Game_32::art {
 
@@ -31,6 +34,30 @@ TexturePtr noiseTexture(Color a, Color b, float scale, uint32_t seed, const char
                                                                                        static_cast<int>(n * scale))));
     auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, WrapMode::Repeat);
     t->name = name;
+    return t;
+}
+
+// Painted concrete blocks in staggered courses with recessed joints, a little grain on each.
+TexturePtr blockWall() {
+    const int n = 128, w = 32, h = 16, joint = 2;
+    Image img(n, n);
+    ValueNoise noise(8);
+    const Color face = Color::hex(0x586784), mortar = Color::hex(0x47536B);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int course = y / h;
+            const int bx = (x + (course % 2) * (w / 2)) % w, by = y % h;
+            const int block = course * 8 + ((x + (course % 2) * (w / 2)) / w) % (n / w);
+            if (bx < joint || by < joint) {
+                img.setColor(x, y, mortar);
+                continue;
+            }
+            // Each block a shade of its own, and a fine grain across it.
+            const float tone = (hashUnit(block, course, 5) - 0.5f) * 0.05f + (noise.fbm(x * 0.25f, y * 0.25f, 2) - 0.5f) * 0.06f;
+            img.setColor(x, y, Color(face.r + tone, face.g + tone, face.b + tone, 1));
+        }
+    auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, WrapMode::Repeat);
+    t->name = "BarrelWall";
     return t;
 }
 
@@ -97,7 +124,7 @@ MaterialPtr floorConcrete() {
 MaterialPtr backWall() {
     static const MaterialPtr m = [] {
         auto mat = Material::lit();
-        mat->texture = noiseTexture(Color::hex(0x4F5D78), Color::hex(0x5E6E8C), 0.1f, 8, "BarrelWall");
+        mat->texture = blockWall();
         mat->specular = Color(0.05f, 0.05f, 0.05f, 1);
         return mat;
     }();
@@ -112,6 +139,20 @@ MaterialPtr pallet() {
 ClipPtr clangSound() {
     static const ClipPtr clip = synth::metalHit(2);
     return clip;
+}
+
+SpritePtr resetButton() {
+    static const SpritePtr sprite = [] {
+        constexpr float kSize = 160, kMargin = 16, kRadius = 50;
+        Image img(static_cast<int>(kSize), static_cast<int>(kSize), Color(0, 0, 0, 0));
+        const Shape face = Shape::roundedRect({kMargin, kMargin - 4, kSize - 2 * kMargin, kSize - 2 * kMargin}, kRadius);
+        dropShadow(img, face, {{0, 6}, 6, 0, palette::shadow, false});
+        fillShape(img, face, palette::teal);
+        strokeShape(img, face.offset(-3), 3, Color(1, 1, 1, 0.25f));
+        const float edge = kMargin + kRadius + 4;
+        return kit::spriteFromImage(std::move(img), "Reset Button", 100.0f, {edge, edge, edge, edge});
+    }();
+    return sprite;
 }
 
 }  // namespace Game_32::art

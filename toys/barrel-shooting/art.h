@@ -7,6 +7,7 @@
 #include "engine/math/vec.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 
 namespace Game_32::art {
 
@@ -27,6 +28,8 @@ engine::MaterialPtr backWall();
 engine::MaterialPtr pallet();
 
 engine::ClipPtr clangSound();
+// The reset button's rounded face with its soft shadow, drawn sliced.
+engine::SpritePtr resetButton();
 
 void paintIcon(engine::Image& img);
 

@@ -8,10 +8,12 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
@@ -56,11 +58,33 @@ Prefab ballPrefab() {
             }};
 }
 
+// Beside a portrait column in a wide window only the clear shows. Two full-width clears
+// under the scene continue the wall and the floor at the height where they meet in the
+// column (the column is always 9:16 when there is room beside it).
+void addSideBands(World& world, Camera& main) {
+    struct Band {
+        const char* name;
+        float bottom, top;  // of the screen, 0 at the bottom
+        Color color;
+    };
+    const Band bands[] = {{"Floor Band", 0.0f, 0.4146f, Color::hex(0xCFC9C3)},
+                          {"Wall Band", 0.4146f, 1.0f, Color::hex(0x58657F)}};
+    for (const Band& b : bands) {
+        auto* band = world.createObject(b.name)->addComponent<Camera>();
+        band->viewport = Rect(0, b.bottom, 1, b.top - b.bottom);
+        band->cullingMask = 0;
+        band->depth = main.depth - 1;
+        band->backgroundColor = b.color;
+    }
+    main.clearFlags = ClearFlags::Depth;
+}
+
 }  // namespace
 
 void buildBarrelShootingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.7f, -7.5f}, {0, 1.35f, 0}, Color::hex(0x3B4660));
     camera->fieldOfView = 50;
+    addSideBands(world, *camera);
     kit::addKeyAndFillLights(world, {45, -30, 0}, 1.05f, {15, 50, 0}, 0.45f);
 
     solidBox(world, "Floor", {0, -0.25f, 2}, {20, 0.5f, 20}, art::floorConcrete(), {5, 5});
@@ -103,8 +127,12 @@ void buildBarrelShootingScene(World& world) {
     kit::addContactShadow(world, "Stack Shadow", {0, kPalletTop + 0.005f, 0}, {3.2f, 1.4f});
 
     Canvas* canvas = createCanvas(world, "Canvas", 5);
-    Button* reset = createButton(world, "Reset", canvas->gameObject(), palette::teal, "Reset");
-    rectOf(reset)->place({0.5f, 0.0f}, {0, 130}, {300, 110});
+    Button* reset = createButton(world, "Reset", canvas->gameObject(), Color::white(), "Reset");
+    if (auto* face = reset->getComponent<ImageView>()) {
+        face->sprite = art::resetButton();
+        face->type = ImageView::Type::Sliced;
+    }
+    rectOf(reset)->place({0.5f, 0.0f}, {0, 130}, {340, 130});
     if (GameObject* label = reset->gameObject()->find("Text")) {
         if (auto* text = label->getComponent<TextView>()) {
             text->color = palette::inkLight;

@@ -87,7 +87,7 @@ GameObject* launcher(World& world, const char* name, Vec3 at, float inwards) {
 }  // namespace
 
 void buildLightBulbsScene(World& world) {
-    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, {0, 0, 0}, palette::nightBottom);
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, {0, 0, 0}, palette::nightTop);
     camera->fieldOfView = 60;
     kit::addKeyAndFillLights(world, {35, -20, 0}, 0.9f, {-10, 40, 0}, 0.5f, Color::hex(0xB8C8FF));
 

@@ -64,9 +64,12 @@ engine::Routine DragPlate::vanish(engine::Ref<engine::GameObject> copy, uint32_t
     co_await engine::Wait{kLifetime};
     engine::GameObject* object = copy.get();
     if (!object) co_return;
-    // The copy may have smashed and gone out again for a later throw: that one keeps its own 5 s.
+    // The copy may have smashed (and be back in its pool already), or gone out again for a
+    // later throw: that one keeps its own 5 s.
     Plate* plate = object->getComponent<Plate>();
     if (plate && plate->throwNumber != throwNumber) co_return;
+    if (design < 0 || design >= static_cast<int>(pools_.size()) || !pools_[static_cast<size_t>(design)].isOut(object))
+        co_return;
     giveBack(object, design);
 }
 
@@ -82,7 +85,7 @@ void DragPlate::Smash(Plate& plate) {
         gameplay::ShatterSettings look;
         look.burstSpeed = 1.6f;
         look.keepVelocity = 0.25f;
-        look.lifetime = 2.2f;
+        look.lifetime = 1.4f;
         look.layer = shardLayer;
         gameplay::shatter(world(), shards[static_cast<size_t>(plate.design)], copy->transform().position(),
                           copy->transform().rotation(), copy->transform().localScale().x, velocity, look);

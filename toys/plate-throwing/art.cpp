@@ -24,7 +24,7 @@ std::vector<Vec2> plateProfile(float r) {
 
 MeshPtr plateMesh(Color rim, Color well) {
     meshes::RevolveOptions o;
-    o.segments = 40;
+    o.segments = 32;
     MeshPtr mesh = meshes::revolve(plateProfile(kPlateRadius), o);
     // Colour the rim band from the height of each vertex.
     std::vector<Color> colors;
@@ -44,6 +44,22 @@ TexturePtr texture(Image img, const char* name) {
 }
 
 }  // namespace
+
+const std::vector<Vec3>& plateHull() {
+    static const std::vector<Vec3> points = [] {
+        // The foot's ring, the rim's outer edge and the rim's top: the profile's outermost points.
+        const Vec2 rings[] = {{kPlateRadius * 0.55f, 0}, {kPlateRadius, 0.082f}, {kPlateRadius * 0.97f, 0.092f}};
+        constexpr int kSegments = 16;
+        std::vector<Vec3> out;
+        for (const Vec2& ring : rings)
+            for (int i = 0; i < kSegments; ++i) {
+                const float a = 2.0f * kPi * static_cast<float>(i) / kSegments;
+                out.push_back({ring.x * std::cos(a), ring.y, ring.x * std::sin(a)});
+            }
+        return out;
+    }();
+    return points;
+}
 
 const std::vector<PlateLook>& plates() {
     static const std::vector<PlateLook> looks = [] {

@@ -19,6 +19,9 @@ struct PlateLook {
 const std::vector<PlateLook>& plates();
 // The plates are this wide.
 inline constexpr float kPlateRadius = 0.22f;
+// A few dozen points whose convex hull is the plate's: the collider's, since a hull of the
+// whole mesh's vertices makes every contact test walk hundreds of points.
+const std::vector<engine::Vec3>& plateHull();
 
 engine::MaterialPtr wallTiles();
 engine::MaterialPtr floorBoards();

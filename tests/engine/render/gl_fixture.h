@@ -12,6 +12,7 @@
 #include "engine/platform/sdl/gl_renderer.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/render/render_system.h"
+#include "engine/services/files.h"
 #include "engine/runtime/runner.h"
 
 namespace render_test {
@@ -30,7 +31,9 @@ public:
         engine::RunOptions o;
         o.scene = "1";
         o.dt = 1.0f / 60.0f;
-        o.dataDir = testing::TempDir() + "/calmbox-gl-test";
+        // A directory of its own: a second run on a shared one would be refused by its lock.
+        dataDir_ = engine::files::makeTempDirectory("calmbox-gl-test");
+        o.dataDir = dataDir_;
         configure(o);
         runner_ = std::make_unique<engine::Runner>(o, engine::makeSdlPlatform());
         std::string error;
@@ -41,7 +44,10 @@ public:
         booted_ = runner_->boot(setup, error) == engine::Runner::Boot::Ok;
         error_ = error;
     }
-    ~GlRun() { finish(); }
+    ~GlRun() {
+        finish();
+        engine::files::removeAll(dataDir_);
+    }
     bool booted() const { return booted_; }
     const std::string& error() const { return error_; }
     engine::World& world() { return runner_->world(); }
@@ -53,9 +59,10 @@ public:
     }
     engine::RenderSystem& renderSystem() { return world().system<engine::RenderSystem>(); }
     void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) runner_->frame();
+        for (int i = 0; booted_ && i < frames; ++i) runner_->frame();
     }
     engine::Image shot() {
+        if (!booted_) return engine::Image();
         auto* gl = dynamic_cast<engine::GlRenderer*>(renderSystem().backend());
         return gl ? gl->readLastFrame() : engine::Image();
     }
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<engine::Runner> runner_;
     bool booted_ = false;
     std::string error_;
+    std::string dataDir_;
 };
 
 // The pixel at screen point (x, y) from the bottom left.

@@ -249,7 +249,7 @@ TEST(GlRender, BoundsAndSizesAnswerTheSameHeadless) {
         RunOptions o;
         o.headless = true;
         o.scene = "1";
-        o.dataDir = testing::TempDir() + "/calmbox-gl-test";
+        o.dataDir = files::makeTempDirectory("calmbox-gl-headless");
         Runner r(o, makeNullPlatform());
         std::string error;
         ASSERT_EQ(r.boot([&](World& w) { w.addScene({1, "Test", "Test", build, Orientation::Portrait}); }, error),

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/runtime/platform.h"
+#include "engine/services/files.h"
 #include "engine/runtime/runner.h"
 
 using namespace engine;
@@ -30,8 +31,8 @@ struct HeadlessRun {
         o.scene = scene;
         o.width = width;
         o.height = height;
-        // One directory per size: two runs at once may not share one.
-        o.dataDir = testing::TempDir() + "/calmbox-orientation-" + std::to_string(width);
+        // A directory of its own: two runs at once may not share one (its lock refuses the second).
+        o.dataDir = files::makeTempDirectory("calmbox-orientation");
         runner = std::make_unique<Runner>(o, makeNullPlatform());
         std::string error;
         booted = runner->boot(scenes, error) == Runner::Boot::Ok;

@@ -155,8 +155,7 @@ TEST(SdlPlatform, ALandscapeSceneTurnsTheWindow) {
 }
 
 TEST(SdlPlatform, TheWindowSizeIsRememberedAndF11GoesFullScreen) {
-    std::string dir = testing::TempDir() + "/calmbox-window-prefs";
-    std::filesystem::remove_all(dir);
+    std::string dir = files::makeTempDirectory("calmbox-window-prefs");
     auto inDir = [&](RunOptions& o) { o.dataDir = dir; };
     {
         GlRun run(emptyScene, inDir);

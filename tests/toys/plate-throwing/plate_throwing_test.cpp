@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/support/harness.h"
@@ -85,6 +86,21 @@ TEST(PlateThrowing, EveryPlateVanishesFiveSecondsAfterItsOwnThrow) {
         EXPECT_EQ(thrower->platesInFlight().size(), left);
         h.wait(0.535f);
     }
+}
+
+// A plate that smashed went back to its pool then; its five seconds running out later must
+// not hand it back a second time.
+TEST(PlateThrowing, ASmashedPlateIsNotGivenBackAgainWhenItsFiveSecondsEnd) {
+    harness::Harness h;
+    DragPlate* thrower = open(h);
+    ASSERT_TRUE(thrower);
+    h.tap(kWallX, kWallY);
+    h.wait(1.0f);
+    ASSERT_EQ(thrower->broken, 1);
+    engine::resetLogCounts();
+    h.wait(4.5f);
+    EXPECT_EQ(engine::logCounts().warnings, 0);
+    EXPECT_TRUE(thrower->platesInFlight().empty());
 }
 
 // Frame time plays no part in a throw: the same tap lands on the same spot.
