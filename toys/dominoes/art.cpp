@@ -59,7 +59,7 @@ engine::MaterialPtr tableMaterial() {
         tex->name = "DominoTable";
         auto mat = engine::Material::lit(Color::white());
         mat->texture = tex;
-        mat->textureScale = {3, 3};
+        mat->textureScale = {8.5f, 8.5f};
         mat->name = "Table";
         mat->specular = Color(0.15f, 0.15f, 0.15f, 1);
         return mat;

@@ -88,14 +88,16 @@ engine::Prefab ball() {
 }  // namespace
 
 void buildDominoScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {-1.1f, 2.5f, -2.0f}, {0.1f, 0.1f, 1.3f}, engine::Color::hex(0xE9DCCB));
+    engine::Camera* camera = kit::addMainCamera(world, {-1.1f, 2.5f, -2.0f}, {0.1f, 0.1f, 1.3f}, engine::Color::hex(0xD8A977));
+    // The table runs past the top of the view; beside a portrait column its wood colour
+    // carries on.
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -40, 0}, 0.35f);
 
     engine::GameObject* table = world.createObject("Table");
-    addMesh(table, engine::meshes::plane(14.0f, 1), art::tableMaterial());
+    addMesh(table, engine::meshes::plane(40.0f, 1), art::tableMaterial());
     auto* tableCollider = table->addComponent<engine::BoxCollider>();
-    tableCollider->setSize({14, 0.2f, 14});
+    tableCollider->setSize({40, 0.2f, 40});
     tableCollider->setCenter({0, -0.1f, 0});
 
     engine::GameObject* controllerObject = world.createObject("DominoController");

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
@@ -68,6 +69,26 @@ engine::GameObject* buildBasket(engine::World& world) {
     return basket;
 }
 
+// Beside a portrait column in a wide window only the clear shows. Full-width clears under
+// the scene continue the floor and the wall at the heights where the column shows them
+// (the column is always 9:16 when there is room beside it).
+void addSideBands(engine::World& world, engine::Camera& main, float horizon, engine::Color floor, engine::Color wall) {
+    struct Band {
+        const char* name;
+        float bottom, top;  // of the screen, 0 at the bottom
+        engine::Color color;
+    };
+    const Band bands[] = {{"Floor Band", 0.0f, horizon, floor}, {"Wall Band", horizon, 1.0f, wall}};
+    for (const Band& b : bands) {
+        auto* band = world.createObject(b.name)->addComponent<engine::Camera>();
+        band->viewport = engine::Rect(0, b.bottom, 1, b.top - b.bottom);
+        band->cullingMask = 0;
+        band->depth = main.depth - 1;
+        band->backgroundColor = b.color;
+    }
+    main.clearFlags = engine::ClearFlags::Depth;
+}
+
 engine::Prefab trashPiece() {
     return {"Trash", [](engine::GameObject& g) {
                 g.transform().setLocalScale(DragController::kPieceScale);
@@ -88,6 +109,7 @@ engine::Prefab trashPiece() {
 void buildTrashTossScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xDBCCBE));
     camera->fieldOfView = 50;
+    addSideBands(world, *camera, 0.669f, engine::Color::hex(0xD0A674), engine::Color::hex(0xDBC8B6));
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 
     engine::GameObject* floor = world.createObject("Floor");
