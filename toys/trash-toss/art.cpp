@@ -67,7 +67,19 @@ engine::MeshPtr basketMesh(float bottomRadius, float topRadius, float height) {
 
 engine::MaterialPtr basketMaterial() {
     static const engine::MaterialPtr m = [] {
-        auto mat = engine::Material::lit(engine::palette::teal);
+        // A wire-mesh bin: solid strands and see-through gaps, so what lands in it shows.
+        constexpr int kSize = 64, kCell = 8, kStrand = 2;
+        engine::Image img(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const bool strand = x % kCell < kStrand || y % kCell < kStrand;
+                img.setColor(x, y, strand ? Color::white() : Color(1, 1, 1, 0.12f));
+            }
+        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
+        tex->name = "BasketMesh";
+        auto mat = engine::Material::transparentLit(engine::palette::teal);
+        mat->texture = tex;
+        mat->textureScale = {20, 5};
         mat->name = "Basket";
         mat->cull = engine::CullMode::Off;
         mat->shininess = 40;
