@@ -15,6 +15,8 @@
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/darts/scene.h"
+#include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
@@ -25,6 +27,7 @@
 #include "toys/snowball/scene.h"
 #include "toys/spinner/scene.h"
 #include "toys/switch-board/scene.h"
+#include "toys/trash-toss/scene.h"
 
 namespace app {
 
@@ -53,6 +56,9 @@ std::vector<engine::SceneInfo> sceneTable() {
         Knife::playEntry(),
         Game_20::entry(),
         Game_25::entry(),
+        Game_33::entry(),
+        Game_24::entry(),
+        Game_39::entry(),
         Game_36::entry(),
         Game_37::entry(),
         Game_43::entry(),

@@ -1,0 +1,147 @@
+// The darts toy: swipes in window pixels (top-left origin) throw the dart at the board.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/dump.h"
+#include "engine/core/game_object.h"
+#include "engine/physics3d/rigidbody.h"
+#include "tests/support/harness.h"
+#include "toys/darts/Dart.h"
+#include "toys/darts/DartController.h"
+#include "toys/darts/Dartboard.h"
+#include "toys/darts/scene.h"
+
+namespace {
+
+using Game_24::Dart;
+using Game_24::DartController;
+using Game_24::Dartboard;
+using engine::Vec3;
+
+// The fields `--dump` writes for the object's component of type `type`.
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
+
+harness::Options options(float fps) {
+    harness::Options o;
+    o.dt = 1.0f / fps;
+    return o;
+}
+
+struct Darts {
+    explicit Darts(float fps = 60.0f) : h(options(fps)) {
+        EXPECT_TRUE(h.load(Game_24::entry().buildIndex));
+        h.step();
+        controller = h.component<DartController>();
+        dart = h.component<Dart>();
+    }
+    // A swipe from (x, y) by (dx, dy) window pixels (dy < 0 is up) lasting `seconds`.
+    void swipe(float x, float y, float dx, float dy, float seconds = 1.0f / 6.0f) {
+        h.down(0, x, y);
+        h.wait(seconds);
+        h.up(0, x + dx, y + dy);
+        h.step();
+    }
+    // Up the middle of the screen toward the bull, then time to land.
+    void throwAtBoard(float seconds = 1.0f / 6.0f) {
+        swipe(270, 800, 0, -350, seconds);
+        h.wait(1.5f);
+    }
+    harness::Harness h;
+    DartController* controller = nullptr;
+    Dart* dart = nullptr;
+};
+
+TEST(Darts, AnUpwardSwipeSticksTheDartInTheBoardInTheSamePlaceAtEveryFrameRate) {
+    std::vector<Vec3> tips;
+    std::vector<float> forces;
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        Darts d(fps);
+        d.throwAtBoard();
+        EXPECT_TRUE(d.dart->stuck);
+        EXPECT_EQ(d.dart->stuckIn, "Hit Zone");
+        const nlohmann::json dumped = dumpedFields(*d.dart->gameObject(), "Game_24::Dart");
+        EXPECT_EQ(dumped["stuck"], true);
+        EXPECT_EQ(dumped["stuckIn"], "Hit Zone");
+        EXPECT_NE(d.dart->hitLabel, "Miss");
+        EXPECT_TRUE(d.controller->IsFly());
+        EXPECT_TRUE(d.dart->rigid->isKinematic());
+        EXPECT_NEAR(d.dart->tip().z, 2.40f, 0.003f) << "the point stands in the face";
+        EXPECT_EQ(d.controller->textCall->text, DartController::callFor(d.dart->hitLabel)) << "the landing is called";
+        tips.push_back(d.dart->tip());
+        forces.push_back(d.controller->lastForce);
+    }
+    for (size_t i = 1; i < tips.size(); ++i) {
+        EXPECT_NEAR(forces[i], forces[0], 1e-3f * forces[0]) << "a slow frame throws no harder";
+        EXPECT_LT((tips[i] - tips[0]).length(), 1e-3f);
+    }
+}
+
+TEST(Darts, DownwardSwipesThrowOnlyOnceTheDartLiesOnTheGround) {
+    Darts d;
+    d.throwAtBoard();
+    ASSERT_TRUE(d.dart->stuck);
+    const Vec3 inBoard = d.dart->tip();
+    d.swipe(270, 400, 0, 300);  // down: ignored while the dart is in the board
+    d.h.wait(1.0f);
+    EXPECT_EQ(d.controller->throws, 1);
+    EXPECT_EQ(d.dart->tip(), inBoard);
+
+    d.swipe(270, 800, 0, 0, 0.05f);  // a tap: the weakest throw, which drops to the floor
+    d.h.wait(1.5f);
+    EXPECT_EQ(d.controller->throws, 2);
+    EXPECT_FLOAT_EQ(d.controller->lastForce, d.controller->minForce);
+    EXPECT_EQ(d.dart->stuckIn, "Ground");
+    EXPECT_FALSE(d.controller->IsFly());
+
+    d.swipe(270, 400, 0, 300);  // down again: now it throws
+    d.h.step();
+    EXPECT_EQ(d.controller->throws, 3);
+    EXPECT_TRUE(d.controller->IsFly());
+}
+
+TEST(Darts, TheForceGrowsWithTheSwipesSpeedBetweenItsLimits) {
+    Darts d;
+    const DartController& c = *d.controller;
+    struct Case {
+        float pixels, seconds, force;
+    };
+    const Case cases[] = {
+        {0, 0.2f, c.minForce},
+        {5, 0.5f, c.minForce},
+        {2000, 0.05f, c.maxForce},
+        {2000, 0.0f, c.maxForce},  // pressed and released in one frame
+        {350, 1.0f / 6.0f, c.speed * 350 * 6},
+        {-350, 1.0f / 6.0f, c.speed * 350 * 6},
+    };
+    for (const Case& k : cases) EXPECT_FLOAT_EQ(c.forceFor(k.pixels, k.seconds), k.force) << k.pixels << " " << k.seconds;
+}
+
+TEST(Darts, TheBoardReadsSectorsRingsAndTheBull) {
+    using B = Dartboard;
+    struct Case {
+        float x, y;
+        const char* label;
+        int score;
+    };
+    const Case cases[] = {
+        {0, 0, "Bull", 50},         {0.01f, 0, "25", 25},       {0, 0.103f, "T20", 60},
+        {0, 0.166f, "D20", 40},     {0, 0.05f, "20", 20},       {0.05f, 0, "6", 6},
+        {-0.05f, 0, "11", 11},      {0, -0.05f, "3", 3},        {0, -0.103f, "T3", 9},
+        {0, B::kDoubleOuter + 0.005f, "Miss", 0},
+    };
+    for (const Case& k : cases) {
+        const Game_24::BoardHit hit = Dartboard::read(k.x, k.y);
+        EXPECT_EQ(hit.label, k.label) << k.x << ", " << k.y;
+        EXPECT_EQ(hit.score, k.score) << k.label;
+    }
+}
+
+}  // namespace

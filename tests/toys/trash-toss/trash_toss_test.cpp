@@ -1,0 +1,171 @@
+// The trash toy: swipes in window pixels (top-left origin) throw paper at the basket.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/dump.h"
+#include "engine/core/game_object.h"
+#include "engine/physics3d/collider.h"
+#include "engine/physics3d/rigidbody.h"
+#include "engine/render/camera.h"
+#include "tests/support/harness.h"
+#include "toys/trash-toss/DragController.h"
+#include "toys/trash-toss/ObjDrag.h"
+#include "toys/trash-toss/scene.h"
+
+namespace {
+
+using Game_33::DragController;
+using Game_33::ObjDrag;
+using engine::Vec3;
+
+// The fields `--dump` writes for the object's component of type `type`.
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
+
+harness::Options options(float fps) {
+    harness::Options o;
+    o.dt = 1.0f / fps;
+    return o;
+}
+
+struct TrashToss {
+    explicit TrashToss(float fps = 60.0f) : h(options(fps)) {
+        EXPECT_TRUE(h.load(Game_33::entry().buildIndex));
+        h.step();
+        controller = h.component<DragController>();
+    }
+    Vec3 basket() { return controller->tranXotRac->transform().position(); }
+    // A swipe from the lower middle of the screen lasting `seconds`.
+    void swipe(float dx, float dy, float seconds = 1.0f / 6.0f) {
+        h.down(0, 270, 800);
+        h.wait(seconds);
+        h.up(0, 270 + dx, 800 - dy);
+        h.step();
+    }
+    // The swipe that carries a piece from the camera over the middle of the basket, rim high.
+    void throwIntoBasket() {
+        const Vec3 from = engine::Camera::main(h.world())->screenPointToRay(engine::Vec2{270, 480}).origin;
+        const Vec3 to = basket();
+        const float fall = std::sqrt(2.0f * (from.y - 0.56f) / 9.81f);
+        const float dx = to.x - from.x, dz = to.z - from.z;
+        const float speed = std::sqrt(dx * dx + dz * dz) / fall;
+        const float length = speed / controller->speed;
+        const float sx = dx * 1.5f, sy = dz, n = std::sqrt(sx * sx + sy * sy);
+        swipe(sx / n * length, sy / n * length);
+    }
+    std::vector<ObjDrag*> pieces() {
+        std::vector<ObjDrag*> out;
+        for (engine::GameObject* o : controller->objPool.takenCopies()) out.push_back(o->getComponent<ObjDrag>());
+        return out;
+    }
+    harness::Harness h;
+    DragController* controller = nullptr;
+};
+
+TEST(TrashToss, APieceThrownAtTheBasketIsCaughtAndCountedAtEveryFrameRate) {
+    std::vector<Vec3> landed;
+    for (float fps : {30.0f, 60.0f, 144.0f}) {
+        SCOPED_TRACE(fps);
+        TrashToss t(fps);
+        t.throwIntoBasket();
+        t.h.wait(2.0f);
+        ASSERT_EQ(t.pieces().size(), 1u);
+        EXPECT_TRUE(t.pieces()[0]->isOn);
+        EXPECT_EQ(t.controller->number, 1);
+        EXPECT_EQ(t.controller->NumberGarbage(), 1);
+        EXPECT_EQ(t.controller->textNumber->text, "1");
+        const nlohmann::json dumped = dumpedFields(*t.controller->gameObject(), "Game_33::DragController");
+        EXPECT_EQ(dumped["number"], 1);
+        EXPECT_EQ(dumped["inBasket"], 1);
+        landed.push_back(t.pieces()[0]->caughtAt);
+    }
+    // The flights match: each piece drops into the basket at the same spot, to within a
+    // centimetre over a three-metre throw (a frame that ends between two physics steps
+    // reads the catch a little differently).
+    for (const Vec3& p : landed) EXPECT_LT((p - landed[0]).length(), 0.015f);
+}
+
+TEST(TrashToss, TheFifthPieceEmptiesTheBasketAndTheCountGoesOn) {
+    TrashToss t;
+    for (int i = 0; i < 5; ++i) {
+        t.throwIntoBasket();
+        t.h.wait(1.5f);
+        EXPECT_EQ(t.controller->number, i + 1);
+    }
+    EXPECT_EQ(t.controller->NumberGarbage(), 0);
+    EXPECT_TRUE(t.controller->listObjDrag.empty());
+    EXPECT_EQ(t.controller->objPool.outCount(), 0);
+    EXPECT_EQ(t.controller->objPool.freeCount(), 5);
+    t.throwIntoBasket();
+    t.h.wait(1.5f);
+    EXPECT_EQ(t.controller->number, 6);
+    EXPECT_EQ(t.controller->NumberGarbage(), 1);
+    EXPECT_EQ(t.controller->objPool.size(), 5) << "the sixth piece is a reused one";
+}
+
+TEST(TrashToss, SwipesThrowByLengthAndDirectionAndSlowOnesNotAtAll) {
+    struct Case {
+        float dx, dy, seconds;
+        int thrown;
+        Vec3 direction;  // of the launch velocity, zero for none
+    };
+    const Case cases[] = {
+        {0, 300, 0.1f, 1, {0, 0, 1}},
+        {300, 0, 0.1f, 1, {1, 0, 0}},
+        {0, 0, 0.0f, 1, {0, 0, 0}},  // a tap drops a piece from the camera
+        {0, 300, 1.0f, 0, {0, 0, 0}},  // longer than timeDrag
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dx + c.dy * 1000 + c.seconds);
+        TrashToss t;
+        t.swipe(c.dx, c.dy, c.seconds);
+        t.h.step(2);
+        EXPECT_EQ(t.controller->thrown, c.thrown);
+        if (c.thrown == 0) continue;
+        const Vec3 v = t.pieces()[0]->rigidbody->velocity();
+        const Vec3 flat{v.x, 0, v.z};
+        if (c.direction.length() == 0) {
+            EXPECT_LT(flat.length(), 1e-4f);
+        } else {
+            // 300 pixels times speed, less a touch of air drag over the first steps.
+            EXPECT_NEAR(flat.length(), 300 * t.controller->speed, 0.05f);
+            EXPECT_GT(Vec3::dot(flat.normalized(), c.direction), 0.999f);
+        }
+    }
+}
+
+TEST(TrashToss, APieceCaughtWhileItShrinksStaysWholeInTheBasketAndIsPooledOnce) {
+    TrashToss t;
+    t.swipe(0, 0, 0.05f);  // dropped at the camera
+    ObjDrag* piece = t.pieces().at(0);
+    t.h.wait(ObjDrag::kLifeSeconds + 0.2f);
+    ASSERT_LT(piece->transform().localScale().x, 0.7f) << "shrinking";
+    piece->rigidbody->setPosition(t.basket() + Vec3{0, 0.2f, 0});
+    piece->rigidbody->setVelocity({});
+    t.h.wait(1.0f);
+    EXPECT_TRUE(piece->isOn);
+    EXPECT_TRUE(piece->gameObject()->activeSelf());
+    EXPECT_EQ(piece->transform().localScale(), DragController::kPieceScale);
+    EXPECT_EQ(t.controller->number, 1);
+    EXPECT_TRUE(t.controller->AddPool(piece->gameObject()));
+    EXPECT_FALSE(t.controller->AddPool(piece->gameObject())) << "a second return is refused";
+    EXPECT_EQ(t.controller->objPool.freeCount(), 1);
+}
+
+TEST(TrashToss, AMissedPieceShrinksAwayAfterFourSecondsIntoThePool) {
+    TrashToss t;
+    t.swipe(-400, 100);
+    t.h.wait(ObjDrag::kLifeSeconds + ObjDrag::kShrinkSeconds + 0.2f);
+    EXPECT_EQ(t.controller->number, 0);
+    EXPECT_EQ(t.controller->objPool.outCount(), 0);
+    EXPECT_EQ(t.controller->objPool.freeCount(), 1);
+}
+
+}  // namespace

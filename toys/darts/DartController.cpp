@@ -1,0 +1,135 @@
+#include "toys/darts/DartController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "base/gameplay/throw_from_camera.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/math/quat.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "hub/kit/kit.h"
+#include "toys/darts/Dart.h"
+#include "toys/darts/Dartboard.h"
+
+namespace Game_24 {
+
+namespace gameplay = VelkKit::Base::GamePlay;
+
+namespace {
+constexpr float kReferenceHeight = 960.0f;
+// A swipe is never counted as quicker than one frame at 60 a second, so a press and
+// release read in the same frame cannot throw without limit.
+constexpr float kShortestSwipe = 1.0f / 60.0f;
+}  // namespace
+
+void DartController::start() {
+    if (!rigid && dartTransform) rigid = kit::refTo(dartTransform->getComponent<engine::Rigidbody>());
+}
+
+float DartController::forceFor(float pixelsUp, float seconds) const {
+    // Measured in time, not frames: the same swipe throws the same at any frame rate.
+    const float pixelsPerSecond = std::fabs(pixelsUp) / std::max(seconds, kShortestSwipe);
+    return std::clamp(speed * pixelsPerSecond, minForce, maxForce);
+}
+
+void DartController::OnReset() {
+    engine::Rigidbody* body = rigid.get();
+    if (!body) return;
+    body->setKinematic(false);
+    body->setPosition(posStart);
+    body->setRotation(engine::Quat::euler(eulerStart));
+    body->setVelocity({});
+    body->setAngularVelocity({});
+    if (Dart* dart = body->gameObject()->getComponent<Dart>()) {
+        dart->stuck = false;
+        dart->stuckIn.clear();
+        dart->hitLabel.clear();
+        dart->hitScore = 0;
+    }
+}
+
+std::string DartController::callFor(const std::string& label) {
+    if (label.empty()) return "";
+    if (label == "Bull") return "Bullseye!";
+    if (label == "25") return "Outer bull";
+    if (label[0] == 'T') return "Treble " + label.substr(1);
+    if (label[0] == 'D') return "Double " + label.substr(1);
+    return label;
+}
+
+void DartController::Call(const std::string& label) {
+    engine::TextView* text = textCall.get();
+    if (!text) return;
+    text->text = callFor(label);
+    engine::GameObject* call = text->gameObject();
+    engine::tween::cancel(call);
+    call->transform().setLocalScale({0.6f, 0.6f, 1});
+    engine::tween::scaleTo(call, {1, 1, 1}, 0.25f).setEase(engine::Ease::OutBack);
+}
+
+void DartController::OnDrag_Dart() {
+    if (isFly && rangeInput.y < 0) return;
+    engine::Rigidbody* body = rigid.get();
+    if (!body) return;
+    OnReset();
+    isFly = true;
+    if (engine::TextView* text = textCall.get()) text->text.clear();
+    const float scale = world().screen.height > 0 ? kReferenceHeight / static_cast<float>(world().screen.height) : 1.0f;
+    lastForce = forceFor(rangeInput.y * scale, swipeSeconds);
+    // Aimed where the swipe ends: the camera's ray through that point, met on the board or
+    // the wall, allowing for the drop of a throw at the usual speed, so a usual throw lands
+    // where the finger left off; harder ones land higher, softer ones lower.
+    const engine::Vec2 release{posInput.x + rangeInput.x, posInput.y + rangeInput.y};
+    gameplay::CameraThrow shot;
+    shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
+    if (const engine::Camera* camera = engine::Camera::main(world())) {
+        gameplay::ThrowSettings settings;
+        settings.layers = aimLayers;
+        settings.from = posStart;
+        settings.speed = aimSpeed;
+        settings.allowForGravity = true;
+        shot = gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), release, settings);
+        // A point behind the start (a swipe ending under the dart) keeps the straight throw.
+        if ((shot.target - posStart).z < 0.1f) shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
+    }
+    const engine::Vec3 direction = shot.velocity.normalized();
+    shot.velocity = direction * lastForce;
+    shot.spin = {};
+    body->setRotation(engine::Quat::lookRotation(direction));
+    gameplay::launch(*body, shot);
+    ++throws;
+    if (audioSource && audioThrow) kit::playOneShot(*audioSource, audioThrow);
+}
+
+void DartController::update() {
+    for (const engine::Touch& touch : kit::sceneTouches(world())) {
+        if (touch.phase == engine::TouchPhase::Began && finger_ < 0) {
+            finger_ = touch.fingerId;
+            posInput = {touch.position.x, touch.position.y, 0};
+            pressTime_ = static_cast<float>(time().time);
+        } else if (touch.fingerId == finger_ &&
+                   (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)) {
+            finger_ = -1;
+            if (touch.phase == engine::TouchPhase::Canceled) continue;
+            rangeInput = {touch.position.x - posInput.x, touch.position.y - posInput.y, 0};
+            swipeSeconds = static_cast<float>(time().time) - pressTime_;
+            OnDrag_Dart();
+        }
+    }
+}
+
+void DartController::dumpFields(nlohmann::json& fields) const {
+    fields["isFly"] = isFly;
+    fields["rangeInput"] = {rangeInput.x, rangeInput.y};
+    fields["swipeSeconds"] = swipeSeconds;
+    fields["lastForce"] = lastForce;
+    fields["throws"] = throws;
+}
+
+}  // namespace Game_24

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/scene.h"
+
+namespace engine {
+class World;
+}
+
+namespace Game_24 {
+
+// A dartboard on a wall and one dart, thrown with an upward swipe.
+void buildDartsScene(engine::World& world);
+// The toy's row of the scene table.
+engine::SceneInfo entry();
+
+}  // namespace Game_24
