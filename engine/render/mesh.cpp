@@ -28,6 +28,7 @@ void Mesh::setColors(std::vector<Color> c) {
 void Mesh::setTriangles(std::vector<uint32_t> t) {
     triangles_ = std::move(t);
     ++version_;
+    ++indexVersion_;
 }
 
 void Mesh::clear() {
@@ -38,10 +39,12 @@ void Mesh::clear() {
     triangles_.clear();
     bounds_ = {};
     ++version_;
+    ++indexVersion_;
 }
 
 void Mesh::recalculateNormals() {
-    std::vector<Vec3> n(vertices_.size());
+    std::vector<Vec3>& n = normals_;
+    n.assign(vertices_.size(), Vec3{});
     size_t count = vertices_.size();
     for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
         uint32_t a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
@@ -53,7 +56,6 @@ void Mesh::recalculateNormals() {
         n[c] += face;
     }
     for (auto& v : n) v = v.normalized();
-    normals_ = std::move(n);
     ++version_;
 }
 
