@@ -1,5 +1,6 @@
 #include "toys/slime/MeshDeform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -27,8 +28,8 @@ void MeshDeform::update() {
     float farthest = 0, fastest = 0;
     for (size_t k = 0; k < count; ++k) {
         spring(k, dt);
-        farthest = std::fmax(farthest, (displacedVertices_[k] - originalVertices_[k]).sqrLength());
-        fastest = std::fmax(fastest, vertexVelocities[k].sqrLength());
+        farthest = std::max(farthest, (displacedVertices_[k] - originalVertices_[k]).sqrLength());
+        fastest = std::max(fastest, vertexVelocities[k].sqrLength());
     }
     // The spring only ever comes close to rest: once nothing could show, it is put there
     // exactly, so a still slime costs nothing and its mesh stops changing.
