@@ -49,7 +49,7 @@ void buildHub(World& world) {
     }
 }
 
-// One frame of the hub at rest: layout twice, no touches, drawing into the list.
+// One frame of the hub at rest: layout once before drawing, no touches, drawing into the list.
 void BM_HubFrameIdle(benchmark::State& state) {
     World world;
     world.system<Input>();

@@ -90,7 +90,14 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font& font, int glyphIndex, int bucket
 
 std::vector<GlyphQuad> GlyphAtlas::quads(const Font& font, const TextLayout& layout, Vec2 origin, float pixelsPerUnit) {
     std::vector<GlyphQuad> out;
-    if (layout.size <= 0.0f) return out;
+    quadsInto(out, font, layout, origin, pixelsPerUnit);
+    return out;
+}
+
+void GlyphAtlas::quadsInto(std::vector<GlyphQuad>& out, const Font& font, const TextLayout& layout, Vec2 origin,
+                           float pixelsPerUnit) {
+    out.clear();
+    if (layout.size <= 0.0f) return;
     int bucket = bucketFor(layout.size * pixelsPerUnit);
     // Layout units per bucket pixel.
     float k = layout.size / static_cast<float>(bucket);
@@ -111,7 +118,6 @@ std::vector<GlyphQuad> GlyphAtlas::quads(const Font& font, const TextLayout& lay
         q.page = g.page;
         out.push_back(q);
     }
-    return out;
 }
 
 void GlyphAtlas::clear() {

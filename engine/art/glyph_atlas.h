@@ -42,6 +42,9 @@ public:
     // how many screen pixels one layout unit covers; it picks the bucket.
     std::vector<GlyphQuad> quads(const Font& font, const TextLayout& layout, Vec2 origin = {},
                                  float pixelsPerUnit = 1.0f);
+    // The same into `out` (emptied first), for callers that keep one list.
+    void quadsInto(std::vector<GlyphQuad>& out, const Font& font, const TextLayout& layout, Vec2 origin = {},
+                   float pixelsPerUnit = 1.0f);
 
     int pageSize() const { return pageSize_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }

@@ -268,13 +268,13 @@ int Mixer::voicesInUse() const {
 }
 
 void Mixer::releaseFinished() {
-    std::vector<ClipPtr> released;
-    released.reserve(voices_.size());
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        released_.reserve(voices_.size());
         for (Voice& v : voices_)
-            if (v.state == State::Free && v.clip) released.push_back(std::move(v.clip));
+            if (v.state == State::Free && v.clip) released_.push_back(std::move(v.clip));
     }
+    released_.clear();
 }
 
 void Mixer::render(float* out, int frames) {

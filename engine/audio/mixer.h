@@ -101,6 +101,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
+    // Clips let go by releaseFinished(), freed after the lock; kept to reuse its storage.
+    std::vector<ClipPtr> released_;
     std::uint64_t serial_ = 0;
     float master_ = 1.0f;
     // The limiter: the mix waits in a short delay line while the gain it needs is found.

@@ -15,17 +15,30 @@ float CameraView::pixelsPerUnit(float depth) const {
 
 float CameraView::sortDistance(Vec3 p) const { return orthographic ? depthOf(p) : Vec3::distance(p, position); }
 
+namespace {
+// A point gone bad (NaN) sorts as if at the camera instead of breaking the sort's order.
+float sortable(float d) { return std::isnan(d) ? 0.0f : d; }
+}  // namespace
+
+DrawCollector::DrawCollector(RenderFrame& frame, const CameraView& view, Scratch& scratch)
+    : frame_(frame), view_(view), opaque_(scratch.opaque), transparent_(scratch.transparent),
+      scratchIndices_(scratch.indices) {
+    opaque_.clear();
+    transparent_.clear();
+    scratchIndices_.clear();
+}
+
 void DrawCollector::mesh(const MeshPtr& m, const Mat4& model, const MaterialPtr& material, Vec3 sortPoint) {
     uint32_t index = static_cast<uint32_t>(frame_.meshes.size());
     frame_.meshes.push_back({m, model, material});
     if (!material->transparent()) {
-        opaque_.push_back({view_.depthOf(sortPoint), index});
+        opaque_.push_back({sortable(view_.depthOf(sortPoint)), index});
         return;
     }
     Item it{};
     it.layer = current_ ? current_->sortingLayer : 0;
     it.order = current_ ? current_->sortingOrder : 0;
-    it.distance = view_.sortDistance(sortPoint);
+    it.distance = sortable(view_.sortDistance(sortPoint));
     it.sequence = static_cast<uint32_t>(transparent_.size());
     it.mesh = true;
     it.meshIndex = index;
@@ -38,7 +51,7 @@ uint32_t DrawCollector::beginTriangles(const TexturePtr& texture, BlendMode blen
     Item it{};
     it.layer = current_ ? current_->sortingLayer : 0;
     it.order = current_ ? current_->sortingOrder : 0;
-    it.distance = view_.sortDistance(sortPoint);
+    it.distance = sortable(view_.sortDistance(sortPoint));
     it.sequence = static_cast<uint32_t>(transparent_.size());
     it.mesh = false;
     it.firstScratch = static_cast<uint32_t>(scratchIndices_.size());
@@ -60,10 +73,13 @@ void DrawCollector::endTriangles() {
 
 void DrawCollector::finish(CameraPass& pass) {
     // Opaque front to back, so hidden pixels are rejected early.
-    std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Ties keep the order they came in (the mesh index), as the transparent ones keep
+    // their sequence: a total order, so std::sort needs no buffer and stays repeatable.
+    std::sort(opaque_.begin(), opaque_.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second < b.second; });
     for (const auto& o : opaque_) pass.commands.push_back({DrawCommand::Kind::Mesh, o.second});
 
-    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;

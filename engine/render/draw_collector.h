@@ -29,8 +29,18 @@ struct CameraView {
 };
 
 class DrawCollector {
+    struct Item;
+
 public:
-    DrawCollector(RenderFrame& frame, const CameraView& view) : frame_(frame), view_(view) {}
+    // The lists a collector sorts in, kept by the render system from pass to pass so a
+    // steady frame allocates nothing for them.
+    struct Scratch {
+        std::vector<std::pair<float, uint32_t>> opaque;  // distance, mesh index
+        std::vector<Item> transparent;
+        std::vector<uint32_t> indices;
+    };
+
+    DrawCollector(RenderFrame& frame, const CameraView& view, Scratch& scratch);
     const CameraView& view() const { return view_; }
 
     // A mesh with its world matrix; transparent materials sort by `sortPoint`.
@@ -68,9 +78,9 @@ private:
     RenderFrame& frame_;
     const CameraView& view_;
     const Renderer* current_ = nullptr;
-    std::vector<std::pair<float, uint32_t>> opaque_;  // distance, mesh index
-    std::vector<Item> transparent_;
-    std::vector<uint32_t> scratchIndices_;
+    std::vector<std::pair<float, uint32_t>>& opaque_;
+    std::vector<Item>& transparent_;
+    std::vector<uint32_t>& scratchIndices_;
     uint32_t base_ = 0;
     bool open_ = false;
 };

@@ -28,6 +28,7 @@ void Mesh::setColors(std::vector<Color> c) {
 void Mesh::setTriangles(std::vector<uint32_t> t) {
     triangles_ = std::move(t);
     ++version_;
+    ++indexVersion_;
 }
 
 void Mesh::clear() {
@@ -38,22 +39,26 @@ void Mesh::clear() {
     triangles_.clear();
     bounds_ = {};
     ++version_;
+    ++indexVersion_;
 }
 
 void Mesh::recalculateNormals() {
-    std::vector<Vec3> n(vertices_.size());
-    size_t count = vertices_.size();
-    for (size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        uint32_t a = triangles_[i], b = triangles_[i + 1], c = triangles_[i + 2];
+    normals_.assign(vertices_.size(), Vec3{});
+    // Plain pointers: the compiler need not reload the arrays after every store.
+    Vec3* n = normals_.data();
+    const Vec3* p = vertices_.data();
+    const uint32_t* t = triangles_.data();
+    const size_t count = vertices_.size(), indices = triangles_.size();
+    for (size_t i = 0; i + 2 < indices; i += 3) {
+        uint32_t a = t[i], b = t[i + 1], c = t[i + 2];
         if (a >= count || b >= count || c >= count) continue;
         // Unnormalised: the cross product's length is twice the area, which weights it.
-        Vec3 face = Vec3::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+        Vec3 face = Vec3::cross(p[b] - p[a], p[c] - p[a]);
         n[a] += face;
         n[b] += face;
         n[c] += face;
     }
-    for (auto& v : n) v = v.normalized();
-    normals_ = std::move(n);
+    for (auto& v : normals_) v = v.normalized();
     ++version_;
 }
 

@@ -45,11 +45,15 @@ public:
     void clear();
 
     // Smooth normals: each vertex gets the area-weighted average of its triangles' normals.
+    // Written into the normals' own storage, so a mesh reshaped every frame allocates nothing.
     void recalculateNormals();
     void recalculateBounds();
     // Local-space box around the vertices.
     const Bounds& bounds() const { return bounds_; }
     uint64_t version() const { return version_; }
+    // Moves only when the indices change: a mesh whose vertices move every frame keeps its
+    // index buffer on the GPU.
+    uint64_t indexVersion() const { return indexVersion_; }
 
 private:
     std::vector<Vec3> vertices_, normals_;
@@ -58,6 +62,7 @@ private:
     std::vector<uint32_t> triangles_;
     Bounds bounds_;
     uint64_t version_ = 1;
+    uint64_t indexVersion_ = 1;
 };
 using MeshPtr = std::shared_ptr<Mesh>;
 

@@ -181,6 +181,10 @@ void RenderSystem::gatherLights() {
 }
 
 void RenderSystem::buildFrame(World& world) {
+    for (CameraPass& p : frame_.passes) {
+        p.commands.clear();
+        spareCommands_.push_back(std::move(p.commands));
+    }
     frame_.clear();
     frame_.width = world.screen.width;
     frame_.height = world.screen.height;
@@ -227,7 +231,7 @@ void RenderSystem::buildPass(World&, Camera& camera) {
 
     Plane planes[6];
     frustumPlanes(v.viewProjection, planes);
-    DrawCollector collector(frame_, v);
+    DrawCollector collector(frame_, v, collectScratch_);
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
         if (!r->isActiveAndEnabled() || !layerVisible(camera.cullingMask, r->gameObject()->layer)) continue;
@@ -239,6 +243,10 @@ void RenderSystem::buildPass(World&, Camera& camera) {
     }
 
     CameraPass pass;
+    if (!spareCommands_.empty()) {
+        pass.commands = std::move(spareCommands_.back());
+        spareCommands_.pop_back();
+    }
     pass.view = v.view;
     pass.projection = v.projection;
     pass.position = v.position;

@@ -9,6 +9,7 @@
 
 #include "engine/art/glyph_atlas.h"
 #include "engine/core/system.h"
+#include "engine/render/draw_collector.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_settings.h"
 
@@ -84,6 +85,9 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Camera*> cameras_;
     std::vector<Camera*> frameCameras_;
+    // Kept from frame to frame so a steady frame allocates nothing for its passes.
+    DrawCollector::Scratch collectScratch_;
+    std::vector<std::vector<DrawCommand>> spareCommands_;
     std::vector<Light*> lights_;
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;

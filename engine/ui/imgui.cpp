@@ -137,20 +137,32 @@ float ImmediateGui::horizontalSlider(Rect rect, float value, float left, float r
     return value;
 }
 
+const TextLayout& ImmediateGui::labelLayout(const Font& font, std::string_view text, TextAnchor alignment, Vec2 box) {
+    for (const KeptLabel& k : labels_)
+        if (k.font == &font && k.size == skin.fontSize && k.alignment == alignment && k.box.x == box.x &&
+            k.box.y == box.y && k.text == text)
+            return k.layout;
+    // Labels whose text keeps changing would pile up: start again past a few dozen.
+    if (labels_.size() >= 64) labels_.clear();
+    TextStyle style;
+    style.size = skin.fontSize;
+    style.align = textAlignOf(alignment);
+    style.valign = textVAlignOf(alignment);
+    labels_.push_back({&font, skin.fontSize, alignment, box, std::string(text), layoutText(font, text, style, box)});
+    return labels_.back().layout;
+}
+
 void ImmediateGui::label(Rect rect, std::string_view text, TextAnchor alignment) {
     World* w = World::current();
     DrawList2D* list = drawList();
     UISystem* ui = w ? w->findSystem<UISystem>() : nullptr;
     const Font* font = skin.font ? skin.font : systemFont(FontWeight::Regular);
     if (!list || !ui || !font || text.empty()) return;
-    TextStyle style;
-    style.size = skin.fontSize;
-    style.align = textAlignOf(alignment);
-    style.valign = textVAlignOf(alignment);
-    TextLayout layout = layoutText(*font, text, style, rect.size());
+    const TextLayout& layout = labelLayout(*font, text, alignment, rect.size());
     GlyphCache& glyphs = ui->glyphs();
     UIDrawContext ctx{*list, glyphs};
-    for (const GlyphQuad& q : glyphs.atlas().quads(*font, layout, {rect.x, rect.y}, 1.0f))
+    glyphs.atlas().quadsInto(quads_, *font, layout, {rect.x, rect.y}, 1.0f);
+    for (const GlyphQuad& q : quads_)
         drawScreenQuad(ctx, toScreen(Rect{q.x, q.y, q.width, q.height}), skin.textColor, glyphs.pageTexture(q.page),
                        {q.u0, q.v0, q.u1, q.v1}, std::nullopt);
 }

@@ -11,10 +11,13 @@
 //
 //   if (gui::button({10, 10, 80, 80})) sustain = !sustain;
 //   hSliderValue = gui::horizontalSlider({x, y, w, 40}, hSliderValue, 0, maxScroll);
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/art/font.h"
+#include "engine/art/glyph_atlas.h"
+#include "engine/art/text_layout.h"
 #include "engine/core/system.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -57,9 +60,22 @@ private:
         Rect rect;
         float offset;  // finger x minus thumb centre when it landed
     };
+    // A label drawn every frame keeps its layout, so a steady frame lays out and
+    // allocates nothing for it.
+    struct KeptLabel {
+        const Font* font;
+        float size;
+        TextAnchor alignment;
+        Vec2 box;
+        std::string text;
+        TextLayout layout;
+    };
+    const TextLayout& labelLayout(const Font& font, std::string_view text, TextAnchor alignment, Vec2 box);
     Rect toScreen(Rect topLeftRect) const;
     float screenHeight() const;
     std::vector<Grab> grabs_;
+    std::vector<KeptLabel> labels_;
+    std::vector<GlyphQuad> quads_;
 };
 
 namespace gui {

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -31,7 +32,11 @@ UIPlacement screenPlacement(const World& world) {
 }  // namespace
 
 RectTransform* rectTransformOf(const GameObject* object) {
-    return object ? object->getComponent<RectTransform>() : nullptr;
+    return object ? exactComponent<RectTransform>(*object) : nullptr;
+}
+
+void RectTransform::markLayoutDirty() const {
+    if (UISystem* ui = gameObject()->world().findSystem<UISystem>()) ui->markLayoutDirty();
 }
 
 Vec2 RectTransform::offsetMin() const { return anchoredPosition - Vec2::scale(sizeDelta, pivot); }
@@ -116,7 +121,7 @@ Canvas* RectTransform::rootCanvas() const {
 
 RectTransform* RectTransform::parentRect() const {
     for (GameObject* o = gameObject()->parent(); o; o = o->parent())
-        if (RectTransform* r = o->getComponent<RectTransform>()) return r;
+        if (RectTransform* r = exactComponent<RectTransform>(*o)) return r;
     return nullptr;
 }
 

@@ -76,8 +76,13 @@ public:
     const UIParts& parts() const { return parts_.get(*gameObject()); }
 
     void dumpFields(nlohmann::json& fields) const override;
+    // An element appearing or going changes the layout: the next frame lays out early.
+    void onEnable() override { markLayoutDirty(); }
+    void onDisable() override { markLayoutDirty(); }
+    void onDestroy() override { markLayoutDirty(); }
 
 private:
+    void markLayoutDirty() const;
     UIPartsCache parts_;
 };
 

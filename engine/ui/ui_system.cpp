@@ -101,12 +101,14 @@ void UISystem::addCanvas(Canvas* canvas) {
     for (const auto& r : canvases_)
         if (r.get() == canvas) return;
     canvases_.push_back(canvas->ref<Canvas>());
+    layoutDirty_ = true;
 }
 
 void UISystem::removeCanvas(Canvas* canvas) {
     canvases_.erase(std::remove_if(canvases_.begin(), canvases_.end(),
                                    [&](const Ref<Canvas>& r) { return !r || r.get() == canvas; }),
                     canvases_.end());
+    layoutDirty_ = true;
 }
 
 void UISystem::collectCanvases(std::vector<Canvas*>& out) const {
@@ -137,7 +139,7 @@ void UISystem::visit(GameObject* o, const UINode& parent, bool root,
     UINode node = parent;
     node.object = o;
     node.depth = root ? 0 : parent.depth + 1;
-    node.rect = o->getComponent<RectTransform>();
+    node.rect = rectTransformOf(o);
     if (!root && node.rect) node.place = node.rect->placeIn(parent.place);
     UIParts scratch;
     node.parts = node.rect ? &node.rect->parts() : &(scratch = collectUIParts(*o));
@@ -176,27 +178,50 @@ void UISystem::walk(Canvas& canvas, const std::function<void(const UINode&)>& fn
 // ---- layout ----
 
 void UISystem::layoutCanvas(Canvas& canvas) {
-    std::vector<std::pair<int, Ref<ContentSizeFitter>>> fitters;
-    std::vector<std::pair<int, Ref<LayoutGroup>>> groups;
-    walk(canvas, [&](const UINode& n) {
+    fitters_.clear();
+    groups_.clear();
+    walk(canvas, [this](const UINode& n) {
         for (ContentSizeFitter* f : n.parts->fitters)
-            if (isLive(f)) fitters.emplace_back(n.depth, f->ref<ContentSizeFitter>());
+            if (isLive(f))
+                fitters_.push_back({n.depth, static_cast<int>(fitters_.size()), f->ref<ContentSizeFitter>()});
         for (LayoutGroup* g : n.parts->layoutGroups)
-            if (isLive(g)) groups.emplace_back(n.depth, g->ref<LayoutGroup>());
+            if (isLive(g)) groups_.push_back({n.depth, static_cast<int>(groups_.size()), g->ref<LayoutGroup>()});
     });
-    if (fitters.empty() && groups.empty()) return;
-    std::stable_sort(fitters.begin(), fitters.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (fitters_.empty() && groups_.empty()) return;
+    // Fitters deepest first (content before its container), groups outermost first; ties
+    // keep walk order. std::sort on (depth, order) needs no buffer, unlike stable_sort.
+    std::sort(fitters_.begin(), fitters_.end(), [](const auto& a, const auto& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+    });
+    std::sort(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        for (auto& f : fitters)
-            if (ContentSizeFitter* fit = f.second.get()) fit->apply(axis);
-        for (auto& g : groups)
-            if (LayoutGroup* group = g.second.get()) group->arrange(axis);
+        for (auto& f : fitters_)
+            if (ContentSizeFitter* fit = f.part.get()) fit->apply(axis);
+        for (auto& g : groups_)
+            if (LayoutGroup* group = g.part.get()) group->arrange(axis);
     }
 }
 
 void UISystem::layoutNow() {
+    ++layoutPasses_;
+    layoutDirty_ = false;
+    if (world_) {
+        laidOutWidth_ = world_->screen.width;
+        laidOutHeight_ = world_->screen.height;
+    }
     for (Canvas* c : orderedCanvases()) layoutCanvas(*c);
+}
+
+// The drawing pass lays out every frame after the updates, and between it and the next
+// frame's input only loads and destroys happen (they mark the layout dirty). So the layout
+// before the updates is needed only when that changed the UI, the window changed size, or
+// a pointer is to be routed (a press must hit what is on screen now).
+bool UISystem::layoutNeededBeforeUpdate(const Input* in) const {
+    if (layoutDirty_ || !world_) return true;
+    if (world_->screen.width != laidOutWidth_ || world_->screen.height != laidOutHeight_) return true;
+    return in && (!in->touches().empty() || in->wheel() != 0);
 }
 
 // ---- touches ----
@@ -368,10 +393,10 @@ void UISystem::scrollWheel(const Input& in) {
 }
 
 void UISystem::beginFrame() {
-    layoutNow();
+    Input* in = world_ ? world_->findSystem<Input>() : nullptr;
+    if (layoutNeededBeforeUpdate(in)) layoutNow();
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.released; }),
                    fingers_.end());
-    Input* in = world_ ? world_->findSystem<Input>() : nullptr;
     if (!in) return;
     for (const Touch& t : in->touches()) {
         Finger* f = finger(t.fingerId);

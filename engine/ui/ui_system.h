@@ -1,10 +1,11 @@
 #pragma once
 // Runs the UI every frame:
-//   beginFrame (right after input): lays out every canvas, then routes touches UI-first:
+//   beginFrame (right after input): lays out every canvas if the UI changed shape since the
+//     last layout or a pointer needs routing, then routes touches UI-first:
 //     each finger's events go to the topmost touch target under it (see
 //     pointer_events.h), and game code asks pointerOverUI() before casting rays into
 //     the scene, so a press on the UI never reaches what lies behind it;
-//   render: lays out again (game code may have changed things) and appends every
+//   render: lays out (game code may have changed things) and appends every
 //     canvas's quads to the DrawList2D, canvas by canvas in sorting order (headless,
 //     the list is simply not drawn).
 // Canvases join by being enabled; the system is made by the first one.
@@ -20,7 +21,9 @@
 namespace engine {
 
 class Canvas;
+class ContentSizeFitter;
 class GameObject;
+class LayoutGroup;
 class Input;
 class World;
 struct Touch;
@@ -50,8 +53,13 @@ public:
     float dragThreshold = 20;
     float dragThresholdPixels() const;
 
-    // Lays out every canvas now (the frame does it twice by itself).
+    // Lays out every canvas now (the frame does it by itself before drawing).
     void layoutNow();
+    // Asks the next frame to lay out before its touches and updates: an element was
+    // added, removed, shown or hidden, so placements read before drawing may be stale.
+    void markLayoutDirty() { layoutDirty_ = true; }
+    // How many layout passes have run (tests check when layout runs).
+    long long layoutPasses() const { return layoutPasses_; }
     // Root canvases in drawing order.
     std::vector<Canvas*> canvasesInOrder() const;
     // Every active element of a root canvas, in drawing order (parents before children).
@@ -81,6 +89,7 @@ private:
     void hover(Finger& f, GameObject* target);
     void scrollWheel(const Input& input);
     void layoutCanvas(Canvas& canvas);
+    bool layoutNeededBeforeUpdate(const Input* input) const;
     void visit(GameObject* object, const UINode& parent, bool root,
                const std::function<void(const UINode&)>& visit) const;
 
@@ -89,6 +98,17 @@ private:
     mutable std::vector<Canvas*> ordered_;
     std::vector<Finger> fingers_;
     GlyphCache glyphs_;
+    // The layout pass's lists, kept so a steady frame allocates nothing.
+    template <class T>
+    struct LayoutEntry {
+        int depth = 0, order = 0;
+        Ref<T> part;
+    };
+    std::vector<LayoutEntry<ContentSizeFitter>> fitters_;
+    std::vector<LayoutEntry<LayoutGroup>> groups_;
+    bool layoutDirty_ = true;
+    int laidOutWidth_ = -1, laidOutHeight_ = -1;
+    long long layoutPasses_ = 0;
 };
 
 // Registers the UI's screen locator for dumps and scripted input (done by UISystem).

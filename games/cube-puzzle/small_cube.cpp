@@ -80,8 +80,12 @@ void SmallCube::SetMaterials() {
             if (!materials.empty()) material = materials.back();
             c->color = CubeletColors::Black;
         }
-        if (auto* renderer = c->getComponent<engine::MeshRenderer>(); renderer && material)
+        if (auto* renderer = c->getComponent<engine::MeshRenderer>(); renderer && material) {
             renderer->material = material;
+            // A sticker facing a neighbour is covered by it (and black on the black body while
+            // a layer turns): not drawing it halves the cube's draw calls.
+            renderer->setEnabled(c->inPlay);
+        }
     }
 }
 

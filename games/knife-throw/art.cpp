@@ -1,6 +1,8 @@
 #include "games/knife-throw/art.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <memory>
 
@@ -40,6 +42,17 @@ engine::TexturePtr textureOf(Image image, const std::string& name) {
     auto texture = std::make_shared<engine::Texture>(std::move(image));
     texture->name = name;
     return texture;
+}
+
+// Art painted for a colour (and glyph) is kept for the process like the fixed pieces, so a
+// restart builds its buttons and ribbons without painting them again.
+using KeptArt = std::map<std::array<float, 5>, engine::SpritePtr>;
+
+template <class Make>
+engine::SpritePtr keptIn(KeptArt& kept, Color color, int glyph, Make&& make) {
+    engine::SpritePtr& s = kept[{color.r, color.g, color.b, color.a, static_cast<float>(glyph)}];
+    if (!s) s = make();
+    return s;
 }
 
 float smoothstep(float a, float b, float x) {
@@ -502,20 +515,29 @@ engine::SpritePtr switchLook(bool on) {
 }
 
 engine::SpritePtr pill(Color color) {
-    engine::SpriteArt art = engine::glossyTile(220, 110, color, 55);
-    auto s = spriteOf(std::move(art.image), "knife pill");
-    s->border = art.border.asLeftBottomRightTop();
-    return s;
+    static KeptArt kept;
+    return keptIn(kept, color, 0, [&] {
+        engine::SpriteArt art = engine::glossyTile(220, 110, color, 55);
+        auto s = spriteOf(std::move(art.image), "knife pill");
+        s->border = art.border.asLeftBottomRightTop();
+        return s;
+    });
 }
 
 engine::SpritePtr roundButton(Color color, Glyph g) {
-    engine::SpriteArt art = engine::roundButton(150, color);
-    Image mark = glyphImage(g, 84, Color::white());
-    art.image.blendImage(mark, static_cast<int>(art.body.center().x - 42), static_cast<int>(art.body.center().y - 44));
-    return spriteOf(std::move(art.image), "knife button");
+    static KeptArt kept;
+    return keptIn(kept, color, static_cast<int>(g), [&] {
+        engine::SpriteArt art = engine::roundButton(150, color);
+        Image mark = glyphImage(g, 84, Color::white());
+        art.image.blendImage(mark, static_cast<int>(art.body.center().x - 42), static_cast<int>(art.body.center().y - 44));
+        return spriteOf(std::move(art.image), "knife button");
+    });
 }
 
-engine::SpritePtr glyph(Glyph g, Color color) { return spriteOf(glyphImage(g, 96, color), "knife glyph"); }
+engine::SpritePtr glyph(Glyph g, Color color) {
+    static KeptArt kept;
+    return keptIn(kept, color, static_cast<int>(g), [&] { return spriteOf(glyphImage(g, 96, color), "knife glyph"); });
+}
 
 engine::SpritePtr glow() {
     static const engine::SpritePtr sprite = [] {
@@ -534,16 +556,20 @@ engine::SpritePtr glow() {
 }
 
 engine::SpritePtr banner(Color color) {
-    Image img(640, 160);
-    Shape ribbon = Shape::polygon({{10, 30}, {630, 30}, {600, 80}, {630, 130}, {10, 130}, {40, 80}});
-    engine::ShadowStyle shadow;
-    shadow.offset = {0, 5};
-    shadow.blur = 6;
-    shadow.color = Color(0.02f, 0.02f, 0.06f, 0.5f);
-    dropShadow(img, ribbon, shadow);
-    fillShape(img, ribbon, Paint::vertical(30, 130, Gradient(palette::lighten(color, 0.2f), palette::darken(color, 0.2f))));
-    strokeShape(img, ribbon.offset(-8), 3, Color(1, 1, 1, 0.45f));
-    return spriteOf(std::move(img), "knife banner");
+    static KeptArt kept;
+    return keptIn(kept, color, 0, [&] {
+        Image img(640, 160);
+        Shape ribbon = Shape::polygon({{10, 30}, {630, 30}, {600, 80}, {630, 130}, {10, 130}, {40, 80}});
+        engine::ShadowStyle shadow;
+        shadow.offset = {0, 5};
+        shadow.blur = 6;
+        shadow.color = Color(0.02f, 0.02f, 0.06f, 0.5f);
+        dropShadow(img, ribbon, shadow);
+        fillShape(img, ribbon,
+                  Paint::vertical(30, 130, Gradient(palette::lighten(color, 0.2f), palette::darken(color, 0.2f))));
+        strokeShape(img, ribbon.offset(-8), 3, Color(1, 1, 1, 0.45f));
+        return spriteOf(std::move(img), "knife banner");
+    });
 }
 
 const Sounds& sounds() {

@@ -1,5 +1,6 @@
 #include "toys/slime/MeshDeform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -21,16 +22,32 @@ void MeshDeform::start() {
 }
 
 void MeshDeform::update() {
-    if (!m_isStart) return;
+    if (!m_isStart || !moving_) return;
     const float dt = time().deltaTime;
     const size_t count = displacedVertices_.size();
-    for (size_t k = 0; k < count; ++k) spring(k, dt);
-    // The mesh keeps its own array; copying into it reuses its storage.
+    float farthest = 0, fastest = 0;
+    for (size_t k = 0; k < count; ++k) {
+        spring(k, dt);
+        farthest = std::max(farthest, (displacedVertices_[k] - originalVertices_[k]).sqrLength());
+        fastest = std::max(fastest, vertexVelocities[k].sqrLength());
+    }
+    // The spring only ever comes close to rest: once nothing could show, it is put there
+    // exactly, so a still slime costs nothing and its mesh stops changing.
+    const float scale2 = uniformScale * uniformScale;
+    if (farthest * scale2 < kRestDisplacement * kRestDisplacement && fastest < kRestSpeed * kRestSpeed) {
+        displacedVertices_ = originalVertices_;
+        for (auto& v : vertexVelocities) v = engine::Vec3{};
+        moving_ = false;
+    }
+    // The mesh keeps its own arrays; copying into them reuses their storage.
     deformingMesh->editVertices() = displacedVertices_;
     deformingMesh->recalculateNormals();
 }
 
-void MeshDeform::UpdateVertex(int i) { spring(static_cast<size_t>(i), time().deltaTime); }
+void MeshDeform::UpdateVertex(int i) {
+    spring(static_cast<size_t>(i), time().deltaTime);
+    moving_ = true;
+}
 
 void MeshDeform::spring(size_t k, float dt) {
     const engine::Vec3 d = (displacedVertices_[k] - originalVertices_[k]) * uniformScale;
@@ -45,10 +62,12 @@ void MeshDeform::AddDeformingForce(engine::Vec3 point, float force) {
     const float dt = time().deltaTime;
     const size_t count = displacedVertices_.size();
     for (size_t k = 0; k < count; ++k) push(k, local, force, dt);
+    moving_ = true;
 }
 
 void MeshDeform::AddForceToVertex(int i, engine::Vec3 point, float force) {
     push(static_cast<size_t>(i), point, force, time().deltaTime);
+    moving_ = true;
 }
 
 void MeshDeform::push(size_t k, engine::Vec3 point, float force, float dt) {
@@ -67,6 +86,7 @@ void MeshDeform::onDisable() {
     if (!m_isStart) return;
     displacedVertices_ = originalVertices_;
     for (auto& v : vertexVelocities) v = engine::Vec3{};
+    moving_ = true;  // the mesh still shows the dent: the next update writes it back
 }
 
 void MeshDeform::dumpFields(nlohmann::json& fields) const {
@@ -76,6 +96,7 @@ void MeshDeform::dumpFields(nlohmann::json& fields) const {
     fields["dentRadius"] = dentRadius;
     fields["uniformScale"] = uniformScale;
     fields["m_isStart"] = m_isStart;
+    fields["atRest"] = atRest();
     fields["vertexCount"] = displacedVertices_.size();
     float deepest = 0;
     for (size_t i = 0; i < displacedVertices_.size(); ++i)

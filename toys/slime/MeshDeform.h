@@ -1,7 +1,9 @@
 #pragma once
 // Soft-body surface for the slime: every vertex of the object's own mesh has a velocity,
 // is pushed away from touch points and pulled back to its rest position by a damped spring.
-// The mesh is rewritten and its normals recomputed every frame.
+// While it moves the mesh's vertices are rewritten and its normals recomputed every frame;
+// once every vertex is back and still it settles exactly at rest and does nothing until
+// the next push.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -21,6 +23,11 @@ public:
     // The object's scale (uniform); taken from the transform on the first frame.
     float uniformScale = 0.1f;
     bool m_isStart = false;
+
+    // Below both (world units, and world units a second) every vertex counts as at rest.
+    static constexpr float kRestDisplacement = 1e-4f;
+    static constexpr float kRestSpeed = 1e-3f;
+    bool atRest() const { return !moving_; }
 
     // Rest and current positions, in the object's local space.
     const std::vector<engine::Vec3>& originalVertices() const { return originalVertices_; }
@@ -44,6 +51,7 @@ private:
 
     std::vector<engine::Vec3> originalVertices_;
     std::vector<engine::Vec3> displacedVertices_;
+    bool moving_ = true;
 };
 
 }  // namespace Game_20

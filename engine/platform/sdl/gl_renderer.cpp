@@ -11,13 +11,6 @@
 namespace engine {
 namespace {
 
-struct MeshVertex {
-    float position[3];
-    float normal[3];
-    float uv[2];
-    float color[4];
-};
-
 void setAttrib(GLuint slot, GLint size, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(slot);
     glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
@@ -473,7 +466,8 @@ GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
     const auto& uvs = mesh->uvs();
     const auto& cols = mesh->colors();
     size_t n = pos.size();
-    std::vector<MeshVertex> verts(n);
+    std::vector<MeshVertex>& verts = meshVertices_;
+    verts.resize(n);
     for (size_t i = 0; i < n; ++i) {
         MeshVertex& v = verts[i];
         v.position[0] = pos[i].x, v.position[1] = pos[i].y, v.position[2] = pos[i].z;
@@ -484,18 +478,28 @@ GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
         Color c = i < cols.size() ? cols[i] : Color::white();
         v.color[0] = c.r, v.color[1] = c.g, v.color[2] = c.b, v.color[3] = c.a;
     }
-    std::vector<uint32_t> idx;
-    const auto& tri = mesh->triangles();
-    idx.reserve(tri.size());
-    for (size_t i = 0; i + 2 < tri.size(); i += 3)
-        if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) idx.insert(idx.end(), {tri[i], tri[i + 1], tri[i + 2]});
-    g.indexCount = static_cast<GLsizei>(idx.size());
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(MeshVertex)), verts.data(),
-                 GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
-                 GL_DYNAMIC_DRAW);
+    auto vertexBytes = static_cast<GLsizeiptr>(n * sizeof(MeshVertex));
+    // Same size: rewritten in place rather than given a new store.
+    if (!stale && n == g.vertexCount && n > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, verts.data());
+    else
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes, verts.data(), GL_DYNAMIC_DRAW);
+    // The indices go again only when they changed (or the vertex count, which decides
+    // which triangles are dropped).
+    if (stale || n != g.vertexCount || g.indexVersion != mesh->indexVersion()) {
+        std::vector<uint32_t>& idx = meshIndices_;
+        idx.clear();
+        const auto& tri = mesh->triangles();
+        for (size_t i = 0; i + 2 < tri.size(); i += 3)
+            if (tri[i] < n && tri[i + 1] < n && tri[i + 2] < n) idx.insert(idx.end(), {tri[i], tri[i + 1], tri[i + 2]});
+        g.indexCount = static_cast<GLsizei>(idx.size());
+        g.indexVersion = mesh->indexVersion();
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
+                     GL_DYNAMIC_DRAW);
+    }
+    g.vertexCount = n;
     glBindVertexArray(0);
     return &g;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -38,6 +39,12 @@ public:
     void setSampleLimit(int samples) { sampleLimit_ = samples; }
 
 private:
+    struct MeshVertex {
+        float position[3];
+        float normal[3];
+        float uv[2];
+        float color[4];
+    };
     struct MeshProgram {
         GLuint id = 0;
         GLint model, viewProj, normalMatrix, uvTransform, flipV, texture, color, emission, specular, shininess,
@@ -49,9 +56,10 @@ private:
     };
     struct GpuMesh {
         std::weak_ptr<Mesh> owner;
-        uint64_t version = 0;
+        uint64_t version = 0, indexVersion = 0;
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        size_t vertexCount = 0;  // in the buffers
     };
     struct GpuTexture {
         std::weak_ptr<Texture> owner;
@@ -101,6 +109,9 @@ private:
     bool haveFrame_ = false;
     uint64_t frames_ = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    // Reused for every mesh upload, so a mesh rewritten each frame allocates nothing here.
+    std::vector<MeshVertex> meshVertices_;
+    std::vector<uint32_t> meshIndices_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::unordered_map<const RenderTarget*, GpuTarget> targets_;
     std::map<std::string, EffectProgram> effects_;

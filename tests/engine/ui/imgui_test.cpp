@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/render/draw_list_2d.h"
 #include "engine/ui/button.h"
@@ -110,6 +113,40 @@ TEST_F(ImguiTest, DrawTextureAndLabelUseTopLeftPixels) {
         EXPECT_LE(list.items()[i].corners[2].y, 960 - 100 + 1) << "label glyphs hang below y = 100";
         EXPECT_NE(list.items()[i].texture, nullptr);
     }
+}
+
+// Labels keep their layouts from frame to frame: what is drawn still follows the text,
+// the size, the alignment and the box of this frame's call, and where it is drawn.
+TEST_F(ImguiTest, AKeptLabelLayoutFollowsEveryChange) {
+    std::string text = "Do";
+    Rect box{0, 100, 300, 40};
+    TextAnchor align = TextAnchor::UpperLeft;
+    probe->pass = [&] { gui::label(box, text, align); };
+    auto glyphsAndLeft = [&] {
+        frame();
+        float left = 1e9f;
+        for (const DrawItem2D& d : list.items()) left = std::min(left, d.corners[0].x);
+        return std::pair<size_t, float>{list.items().size(), left};
+    };
+    auto [count, left] = glyphsAndLeft();
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(glyphsAndLeft().first, 2u);  // the same label again
+    text = "Do Re Mi";
+    EXPECT_EQ(glyphsAndLeft().first, 6u);
+    align = TextAnchor::UpperRight;
+    auto [rightCount, rightLeft] = glyphsAndLeft();
+    EXPECT_EQ(rightCount, 6u);
+    EXPECT_GT(rightLeft, left + 100);
+    box.x = -100;  // moved, same size: the kept layout is drawn at the new place
+    EXPECT_NEAR(glyphsAndLeft().second, rightLeft - 100, 1e-3f);
+    auto tallest = [&](float size) {
+        gui::skin().fontSize = size;
+        frame();
+        float most = 0;
+        for (const DrawItem2D& d : list.items()) most = std::max(most, d.corners[2].y - d.corners[0].y);
+        return most;
+    };
+    EXPECT_GT(tallest(32), tallest(16) * 1.5f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/dump.h"
 #include "engine/ui/canvas.h"
@@ -242,6 +243,53 @@ TEST_F(GridTest, StartCornerAlignmentAndFlexibleColumns) {
     float block = 2 * 300 + 50;
     EXPECT_NEAR(cellCorner(0).x, 25 + (950 - block) / 2, 1e-3f);
     EXPECT_NEAR(content->canvasRect().height, 30 + 3 * 300 + 2 * 50, 1e-3f);
+}
+
+// Reads placements from a component's update, before the frame's drawing pass lays out.
+struct UpdateProbe : Component {
+    std::function<void()> onUpdate;
+    void update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Layout runs once a frame before drawing; before the updates only when the UI changed
+// shape since, the window changed size, or a pointer is to be routed.
+TEST_F(GridTest, LayoutRunsBeforeTheUpdatesOnlyWhenTheUIChanged) {
+    cells[4]->gameObject()->setActive(false);
+    frame(2);
+    Vec2 seen{-1, -1};
+    auto* probe = world.createObject("Probe")->addComponent<UpdateProbe>();
+    probe->onUpdate = [&] { seen = cellCorner(2); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int passes;  // in the frame after the change
+        Vec2 corner;  // of tile 2, as an update sees it in that frame
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1, {25, 580}},
+        {"a tile hidden", [&] { cells[1]->gameObject()->setActive(false); }, 2, {525, 30}},
+        {"the tile shown again", [&] { cells[1]->gameObject()->setActive(true); }, 2, {25, 580}},
+        {"a tile destroyed (at the end of the last frame)", [&] {
+             world.destroy(cells[0]->gameObject());
+             frame();
+         }, 2, {525, 30}},
+        {"a tile added", [&] { createElement(world, "Tile5", content->gameObject()); }, 2, {525, 30}},
+        {"the window resized", [&] { setScreen(1080, 1920); }, 2, {525, 30}},
+        {"a press on the screen", [&] { down({10, 10}); }, 2, {525, 30}},
+        {"the finger lifted", [&] { up({10, 10}); }, 2, {525, 30}},
+        {"nothing again", [] {}, 1, {525, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        long long before = ui().layoutPasses();
+        frame();
+        EXPECT_EQ(ui().layoutPasses() - before, c.passes);
+        EXPECT_NEAR(seen.x, c.corner.x, 1e-3f);
+        EXPECT_NEAR(seen.y, c.corner.y, 1e-3f);
+    }
 }
 
 TEST_F(RectLayoutTest, TextFitterAndWrappedRowsInAColumn) {

@@ -6,6 +6,7 @@
 
 #include "cube_fixture.h"
 #include "engine/physics3d/collider.h"
+#include "engine/render/mesh_renderer.h"
 
 using namespace cube_test;
 
@@ -131,6 +132,24 @@ TEST(CubeModel, OnlyStickersFacingInwardOnTheSurfaceLoseTheirColliders) {
                 }
         int inner = n > 2 ? (n - 2) * (n - 2) * (n - 2) : 0;
         EXPECT_EQ(withCollider, 6 * n * n + 6 * inner) << n;
+    }
+}
+
+// Only the stickers on the surface are drawn; the rest face a neighbour.
+TEST(CubeModel, OnlyStickersInPlayAreDrawn) {
+    for (int n : {2, 3, 4}) {
+        CubeWorld w(n);
+        int drawn = 0;
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                for (int z = 0; z < n; ++z)
+                    for (const auto& ref : w.cube->smallCubes.at(x, y, z)->cubelets) {
+                        auto* renderer = ref->getComponent<engine::MeshRenderer>();
+                        ASSERT_NE(renderer, nullptr);
+                        EXPECT_EQ(renderer->enabled(), ref->inPlay);
+                        drawn += renderer->enabled();
+                    }
+        EXPECT_EQ(drawn, 6 * n * n) << n;
     }
 }
 

@@ -467,3 +467,33 @@ TEST_F(Play, AThrownKnifeFailsExactlyWhenItWouldVisiblyOverlapAStuckOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every picture the scene shows, by texture (UI images and sprites, hidden ones too).
+std::set<const engine::Texture*> texturesShown(const engine::World& world) {
+    std::set<const engine::Texture*> out;
+    for (auto* image : world.findObjectsOfType<engine::ImageView>(true))
+        if (image->sprite && image->sprite->texture) out.insert(image->sprite->texture.get());
+    for (auto* sprite : world.findObjectsOfType<engine::SpriteRenderer>(true))
+        if (sprite->sprite && sprite->sprite->texture) out.insert(sprite->sprite->texture.get());
+    return out;
+}
+
+// A restart (the scene built again) shows the pictures painted for the last one: nothing
+// is painted or uploaded again, so the restart has no long frame.
+TEST_F(Play, ARestartReusesEveryPicturePaintedBefore) {
+    startAt(1);
+    play()->GameOver();
+    h.step();
+    const std::set<const engine::Texture*> before = texturesShown(h.world());
+    ASSERT_GT(before.size(), 10u);
+    tapUI("GameOverCanvas/GameOver/Card/Restart");
+    h.step(2);
+    ASSERT_NE(play(), nullptr);
+    const std::set<const engine::Texture*> after = texturesShown(h.world());
+    EXPECT_GT(after.size(), 10u);
+    for (const engine::Texture* t : after) EXPECT_TRUE(before.count(t)) << t->name;
+}
+
+}  // namespace

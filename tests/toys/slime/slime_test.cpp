@@ -236,6 +236,42 @@ TEST_F(SlimeTest, DisablingTheSlimePutsItBackAtRest) {
     EXPECT_EQ(slime->deformingMesh->vertices()[7], slime->originalVertices()[7]);
 }
 
+// Left alone the slime settles exactly at rest and its mesh stops changing; a press wakes
+// it. While it moves only the vertex data changes: the indices (and the normals' storage)
+// stay as they are.
+TEST_F(SlimeTest, ASettledSlimeStopsRewritingItsMeshUntilTheNextPress) {
+    const engine::Mesh& mesh = *slime->deformingMesh;
+    const uint64_t indices = mesh.indexVersion();
+    const engine::Vec3* normals = mesh.normals().data();
+    h.step(2);
+    EXPECT_TRUE(slime->atRest());
+    uint64_t version = mesh.version();
+    h.step(30);
+    EXPECT_EQ(mesh.version(), version);
+
+    const engine::Vec2 p = onSlime();
+    h.down(0, p.x, p.y);
+    h.step(20);
+    EXPECT_FALSE(slime->atRest());
+    EXPECT_GT(mesh.version(), version);
+    h.up(0, p.x, p.y);
+    h.step();
+    // Springing back it stays awake: a dent that rests before it is gone would stay visible.
+    h.step(30);
+    EXPECT_FALSE(slime->atRest());
+    EXPECT_GT(largestDisplacement(), 0.0f);
+    h.wait(10.0f);
+    EXPECT_TRUE(slime->atRest());
+    EXPECT_EQ(largestDisplacement(), 0.0f);
+    for (const auto& v : slime->vertexVelocities) ASSERT_EQ(v.sqrLength(), 0.0f);
+    EXPECT_EQ(mesh.vertices()[7], slime->originalVertices()[7]);
+    version = mesh.version();
+    h.step(30);
+    EXPECT_EQ(mesh.version(), version);
+    EXPECT_EQ(mesh.indexVersion(), indices);
+    EXPECT_EQ(mesh.normals().data(), normals);
+}
+
 }  // namespace
 
 namespace {
