@@ -56,18 +56,9 @@ void addBackdrop(engine::World& world) {
     // grass continue there at the height where the grass meets the column's edge (the column
     // is always 9:16 when there is room beside it).
     constexpr float kGrassTop = 0.149f;  // of the screen, from the bottom
-    engine::Camera* skyBand = world.createObject("Sky Band")->addComponent<engine::Camera>();
-    skyBand->viewport = engine::Rect(0, kGrassTop, 1, 1 - kGrassTop);
-    skyBand->clearFlags = engine::ClearFlags::Gradient;
-    skyBand->backgroundTop = Color::hex(0xC2E4F5);
-    skyBand->backgroundColor = Color::hex(0xEFF1EB);
-    engine::Camera* grassBand = world.createObject("Grass Band")->addComponent<engine::Camera>();
-    grassBand->viewport = engine::Rect(0, 0, 1, kGrassTop);
-    grassBand->backgroundColor = Color::hex(0x8CCB8E);
-    for (engine::Camera* band : {skyBand, grassBand}) {
-        band->cullingMask = 0;
-        band->depth = camera->depth - 1;
-    }
+    kit::addBackdropBands(world, *camera,
+                          {{"Sky Band", kGrassTop, 1.0f, Color::hex(0xEFF1EB), Color::hex(0xC2E4F5)},
+                           {"Grass Band", 0.0f, kGrassTop, Color::hex(0x8CCB8E)}});
     camera->clearFlags = engine::ClearFlags::Depth;
     engine::GameObject* sky = world.createObject("Sky");
     sky->transform().setPosition({0, kCameraY, 1});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/art/gradient.h"
 #include "engine/art/paint.h"
@@ -221,6 +222,34 @@ engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engin
     engine::Camera* camera = mainCamera(world, position, background);
     camera->transform().lookAt(lookAt);
     return camera;
+}
+
+BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color color)
+    : name(std::move(name_)), bottom(bottom_), top(top_), backgroundColor(color) {}
+
+BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color bottomColor,
+                           engine::Color topColor)
+    : name(std::move(name_)),
+      bottom(bottom_),
+      top(top_),
+      clearFlags(engine::ClearFlags::Gradient),
+      backgroundColor(bottomColor),
+      backgroundTop(topColor) {}
+
+std::vector<engine::Camera*> addBackdropBands(engine::World& world, const engine::Camera& main,
+                                              const std::vector<BackdropBand>& bands) {
+    std::vector<engine::Camera*> cameras;
+    for (const BackdropBand& b : bands) {
+        auto* band = world.createObject(b.name)->addComponent<engine::Camera>();
+        band->viewport = engine::Rect(0, b.bottom, 1, b.top - b.bottom);
+        band->cullingMask = 0;
+        band->depth = main.depth - 1;
+        band->clearFlags = b.clearFlags;
+        band->backgroundColor = b.backgroundColor;
+        if (b.clearFlags == engine::ClearFlags::Gradient) band->backgroundTop = b.backgroundTop;
+        cameras.push_back(band);
+    }
+    return cameras;
 }
 
 Lights addKeyAndFillLights(engine::World& world, engine::Vec3 keyAngles, float keyIntensity, engine::Vec3 fillAngles,
