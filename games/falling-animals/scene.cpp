@@ -98,17 +98,6 @@ engine::GameObject* trigger(engine::World& world, const std::string& name, const
     return o;
 }
 
-engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent, const std::string& text,
-                        float size, Color color) {
-    engine::TextView* t = engine::createText(world, name, parent, text, size);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = color;
-    t->wrap = false;
-    t->raycastTarget = false;
-    t->font = engine::systemFont(engine::FontWeight::Bold);
-    return t;
-}
-
 }  // namespace
 
 void buildMenuScene(engine::World& world) {
@@ -182,7 +171,7 @@ void buildPlayScene(engine::World& world) {
     engine::ImageView* swatch = engine::createImage(world, "ColorCode", strip->gameObject(), art::swatchSprite());
     swatch->raycastTarget = false;
     engine::rectOf(swatch)->place({0, 0.5f}, {50, 0}, {96, 96}, Vec2{0, 0.5f});
-    engine::TextView* instruction = label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
+    engine::TextView* instruction = kit::arcade::label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
     engine::rectOf(instruction)->place({0.5f, 0.5f}, {0, 4}, {660, 110});
     engine::ImageView* face = engine::createImage(world, "ForbiddenFace", strip->gameObject(), art::animalSprite(0));
     face->raycastTarget = false;
