@@ -224,6 +224,18 @@ engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engin
     return camera;
 }
 
+engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
+                                  const std::string& name, engine::Color specular) {
+    auto tex = std::make_shared<engine::Texture>(std::move(image), engine::FilterMode::Linear, engine::WrapMode::Repeat);
+    tex->name = textureName;
+    auto mat = engine::Material::lit(engine::Color::white());
+    mat->texture = tex;
+    mat->textureScale = scale;
+    mat->name = name;
+    mat->specular = specular;
+    return mat;
+}
+
 BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color color)
     : name(std::move(name_)), bottom(bottom_), top(top_), backgroundColor(color) {}
 

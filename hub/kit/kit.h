@@ -144,6 +144,10 @@ engine::Color tileColor(const engine::World& world);
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit = 100.0f,
                                   engine::Vec4 border = {});
+// A lit material showing `image` repeated `scale` times across each face (its texture,
+// named `textureName`, repeats and filters linearly); `specular` black for a matte surface.
+engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
+                                  const std::string& name, engine::Color specular = engine::Color::black());
 // The scene's main camera ("Main Camera", tagged MainCamera) at `position` looking along
 // +z, or at `lookAt` when given.
 engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position,
