@@ -167,9 +167,7 @@ engine::Color tileColor(const engine::World& world) {
 
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit,
                                   engine::Vec4 border) {
-    auto texture = std::make_shared<engine::Texture>(std::move(image));
-    texture->name = name;
-    engine::SpritePtr sprite = engine::Sprite::whole(texture, pixelsPerUnit);
+    engine::SpritePtr sprite = engine::Sprite::whole(textureFromImage(std::move(image), name), pixelsPerUnit);
     sprite->border = border;
     return sprite;
 }
@@ -224,12 +222,16 @@ engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engin
     return camera;
 }
 
+engine::TexturePtr textureFromImage(engine::Image image, const std::string& name, engine::WrapMode wrap) {
+    auto texture = std::make_shared<engine::Texture>(std::move(image), engine::FilterMode::Linear, wrap);
+    texture->name = name;
+    return texture;
+}
+
 engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
                                   const std::string& name, engine::Color specular) {
-    auto tex = std::make_shared<engine::Texture>(std::move(image), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-    tex->name = textureName;
     auto mat = engine::Material::lit(engine::Color::white());
-    mat->texture = tex;
+    mat->texture = textureFromImage(std::move(image), textureName, engine::WrapMode::Repeat);
     mat->textureScale = scale;
     mat->name = name;
     mat->specular = specular;

@@ -144,6 +144,9 @@ engine::Color tileColor(const engine::World& world);
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit = 100.0f,
                                   engine::Vec4 border = {});
+// A texture of a whole painted image, named for the dump; `wrap` Repeat for a tiled one.
+engine::TexturePtr textureFromImage(engine::Image image, const std::string& name,
+                                    engine::WrapMode wrap = engine::WrapMode::Clamp);
 // A lit material showing `image` repeated `scale` times across each face (its texture,
 // named `textureName`, repeats and filters linearly); `specular` black for a matte surface.
 engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
