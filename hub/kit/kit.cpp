@@ -20,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/art/hub_sprites.h"
@@ -220,6 +221,15 @@ engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engin
     engine::Camera* camera = mainCamera(world, position, background);
     camera->transform().lookAt(lookAt);
     return camera;
+}
+
+engine::TextView* addHint(engine::World& world, engine::GameObject* parent, const std::string& text,
+                          engine::Color color) {
+    engine::TextView* hint = engine::createText(world, "Hint", parent, text, 40);
+    hint->alignment = engine::TextAnchor::MiddleCenter;
+    hint->color = color;
+    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    return hint;
 }
 
 engine::TexturePtr textureFromImage(engine::Image image, const std::string& name, engine::WrapMode wrap) {

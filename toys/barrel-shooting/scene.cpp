@@ -63,9 +63,7 @@ Prefab ballPrefab() {
 void buildBarrelShootingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.7f, -7.5f}, {0, 1.35f, 0}, Color::hex(0x3B4660));
     camera->fieldOfView = 50;
-    // Beside a portrait column in a wide window only the clear shows. Two full-width clears
-    // under the scene continue the wall and the floor at the height where they meet in the
-    // column (the column is always 9:16 when there is room beside it).
+    // The bars beside the column continue the floor and the wall.
     kit::addBackdropBands(world, *camera,
                           {{"Floor Band", 0.0f, 0.4146f, Color::hex(0xCFC9C3)},
                            {"Wall Band", 0.4146f, 1.0f, Color::hex(0x58657F)}});

@@ -57,9 +57,7 @@ Prefab platePrefab(int design) {
 void buildPlateThrowingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.75f, -6.0f}, {0, 1.35f, 0}, Color::hex(0xF2E4D4));
     camera->fieldOfView = 52;
-    // Beside a portrait column in a wide window only the clear shows. Three full-width clears
-    // under the scene continue the wall, the skirting and the floor at the heights where the
-    // column shows them (the column is always 9:16 when there is room beside it).
+    // The bars beside the column continue the floor, the skirting and the wall.
     kit::addBackdropBands(world, *camera,
                           {{"Floor Band", 0.0f, 0.3583f, Color::hex(0xCF9E6F)},
                            {"Skirting Band", 0.3583f, 0.3806f, Color::hex(0xECE6E1)},

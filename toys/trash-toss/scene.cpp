@@ -89,9 +89,7 @@ engine::Prefab trashPiece() {
 void buildTrashTossScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xDBCCBE));
     camera->fieldOfView = 50;
-    // Beside a portrait column in a wide window only the clear shows. Full-width clears under
-    // the scene continue the floor and the wall at the heights where the column shows them
-    // (the column is always 9:16 when there is room beside it).
+    // The bars beside the column continue the floor and the wall.
     constexpr float kHorizon = 0.669f;  // of the screen, from the bottom
     kit::addBackdropBands(world, *camera,
                           {{"Floor Band", 0.0f, kHorizon, engine::Color::hex(0xD0A674)},
@@ -131,10 +129,7 @@ void buildTrashTossScene(engine::World& world) {
     counter->color = engine::palette::ink;
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -175}, {600, 140});
     controller->textNumber = counter->ref<engine::TextView>();
-    engine::TextView* hint = engine::createText(world, "Hint", canvas->gameObject(), "Swipe up to throw", 40);
-    hint->alignment = engine::TextAnchor::MiddleCenter;
-    hint->color = engine::palette::inkMuted;
-    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkMuted);
 
     kit::addOverlay(world);
 }
