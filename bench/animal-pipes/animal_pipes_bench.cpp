@@ -1,14 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/services/data_dir.h"
 #include "games/animal-pipes/game_manager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
+#include "bench/support/scene.h"
 
 using namespace engine;
 
@@ -17,18 +16,10 @@ namespace {
 // The play scene with animals in flight: a launch every 12 frames (their fall into a
 // wrong pipe is ignored, so the run never ends) and a tap on alternate halves every 15
 // frames (all eight pipes slide).
-struct Flight {
-    World world;
+struct Flight : bench::Scene {
     int frame = 0;
 
-    Flight() {
-        const auto dir = std::filesystem::temp_directory_path() / "calmbox_animal_pipes_bench";
-        std::filesystem::create_directories(dir);
-        setDataDirectory(dir.string());
-        world.system<Input>();
-        world.addScene(Game_2::playEntry());
-        world.loadSceneNow(Game_2::playEntry().buildIndex);
-        world.frame(1 / 60.0f);
+    Flight() : Scene(Game_2::playEntry(), "calmbox_animal_pipes_bench") {
         Game_2::SpawnerController::instance->setEnabled(false);
     }
     void step() {
@@ -52,15 +43,9 @@ BENCHMARK(BM_AnimalPipesFrameInFlight)->Unit(benchmark::kMicrosecond);
 
 // The menu with a finger circling over its animals and pipes (hit tests on the page).
 void BM_AnimalPipesMenuFrameDragging(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "calmbox_animal_pipes_bench";
-    std::filesystem::create_directories(dir);
-    setDataDirectory(dir.string());
-    World world;
-    world.system<Input>();
-    world.addScene(Game_2::entry());
-    world.loadSceneNow(Game_2::entry().buildIndex);
-    world.frame(1 / 60.0f);
-    auto& input = world.system<Input>();
+    bench::Scene s(Game_2::entry(), "calmbox_animal_pipes_bench");
+    World& world = s.world;
+    Input& input = s.input();
     input.pointerDown(0, 270, 400);
     float a = 0;
     for (auto _ : state) {

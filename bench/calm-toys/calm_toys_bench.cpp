@@ -11,24 +11,13 @@
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"
 #include "toys/spinner/scene.h"
+#include "bench/support/scene.h"
 
 using namespace engine;
 
 namespace {
 
-struct Scene {
-    World world;
-    explicit Scene(const SceneInfo& entry) {
-        world.system<Input>();
-        world.addScene(entry);
-        world.loadSceneNow(entry.buildIndex);
-        world.frame(1 / 60.0f);
-    }
-    Input& input() { return world.system<Input>(); }
-    // Window pixels, top-left origin.
-    void down(float x, float y) { input().pointerDown(0, x, y); }
-    void move(float x, float y) { input().pointerMove(0, x, y); }
-};
+using bench::Scene;
 
 // The spinner turning fast while a finger swirls round its arm.
 void BM_SpinnerFrameSwirling(benchmark::State& state) {

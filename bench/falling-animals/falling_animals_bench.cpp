@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/services/data_dir.h"
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/scene.h"
+#include "bench/support/scene.h"
 
 using namespace engine;
 
@@ -15,18 +14,10 @@ namespace {
 
 // The play scene with seven animals in the air (one of each kind, held in place so the
 // run never ends) and a finger tapping the empty sky every other frame (a ray each tap).
-struct Flight {
-    World world;
+struct Flight : bench::Scene {
     int frame = 0;
 
-    Flight() {
-        const auto dir = std::filesystem::temp_directory_path() / "calmbox_falling_animals_bench";
-        std::filesystem::create_directories(dir);
-        setDataDirectory(dir.string());
-        world.system<Input>();
-        world.addScene(Game_1::playEntry());
-        world.loadSceneNow(Game_1::playEntry().buildIndex);
-        world.frame(1 / 60.0f);
+    Flight() : Scene(Game_1::playEntry(), "calmbox_falling_animals_bench") {
         Game_1::BoxSpawner::instance->setEnabled(false);
         Game_1::BoxSpawner::instance->forceY = 0;
         for (int k = 0; k < Game_1::kKinds; ++k)
@@ -49,15 +40,9 @@ BENCHMARK(BM_FallingAnimalsFrameSevenInFlight)->Unit(benchmark::kMicrosecond);
 
 // The menu with a finger circling over its animals (hit tests on the page each frame).
 void BM_FallingAnimalsMenuFrameDragging(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "calmbox_falling_animals_bench";
-    std::filesystem::create_directories(dir);
-    setDataDirectory(dir.string());
-    World world;
-    world.system<Input>();
-    world.addScene(Game_1::entry());
-    world.loadSceneNow(Game_1::entry().buildIndex);
-    world.frame(1 / 60.0f);
-    auto& input = world.system<Input>();
+    bench::Scene s(Game_1::entry(), "calmbox_falling_animals_bench");
+    World& world = s.world;
+    Input& input = s.input();
     input.pointerDown(0, 270, 380);
     float a = 0;
     for (auto _ : state) {

@@ -12,20 +12,15 @@
 #include "toys/light-bulbs/scene.h"
 #include "toys/plate-throwing/DragPlate.h"
 #include "toys/plate-throwing/scene.h"
+#include "bench/support/scene.h"
 
 using namespace engine;
 
 namespace {
 
-struct Scene {
-    World world;
+struct Scene : bench::Scene {
     int frame = 0;
-    explicit Scene(const SceneInfo& entry) {
-        world.system<Input>();
-        world.addScene(entry);
-        world.loadSceneNow(entry.buildIndex);
-        world.frame(1 / 60.0f);
-    }
+    using bench::Scene::Scene;
     // A tap every `every` frames at one of a few points (window pixels, top-left origin).
     void step(int every, const Vec2* points, int count) {
         auto& input = world.system<Input>();

@@ -8,27 +8,14 @@
 #include "toys/dominoes/scene.h"
 #include "toys/trash-toss/DragController.h"
 #include "toys/trash-toss/scene.h"
+#include "bench/support/scene.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1 / 60.0f;
-
-struct Scene {
-    World world;
-    explicit Scene(const SceneInfo& entry) {
-        world.system<Input>();
-        world.addScene(entry);
-        world.loadSceneNow(entry.buildIndex);
-        world.frame(kFrame);
-    }
-    Input& input() { return world.system<Input>(); }
-    // Window pixels, top-left origin.
-    void down(float x, float y) { input().pointerDown(0, x, y); }
-    void move(float x, float y) { input().pointerMove(0, x, y); }
-    void up(float x, float y) { input().pointerUp(0, x, y); }
-};
+using bench::kFrame;
+using bench::Scene;
 
 // A quick swipe every half second (a player throwing steadily): a few pieces in flight,
 // some in the basket, misses shrinking away, the basket emptied and moved every fifth.

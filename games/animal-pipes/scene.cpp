@@ -82,17 +82,6 @@ void addPipe(engine::World& world, int index) {
     look->addComponent<PipeAnim>()->anim = animator->ref<engine::Animator>();
 }
 
-engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent, const std::string& text,
-                        float size, Color color) {
-    engine::TextView* t = engine::createText(world, name, parent, text, size);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = color;
-    t->wrap = false;
-    t->raycastTarget = false;
-    t->font = engine::systemFont(engine::FontWeight::Bold);
-    return t;
-}
-
 }  // namespace
 
 void buildMenuScene(engine::World& world) {
@@ -146,7 +135,7 @@ void buildPlayScene(engine::World& world) {
         world, [owner] { if (InGameGui* g = owner.get()) g->RetryBtn(); },
         [owner] { if (InGameGui* g = owner.get()) g->HomeBtn(); });
     engine::GameObject* card = over->gameObject()->find("GameOverPanel/Card");
-    engine::TextView* award = label(world, "PointText", card, "", 64, palette::teal);
+    engine::TextView* award = kit::arcade::label(world, "PointText", card, "", 64, palette::teal);
     engine::rectOf(award)->place({0.5f, 1}, {250, -290}, {220, 90});
     award->gameObject()->setActive(false);
     gui->ingameScore = score->ref<engine::TextView>();

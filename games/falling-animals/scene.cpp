@@ -56,18 +56,9 @@ void addBackdrop(engine::World& world) {
     // grass continue there at the height where the grass meets the column's edge (the column
     // is always 9:16 when there is room beside it).
     constexpr float kGrassTop = 0.149f;  // of the screen, from the bottom
-    engine::Camera* skyBand = world.createObject("Sky Band")->addComponent<engine::Camera>();
-    skyBand->viewport = engine::Rect(0, kGrassTop, 1, 1 - kGrassTop);
-    skyBand->clearFlags = engine::ClearFlags::Gradient;
-    skyBand->backgroundTop = Color::hex(0xC2E4F5);
-    skyBand->backgroundColor = Color::hex(0xEFF1EB);
-    engine::Camera* grassBand = world.createObject("Grass Band")->addComponent<engine::Camera>();
-    grassBand->viewport = engine::Rect(0, 0, 1, kGrassTop);
-    grassBand->backgroundColor = Color::hex(0x8CCB8E);
-    for (engine::Camera* band : {skyBand, grassBand}) {
-        band->cullingMask = 0;
-        band->depth = camera->depth - 1;
-    }
+    kit::addBackdropBands(world, *camera,
+                          {{"Sky Band", kGrassTop, 1.0f, Color::hex(0xEFF1EB), Color::hex(0xC2E4F5)},
+                           {"Grass Band", 0.0f, kGrassTop, Color::hex(0x8CCB8E)}});
     camera->clearFlags = engine::ClearFlags::Depth;
     engine::GameObject* sky = world.createObject("Sky");
     sky->transform().setPosition({0, kCameraY, 1});
@@ -105,17 +96,6 @@ engine::GameObject* trigger(engine::World& world, const std::string& name, const
     box->setSize({60, 0.2f});
     box->setTrigger(true);
     return o;
-}
-
-engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent, const std::string& text,
-                        float size, Color color) {
-    engine::TextView* t = engine::createText(world, name, parent, text, size);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = color;
-    t->wrap = false;
-    t->raycastTarget = false;
-    t->font = engine::systemFont(engine::FontWeight::Bold);
-    return t;
 }
 
 }  // namespace
@@ -191,7 +171,7 @@ void buildPlayScene(engine::World& world) {
     engine::ImageView* swatch = engine::createImage(world, "ColorCode", strip->gameObject(), art::swatchSprite());
     swatch->raycastTarget = false;
     engine::rectOf(swatch)->place({0, 0.5f}, {50, 0}, {96, 96}, Vec2{0, 0.5f});
-    engine::TextView* instruction = label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
+    engine::TextView* instruction = kit::arcade::label(world, "InstructionText", strip->gameObject(), "", 54, palette::ink);
     engine::rectOf(instruction)->place({0.5f, 0.5f}, {0, 4}, {660, 110});
     engine::ImageView* face = engine::createImage(world, "ForbiddenFace", strip->gameObject(), art::animalSprite(0));
     face->raycastTarget = false;

@@ -74,13 +74,8 @@ void buildFourInARowScene(engine::World& world) {
     const float screenHeight = below.y + below.height;
     if (screenHeight > 0) camera->viewport = {0, 0, 1, below.height / screenHeight};
     // The strip under the bar gets the same sky from a camera that draws nothing else.
-    engine::GameObject* backdrop = world.createObject("Backdrop Camera");
-    auto* sky = backdrop->addComponent<engine::Camera>();
-    sky->depth = camera->depth - 1;
-    sky->cullingMask = 0;
-    sky->clearFlags = camera->clearFlags;
-    sky->backgroundTop = camera->backgroundTop;
-    sky->backgroundColor = camera->backgroundColor;
+    kit::addBackdropBands(world, *camera,
+                          {{"Backdrop Camera", 0.0f, 1.0f, camera->backgroundColor, camera->backgroundTop}});
     auto* sizer = camera->gameObject()->addComponent<CameraSize>();
     sizer->cam = camera->ref<engine::Camera>();
     kit::addKeyAndFillLights(world, {35, 25, 0}, 0.9f, {-20, -40, 0}, 0.4f);

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
+#include "hub/kit/kit.h"
 
 namespace Game_38::art {
 
@@ -31,17 +32,11 @@ constexpr int kFaceWidth = 320;
 constexpr int kFaceHeight = 448;
 constexpr float kCornerFraction = 0.1f;  // of the card's width
 
-engine::TexturePtr textureOf(Image image, const std::string& name) {
-    auto t = std::make_shared<engine::Texture>(std::move(image));
-    t->name = name;
-    return t;
-}
-
 engine::MaterialPtr cardSide(Image image, const std::string& name) {
     auto m = engine::Material::lit(Color::white());
     m->name = name;
     m->blend = engine::BlendMode::Transparent;
-    m->texture = textureOf(std::move(image), name);
+    m->texture = kit::textureFromImage(std::move(image), name);
     m->specular = Color(0.18f, 0.18f, 0.18f, 1);
     m->shininess = 24;
     return m;
@@ -232,9 +227,9 @@ const Looks& looks() {
         l.edge->specular = Color(0.1f, 0.1f, 0.1f, 1);
         l.back = cardSide(backImage(), "card back");
         for (int id = 1; id <= kPictures; ++id) l.fronts.push_back(cardSide(frontImage(id), "card " + std::to_string(id)));
-        l.shadowLook = engine::Material::unlit(Color::white(), textureOf(shadowImage(), "card shadow"));
+        l.shadowLook = engine::Material::unlit(Color::white(), kit::textureFromImage(shadowImage(), "card shadow"));
         l.shadowLook->blend = engine::BlendMode::Transparent;
-        l.felt = engine::Material::unlit(Color::white(), textureOf(feltImage(), "felt"));
+        l.felt = engine::Material::unlit(Color::white(), kit::textureFromImage(feltImage(), "felt"));
         return l;
     }();
     return cached;

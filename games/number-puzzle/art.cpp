@@ -8,6 +8,7 @@
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
 #include "engine/render/primitives.h"
+#include "hub/kit/kit.h"
 
 namespace Game_27::art {
 
@@ -19,10 +20,7 @@ namespace palette = engine::palette;
 engine::TexturePtr woodTexture(const char* name, engine::WoodStyle style, int size) {
     engine::Image image(size, size);
     engine::fillImage(image, engine::woodGrain(style, 8.0f));
-    auto texture = std::make_shared<engine::Texture>(std::move(image), engine::FilterMode::Linear,
-                                                     engine::WrapMode::Repeat);
-    texture->name = name;
-    return texture;
+    return kit::textureFromImage(std::move(image), name, engine::WrapMode::Repeat);
 }
 
 }  // namespace
@@ -59,14 +57,7 @@ const Looks& looks() {
         x.floor = engine::meshes::cube({1, 1, 1});
         engine::Image cloth(128, 128);
         engine::fillImage(cloth, engine::speckle(Color::hex(0x2F6B63), Color::hex(0x3B7D74), 4.0f, 0.6f, 1.2f, 5));
-        auto clothTexture = std::make_shared<engine::Texture>(std::move(cloth), engine::FilterMode::Linear,
-                                                              engine::WrapMode::Repeat);
-        clothTexture->name = "Felt";
-        x.felt = engine::Material::lit(Color::white());
-        x.felt->texture = clothTexture;
-        x.felt->textureScale = {3, 3};
-        x.felt->specular = Color::black();
-        x.felt->name = "Felt";
+        x.felt = kit::tiledMaterial(std::move(cloth), "Felt", {3, 3}, "Felt");
         return x;
     }();
     return l;

@@ -96,6 +96,17 @@ Color medalColor(int tier) {
     return kColors[std::clamp(tier, 0, 4)];
 }
 
+engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent,
+                        const std::string& text, float size, Color color) {
+    engine::TextView* t = engine::createText(world, name, parent, text, size);
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->color = color;
+    t->wrap = false;
+    t->raycastTarget = false;
+    t->font = engine::systemFont(engine::FontWeight::Bold);
+    return t;
+}
+
 // ---- Art ------------------------------------------------------------------------------
 
 namespace {
@@ -139,17 +150,6 @@ engine::SpritePtr medalSprite() {
         return kit::spriteFromImage(std::move(img), "Medal");
     }();
     return sprite;
-}
-
-engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent,
-                        const std::string& text, float size, Color color) {
-    engine::TextView* t = engine::createText(world, name, parent, text, size);
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->color = color;
-    t->wrap = false;
-    t->raycastTarget = false;
-    t->font = engine::systemFont(engine::FontWeight::Bold);
-    return t;
 }
 
 engine::Button* pill(engine::World& world, const std::string& name, engine::GameObject* parent, Color color,

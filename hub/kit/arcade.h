@@ -92,6 +92,10 @@ struct MenuPage {
 // The menu page: title, picture, best score, play, the game's sound switch, back.
 MenuPage addMenuPage(engine::World& world, const MenuSpec& spec);
 
+// A bold, centred, one-line label that lets touches through, for a game's own screens.
+engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent,
+                        const std::string& text, float size, engine::Color color);
+
 // The in-game score: a large number centred under the overlay's bar.
 engine::TextView* addScore(engine::World& world, engine::Color color);
 

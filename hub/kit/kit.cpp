@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/art/gradient.h"
 #include "engine/art/paint.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/art/hub_sprites.h"
@@ -166,9 +168,7 @@ engine::Color tileColor(const engine::World& world) {
 
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit,
                                   engine::Vec4 border) {
-    auto texture = std::make_shared<engine::Texture>(std::move(image));
-    texture->name = name;
-    engine::SpritePtr sprite = engine::Sprite::whole(texture, pixelsPerUnit);
+    engine::SpritePtr sprite = engine::Sprite::whole(textureFromImage(std::move(image), name), pixelsPerUnit);
     sprite->border = border;
     return sprite;
 }
@@ -221,6 +221,59 @@ engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engin
     engine::Camera* camera = mainCamera(world, position, background);
     camera->transform().lookAt(lookAt);
     return camera;
+}
+
+engine::TextView* addHint(engine::World& world, engine::GameObject* parent, const std::string& text,
+                          engine::Color color) {
+    engine::TextView* hint = engine::createText(world, "Hint", parent, text, 40);
+    hint->alignment = engine::TextAnchor::MiddleCenter;
+    hint->color = color;
+    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    return hint;
+}
+
+engine::TexturePtr textureFromImage(engine::Image image, const std::string& name, engine::WrapMode wrap) {
+    auto texture = std::make_shared<engine::Texture>(std::move(image), engine::FilterMode::Linear, wrap);
+    texture->name = name;
+    return texture;
+}
+
+engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
+                                  const std::string& name, engine::Color specular) {
+    auto mat = engine::Material::lit(engine::Color::white());
+    mat->texture = textureFromImage(std::move(image), textureName, engine::WrapMode::Repeat);
+    mat->textureScale = scale;
+    mat->name = name;
+    mat->specular = specular;
+    return mat;
+}
+
+BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color color)
+    : name(std::move(name_)), bottom(bottom_), top(top_), backgroundColor(color) {}
+
+BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color bottomColor,
+                           engine::Color topColor)
+    : name(std::move(name_)),
+      bottom(bottom_),
+      top(top_),
+      clearFlags(engine::ClearFlags::Gradient),
+      backgroundColor(bottomColor),
+      backgroundTop(topColor) {}
+
+std::vector<engine::Camera*> addBackdropBands(engine::World& world, const engine::Camera& main,
+                                              const std::vector<BackdropBand>& bands) {
+    std::vector<engine::Camera*> cameras;
+    for (const BackdropBand& b : bands) {
+        auto* band = world.createObject(b.name)->addComponent<engine::Camera>();
+        band->viewport = engine::Rect(0, b.bottom, 1, b.top - b.bottom);
+        band->cullingMask = 0;
+        band->depth = main.depth - 1;
+        band->clearFlags = b.clearFlags;
+        band->backgroundColor = b.backgroundColor;
+        if (b.clearFlags == engine::ClearFlags::Gradient) band->backgroundTop = b.backgroundTop;
+        cameras.push_back(band);
+    }
+    return cameras;
 }
 
 Lights addKeyAndFillLights(engine::World& world, engine::Vec3 keyAngles, float keyIntensity, engine::Vec3 fillAngles,

@@ -43,6 +43,7 @@
 namespace engine {
 class AudioSource;
 class GameObject;
+class TextView;
 class World;
 }  // namespace engine
 
@@ -144,12 +145,41 @@ engine::Color tileColor(const engine::World& world);
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit = 100.0f,
                                   engine::Vec4 border = {});
+// A one-line hint centred near the bottom of `parent` (a canvas's root): how to play.
+engine::TextView* addHint(engine::World& world, engine::GameObject* parent, const std::string& text,
+                          engine::Color color);
+// A texture of a whole painted image, named for the dump; `wrap` Repeat for a tiled one.
+engine::TexturePtr textureFromImage(engine::Image image, const std::string& name,
+                                    engine::WrapMode wrap = engine::WrapMode::Clamp);
+// A lit material showing `image` repeated `scale` times across each face (its texture,
+// named `textureName`, repeats and filters linearly); `specular` black for a matte surface.
+engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
+                                  const std::string& name, engine::Color specular = engine::Color::black());
 // The scene's main camera ("Main Camera", tagged MainCamera) at `position` looking along
 // +z, or at `lookAt` when given.
 engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position,
                               engine::Color background = engine::Color::hex(0x2B3350));
 engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position, engine::Vec3 lookAt,
                               engine::Color background);
+// A band of the window's height, from `bottom` to `top` (0..1 from the bottom), that
+// only clears: beside a portrait column in a wide window only the clears show, so bands
+// continue the scene's floor, wall or sky there: a flat colour, or a fade from
+// `bottomColor` to `topColor`.
+struct BackdropBand {
+    BackdropBand(std::string name, float bottom, float top, engine::Color color);
+    BackdropBand(std::string name, float bottom, float top, engine::Color bottomColor, engine::Color topColor);
+    std::string name;
+    float bottom = 0;
+    float top = 1;
+    engine::ClearFlags clearFlags = engine::ClearFlags::SolidColor;
+    engine::Color backgroundColor;
+    engine::Color backgroundTop;  // of a fade only
+};
+// Adds each band as a full-width camera that draws nothing, drawn just before `main`; a
+// main camera that should show the bands behind its own scene clears depth only. Returns
+// the band cameras in the given order.
+std::vector<engine::Camera*> addBackdropBands(engine::World& world, const engine::Camera& main,
+                                              const std::vector<BackdropBand>& bands);
 // A key light and a dimmer, cooler fill light, both directional, aimed by Euler angles.
 struct Lights {
     engine::Light* key = nullptr;

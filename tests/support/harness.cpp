@@ -1,6 +1,9 @@
 #include "tests/support/harness.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/scene_table.h"
 #include "engine/core/dump.h"
@@ -99,5 +102,42 @@ bool Harness::tapOn(const engine::GameObject* object) {
 }
 
 bool Harness::tapOn(const std::string& nameOrPath) { return tapOn(find(nameOrPath)); }
+
+bool Harness::tapHubTile(const std::string& sceneName) {
+    const std::string path = "HubCanvas/HomePanel/Viewport/Content/" + sceneName;
+    if (!find(path)) return false;
+    for (int i = 0; i < 20; ++i) {
+        std::optional<engine::Vec2> at = screenPoint(path);
+        if (at && at->y > 250 && at->y < 850) break;
+        drag(270, 800, 270, 300, 10);
+        wait(0.6f);
+    }
+    return tapOn(path);
+}
+
+Options atFrameRate(float fps) {
+    Options o;
+    o.dt = 1.0f / fps;
+    return o;
+}
+
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
+    const nlohmann::json dumped = engine::dumpObject(object);
+    for (const nlohmann::json& c : dumped["components"])
+        if (c["type"] == type) return c["fields"];
+    return {};
+}
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 }  // namespace harness

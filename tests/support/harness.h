@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/runtime/runner.h"
@@ -22,6 +24,9 @@ struct Options {
     // Reuse a data directory (a relaunch); a fresh temporary one when empty.
     std::string dataDir;
 };
+
+// Options for a run at a fixed `fps` frames a second.
+Options atFrameRate(float fps);
 
 class Harness {
 public:
@@ -57,6 +62,9 @@ public:
     // Taps an object where it is seen; false (and no tap) when it is missing or off screen.
     bool tapOn(const engine::GameObject* object);
     bool tapOn(const std::string& nameOrPath);
+    // On the hub: scrolls the home list until the scene's tile shows, then taps it; false
+    // (and no tap) when there is no such tile or it never comes into view.
+    bool tapHubTile(const std::string& sceneName);
 
     engine::GameObject* find(const std::string& nameOrPath) { return world().find(nameOrPath); }
     template <class T>
@@ -75,6 +83,15 @@ private:
     bool booted_ = false;
     std::unique_ptr<engine::Runner> runner_;
 };
+
+// The fields `--dump` writes for the object's component of type `type` (null when it has
+// none).
+nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type);
+
+// A whole file's bytes (empty when it cannot be read), and a file written whole, its
+// folders made first.
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
 
 }  // namespace harness
 

@@ -32,9 +32,7 @@ TexturePtr noiseTexture(Color a, Color b, float scale, uint32_t seed, const char
         for (int x = 0; x < n; ++x) img.setColor(x, y, Color::lerp(a, b, noise.periodic(x * scale, y * scale,
                                                                                        static_cast<int>(n * scale),
                                                                                        static_cast<int>(n * scale))));
-    auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, WrapMode::Repeat);
-    t->name = name;
-    return t;
+    return kit::textureFromImage(std::move(img), name, WrapMode::Repeat);
 }
 
 // Painted concrete blocks in staggered courses with recessed joints, a little grain on each.
@@ -56,9 +54,7 @@ TexturePtr blockWall() {
             const float tone = (hashUnit(block, course, 5) - 0.5f) * 0.05f + (noise.fbm(x * 0.25f, y * 0.25f, 2) - 0.5f) * 0.06f;
             img.setColor(x, y, Color(face.r + tone, face.g + tone, face.b + tone, 1));
         }
-    auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, WrapMode::Repeat);
-    t->name = "BarrelWall";
-    return t;
+    return kit::textureFromImage(std::move(img), "BarrelWall", WrapMode::Repeat);
 }
 
 }  // namespace

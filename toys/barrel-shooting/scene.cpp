@@ -58,33 +58,16 @@ Prefab ballPrefab() {
             }};
 }
 
-// Beside a portrait column in a wide window only the clear shows. Two full-width clears
-// under the scene continue the wall and the floor at the height where they meet in the
-// column (the column is always 9:16 when there is room beside it).
-void addSideBands(World& world, Camera& main) {
-    struct Band {
-        const char* name;
-        float bottom, top;  // of the screen, 0 at the bottom
-        Color color;
-    };
-    const Band bands[] = {{"Floor Band", 0.0f, 0.4146f, Color::hex(0xCFC9C3)},
-                          {"Wall Band", 0.4146f, 1.0f, Color::hex(0x58657F)}};
-    for (const Band& b : bands) {
-        auto* band = world.createObject(b.name)->addComponent<Camera>();
-        band->viewport = Rect(0, b.bottom, 1, b.top - b.bottom);
-        band->cullingMask = 0;
-        band->depth = main.depth - 1;
-        band->backgroundColor = b.color;
-    }
-    main.clearFlags = ClearFlags::Depth;
-}
-
 }  // namespace
 
 void buildBarrelShootingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.7f, -7.5f}, {0, 1.35f, 0}, Color::hex(0x3B4660));
     camera->fieldOfView = 50;
-    addSideBands(world, *camera);
+    // The bars beside the column continue the floor and the wall.
+    kit::addBackdropBands(world, *camera,
+                          {{"Floor Band", 0.0f, 0.4146f, Color::hex(0xCFC9C3)},
+                           {"Wall Band", 0.4146f, 1.0f, Color::hex(0x58657F)}});
+    camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {45, -30, 0}, 1.05f, {15, 50, 0}, 0.45f);
 
     solidBox(world, "Floor", {0, -0.25f, 2}, {20, 0.5f, 20}, art::floorConcrete(), {5, 5});

@@ -12,6 +12,7 @@
 #include "engine/art/text_render.h"
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
+#include "hub/kit/kit.h"
 #include "toys/darts/Dartboard.h"
 
 namespace Game_24::art {
@@ -173,14 +174,7 @@ engine::MaterialPtr wallMaterial() {
         // Painted a shade lighter than the room's far dark, so the wall reads as a wall.
         engine::Image img(128, 128);
         engine::fillImage(img, engine::cloudy(Color::hex(0x7C9CB4), Color::hex(0x6F8EA6), 50.0f));
-        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-        tex->name = "DartsWall";
-        auto mat = engine::Material::lit(Color::white());
-        mat->texture = tex;
-        mat->textureScale = {4, 2};
-        mat->name = "Wall";
-        mat->specular = Color::black();
-        return mat;
+        return kit::tiledMaterial(std::move(img), "DartsWall", {4, 2}, "Wall");
     }();
     return m;
 }
@@ -189,14 +183,7 @@ engine::MaterialPtr surroundMaterial() {
     static const engine::MaterialPtr m = [] {
         engine::Image img(128, 128);
         engine::fillImage(img, engine::speckle(Color::hex(0xB88A5E), Color::hex(0x8A5E3A), 6.0f, 0.7f, 1.2f));
-        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-        tex->name = "DartsCork";
-        auto mat = engine::Material::lit(Color::white());
-        mat->texture = tex;
-        mat->textureScale = {3, 3};
-        mat->name = "Cork";
-        mat->specular = Color::black();
-        return mat;
+        return kit::tiledMaterial(std::move(img), "DartsCork", {3, 3}, "Cork");
     }();
     return m;
 }
@@ -205,14 +192,7 @@ engine::MaterialPtr floorMaterial() {
     static const engine::MaterialPtr m = [] {
         engine::Image img(256, 256);
         engine::fillImage(img, engine::woodGrain({.ringSpacing = 7.0f}, 90.0f));
-        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-        tex->name = "DartsFloor";
-        auto mat = engine::Material::lit(Color::white());
-        mat->texture = tex;
-        mat->textureScale = {4, 4};
-        mat->name = "Floor";
-        mat->specular = Color(0.1f, 0.1f, 0.1f, 1);
-        return mat;
+        return kit::tiledMaterial(std::move(img), "DartsFloor", {4, 4}, "Floor", Color(0.1f, 0.1f, 0.1f, 1));
     }();
     return m;
 }

@@ -150,10 +150,7 @@ void buildDartsScene(engine::World& world) {
     dart->getComponent<Dart>()->dartController = kit::refTo(controller);
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
-    engine::TextView* hint = engine::createText(world, "Hint", canvas->gameObject(), "Swipe up to throw", 40);
-    hint->alignment = engine::TextAnchor::MiddleCenter;
-    hint->color = engine::palette::inkLight;
-    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkLight);
     // Where the last dart landed, as a player calls it.
     engine::TextView* call = engine::createText(world, "Call", canvas->gameObject(), "", 72);
     call->alignment = engine::TextAnchor::MiddleCenter;

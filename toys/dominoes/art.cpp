@@ -7,6 +7,7 @@
 #include "engine/art/palette.h"
 #include "engine/art/patterns.h"
 #include "engine/audio/synth.h"
+#include "hub/kit/kit.h"
 
 namespace Game_39::art {
 
@@ -55,14 +56,7 @@ engine::MaterialPtr tableMaterial() {
         engine::fillImage(img, engine::woodGrain({.light = engine::palette::woodLight, .dark = engine::palette::woodDark,
                                                   .ringSpacing = 10.0f},
                                                  0.0f));
-        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-        tex->name = "DominoTable";
-        auto mat = engine::Material::lit(Color::white());
-        mat->texture = tex;
-        mat->textureScale = {8.5f, 8.5f};
-        mat->name = "Table";
-        mat->specular = Color(0.15f, 0.15f, 0.15f, 1);
-        return mat;
+        return kit::tiledMaterial(std::move(img), "DominoTable", {8.5f, 8.5f}, "Table", Color(0.15f, 0.15f, 0.15f, 1));
     }();
     return m;
 }

@@ -130,10 +130,7 @@ void buildDominoScene(engine::World& world) {
     }
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
-    engine::TextView* hint = engine::createText(world, "Hint", canvas->gameObject(), "Tap to shoot a ball", 40);
-    hint->alignment = engine::TextAnchor::MiddleCenter;
-    hint->color = engine::palette::inkMuted;
-    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    kit::addHint(world, canvas->gameObject(), "Tap to shoot a ball", engine::palette::inkMuted);
 
     kit::addOverlay(world);
 }

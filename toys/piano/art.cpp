@@ -12,6 +12,7 @@
 #include "engine/art/sprite_art.h"
 #include "engine/art/text_render.h"
 #include "engine/audio/synth.h"
+#include "hub/kit/kit.h"
 
 namespace Game_17::art {
 
@@ -25,12 +26,6 @@ using engine::Rect;
 using engine::Shape;
 using engine::Vec2;
 namespace palette = engine::palette;
-
-engine::TexturePtr texture(Image image, const char* name) {
-    auto t = std::make_shared<engine::Texture>(std::move(image));
-    t->name = name;
-    return t;
-}
 
 const Color kLacquer = Color::hex(0x17141C);
 const Color kFelt = Color::hex(0x8E2236);
@@ -174,16 +169,16 @@ Image sliderThumb() {
 const Textures& textures() {
     static const Textures t = [] {
         Textures x;
-        x.header = texture(header(), "Header");
-        x.sustainOn = texture(sustainButton(true), "SustainButton_1");
-        x.sustainOff = texture(sustainButton(false), "SustainButton_2");
-        x.pianoOn = texture(pianoButton(true), "Inst1Button_1");
-        x.pianoOff = texture(pianoButton(false), "Inst1Button_2");
-        x.electricOn = texture(electricButton(true), "Inst2Button_1");
-        x.electricOff = texture(electricButton(false), "Inst2Button_2");
-        x.harpOn = texture(harpButton(true), "Inst3Button_1");
-        x.harpOff = texture(harpButton(false), "Inst3Button_2");
-        x.sliderThumb = texture(sliderThumb(), "SliderThumb");
+        x.header = kit::textureFromImage(header(), "Header");
+        x.sustainOn = kit::textureFromImage(sustainButton(true), "SustainButton_1");
+        x.sustainOff = kit::textureFromImage(sustainButton(false), "SustainButton_2");
+        x.pianoOn = kit::textureFromImage(pianoButton(true), "Inst1Button_1");
+        x.pianoOff = kit::textureFromImage(pianoButton(false), "Inst1Button_2");
+        x.electricOn = kit::textureFromImage(electricButton(true), "Inst2Button_1");
+        x.electricOff = kit::textureFromImage(electricButton(false), "Inst2Button_2");
+        x.harpOn = kit::textureFromImage(harpButton(true), "Inst3Button_1");
+        x.harpOff = kit::textureFromImage(harpButton(false), "Inst3Button_2");
+        x.sliderThumb = kit::textureFromImage(sliderThumb(), "SliderThumb");
         return x;
     }();
     return t;

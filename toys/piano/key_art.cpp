@@ -7,6 +7,7 @@
 
 #include "engine/art/paint.h"
 #include "engine/art/shape.h"
+#include "hub/kit/kit.h"
 
 namespace Game_17::art {
 
@@ -35,12 +36,6 @@ Units unitsOf(int width, int height, float designHeight) {
 }
 float seamOf(int width) { return std::clamp(static_cast<float>(width) * 0.03f, 1.5f, 4.0f); }
 float blackSideOf(int width) { return std::clamp(static_cast<float>(width) * 0.02f, 1.0f, 2.5f); }
-
-engine::TexturePtr texture(Image image, const char* name) {
-    auto t = std::make_shared<engine::Texture>(std::move(image));
-    t->name = name;
-    return t;
-}
 
 // How much of the span [from, to] a gaussian blur of `sigma` brings to x: the blurred
 // edge of a shape, worked out exactly, row by row or column by column.
@@ -177,11 +172,11 @@ Image blackShadow(int w, int h) {
 KeyArt paint(KeySize size) {
     KeyArt a;
     a.size = size;
-    a.whiteKey = texture(whiteKey(size.width, size.whiteHeight, false), "WhiteKey");
-    a.whiteKeyDown = texture(whiteKey(size.width, size.whiteHeight, true), "WhiteKeyDown");
-    a.blackKey = texture(blackKey(size.width, size.blackHeight, false), "BlackKey");
-    a.blackKeyDown = texture(blackKey(size.width, size.blackHeight, true), "BlackKeyDown");
-    a.blackShadow = texture(blackShadow(size.width, size.blackHeight), "BlackKeyShadow");
+    a.whiteKey = kit::textureFromImage(whiteKey(size.width, size.whiteHeight, false), "WhiteKey");
+    a.whiteKeyDown = kit::textureFromImage(whiteKey(size.width, size.whiteHeight, true), "WhiteKeyDown");
+    a.blackKey = kit::textureFromImage(blackKey(size.width, size.blackHeight, false), "BlackKey");
+    a.blackKeyDown = kit::textureFromImage(blackKey(size.width, size.blackHeight, true), "BlackKeyDown");
+    a.blackShadow = kit::textureFromImage(blackShadow(size.width, size.blackHeight), "BlackKeyShadow");
     return a;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture.h"
+#include "hub/kit/kit.h"
 
 namespace Game_26::art {
 
@@ -35,12 +36,6 @@ MeshPtr plateMesh(Color rim, Color well) {
     }
     mesh->setColors(std::move(colors));
     return mesh;
-}
-
-TexturePtr texture(Image img, const char* name) {
-    auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, WrapMode::Repeat);
-    t->name = name;
-    return t;
 }
 
 }  // namespace
@@ -104,7 +99,7 @@ MaterialPtr wallTiles() {
                 img.setColor(x, y, grout ? Color::hex(0xE8E2D8) : tile);
             }
         auto mat = Material::lit();
-        mat->texture = texture(std::move(img), "PlateWallTiles");
+        mat->texture = kit::textureFromImage(std::move(img), "PlateWallTiles", WrapMode::Repeat);
         mat->specular = Color(0.25f, 0.25f, 0.25f, 1);
         return mat;
     }();
@@ -125,7 +120,7 @@ MaterialPtr floorBoards() {
                 img.setColor(x, y, c);
             }
         auto mat = Material::lit();
-        mat->texture = texture(std::move(img), "PlateFloorBoards");
+        mat->texture = kit::textureFromImage(std::move(img), "PlateFloorBoards", WrapMode::Repeat);
         mat->specular = Color(0.1f, 0.1f, 0.1f, 1);
         return mat;
     }();

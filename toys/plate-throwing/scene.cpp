@@ -52,34 +52,17 @@ Prefab platePrefab(int design) {
             }};
 }
 
-// Beside a portrait column in a wide window only the clear shows. Three full-width clears
-// under the scene continue the wall, the skirting and the floor at the heights where the
-// column shows them (the column is always 9:16 when there is room beside it).
-void addSideBands(World& world, Camera& main) {
-    struct Band {
-        const char* name;
-        float bottom, top;  // of the screen, 0 at the bottom
-        Color color;
-    };
-    const Band bands[] = {{"Floor Band", 0.0f, 0.3583f, Color::hex(0xCF9E6F)},
-                          {"Skirting Band", 0.3583f, 0.3806f, Color::hex(0xECE6E1)},
-                          {"Wall Band", 0.3806f, 1.0f, Color::hex(0xC6D5E1)}};
-    for (const Band& b : bands) {
-        auto* band = world.createObject(b.name)->addComponent<Camera>();
-        band->viewport = Rect(0, b.bottom, 1, b.top - b.bottom);
-        band->cullingMask = 0;
-        band->depth = main.depth - 1;
-        band->backgroundColor = b.color;
-    }
-    main.clearFlags = ClearFlags::Depth;
-}
-
 }  // namespace
 
 void buildPlateThrowingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.75f, -6.0f}, {0, 1.35f, 0}, Color::hex(0xF2E4D4));
     camera->fieldOfView = 52;
-    addSideBands(world, *camera);
+    // The bars beside the column continue the floor, the skirting and the wall.
+    kit::addBackdropBands(world, *camera,
+                          {{"Floor Band", 0.0f, 0.3583f, Color::hex(0xCF9E6F)},
+                           {"Skirting Band", 0.3583f, 0.3806f, Color::hex(0xECE6E1)},
+                           {"Wall Band", 0.3806f, 1.0f, Color::hex(0xC6D5E1)}});
+    camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {48, -25, 0}, 1.0f, {20, 40, 0}, 0.4f);
 
     box(world, "Wall", {0, 4.0f, kWallZ + 0.2f}, {14, 8, 0.4f}, art::wallTiles(), {14 * 2.2f, 8 * 2.2f});

@@ -10,17 +10,12 @@
 #include "engine/art/patterns.h"
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
+#include "hub/kit/kit.h"
 
 using namespace engine;
 
 namespace switch_board {
 namespace {
-
-TexturePtr texture(Image img, const char* name, WrapMode wrap = WrapMode::Clamp) {
-    auto t = std::make_shared<Texture>(std::move(img), FilterMode::Linear, wrap);
-    t->name = name;
-    return t;
-}
 
 // A plaster wall: warm cream with a faint mottle.
 TexturePtr wallTexture() {
@@ -32,7 +27,7 @@ TexturePtr wallTexture() {
             Color c = Color::lerp(Color::hex(0xEFE4D3), Color::hex(0xFBF5EC), n);
             img.setColor(x, y, c);
         }
-    return texture(std::move(img), "wall", WrapMode::Repeat);
+    return kit::textureFromImage(std::move(img), "wall", WrapMode::Repeat);
 }
 
 // A soft round light, white in the middle: tinted by the material colour.
@@ -41,7 +36,7 @@ TexturePtr glowTexture() {
     fillImage(img, Paint::radial({64, 64}, 64,
                                  Gradient({{0.0f, Color(1, 1, 1, 0.9f)}, {0.25f, Color(1, 1, 1, 0.35f)},
                                            {1.0f, Color(1, 1, 1, 0)}})));
-    return texture(std::move(img), "glow");
+    return kit::textureFromImage(std::move(img), "glow");
 }
 
 // The flat switch's two faces: a cream plate with a pill slot and the knob up (on,
@@ -60,7 +55,7 @@ SpritePtr flatSprite(bool on) {
     fillShape(img, knob, on ? palette::teal : palette::inkMuted);
     glossHighlight(img, knob);
     fillShape(img, Shape::circle({110, 190}, 7), on ? palette::sun : palette::surfaceSunken);
-    auto s = Sprite::whole(texture(std::move(img), on ? "flatOn" : "flatOff"), 180.0f);
+    auto s = Sprite::whole(kit::textureFromImage(std::move(img), on ? "flatOn" : "flatOff"), 180.0f);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
+#include "hub/kit/kit.h"
 
 namespace Game_33::art {
 
@@ -94,14 +95,7 @@ engine::MaterialPtr floorMaterial() {
         engine::fillImage(img, engine::woodGrain({.ringSpacing = 7.0f}, 90.0f));
         for (int x = 0; x < 256; x += 64)
             engine::fillShape(img, engine::Shape::rect({static_cast<float>(x), 0, 2, 256}), engine::palette::woodBark, 0.35f);
-        auto tex = std::make_shared<engine::Texture>(std::move(img), engine::FilterMode::Linear, engine::WrapMode::Repeat);
-        tex->name = "TrashFloor";
-        auto mat = engine::Material::lit(Color::white());
-        mat->texture = tex;
-        mat->textureScale = {5, 5};
-        mat->name = "Floor";
-        mat->specular = Color(0.1f, 0.1f, 0.1f, 1);
-        return mat;
+        return kit::tiledMaterial(std::move(img), "TrashFloor", {5, 5}, "Floor", Color(0.1f, 0.1f, 0.1f, 1));
     }();
     return m;
 }

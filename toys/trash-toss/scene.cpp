@@ -69,26 +69,6 @@ engine::GameObject* buildBasket(engine::World& world) {
     return basket;
 }
 
-// Beside a portrait column in a wide window only the clear shows. Full-width clears under
-// the scene continue the floor and the wall at the heights where the column shows them
-// (the column is always 9:16 when there is room beside it).
-void addSideBands(engine::World& world, engine::Camera& main, float horizon, engine::Color floor, engine::Color wall) {
-    struct Band {
-        const char* name;
-        float bottom, top;  // of the screen, 0 at the bottom
-        engine::Color color;
-    };
-    const Band bands[] = {{"Floor Band", 0.0f, horizon, floor}, {"Wall Band", horizon, 1.0f, wall}};
-    for (const Band& b : bands) {
-        auto* band = world.createObject(b.name)->addComponent<engine::Camera>();
-        band->viewport = engine::Rect(0, b.bottom, 1, b.top - b.bottom);
-        band->cullingMask = 0;
-        band->depth = main.depth - 1;
-        band->backgroundColor = b.color;
-    }
-    main.clearFlags = engine::ClearFlags::Depth;
-}
-
 engine::Prefab trashPiece() {
     return {"Trash", [](engine::GameObject& g) {
                 g.transform().setLocalScale(DragController::kPieceScale);
@@ -109,7 +89,12 @@ engine::Prefab trashPiece() {
 void buildTrashTossScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xDBCCBE));
     camera->fieldOfView = 50;
-    addSideBands(world, *camera, 0.669f, engine::Color::hex(0xD0A674), engine::Color::hex(0xDBC8B6));
+    // The bars beside the column continue the floor and the wall.
+    constexpr float kHorizon = 0.669f;  // of the screen, from the bottom
+    kit::addBackdropBands(world, *camera,
+                          {{"Floor Band", 0.0f, kHorizon, engine::Color::hex(0xD0A674)},
+                           {"Wall Band", kHorizon, 1.0f, engine::Color::hex(0xDBC8B6)}});
+    camera->clearFlags = engine::ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 
     engine::GameObject* floor = world.createObject("Floor");
@@ -144,10 +129,7 @@ void buildTrashTossScene(engine::World& world) {
     counter->color = engine::palette::ink;
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -175}, {600, 140});
     controller->textNumber = counter->ref<engine::TextView>();
-    engine::TextView* hint = engine::createText(world, "Hint", canvas->gameObject(), "Swipe up to throw", 40);
-    hint->alignment = engine::TextAnchor::MiddleCenter;
-    hint->color = engine::palette::inkMuted;
-    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
+    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkMuted);
 
     kit::addOverlay(world);
 }

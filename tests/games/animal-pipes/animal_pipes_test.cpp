@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -16,25 +14,15 @@
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "hub/kit/kit.h"
+#include "tests/engine/services/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_2;
 
 namespace {
 
-std::string hex(const std::string& digits) {
-    std::string out;
-    for (size_t i = 0; i + 1 < digits.size();) {
-        if (digits[i] == ' ') {
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-        i += 2;
-    }
-    return out;
-}
-std::string text(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
+using fixtures::hex;
+using fixtures::text;
 std::string int32(int v) {
     std::string out;
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xff));
@@ -64,17 +52,6 @@ GameData firstStart() {
     return d;
 }
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 struct AnimalPipes : ::testing::Test {
     harness::Harness h;
     std::string save() const { return h.dataDir() + "/Game_2.GameData.dat"; }
@@ -100,7 +77,7 @@ struct AnimalPipes : ::testing::Test {
 TEST_F(AnimalPipes, AFirstLaunchWritesTheDefaultRecordToAFileOfItsOwn) {
     open(entry().buildIndex);
     EXPECT_EQ(GameManager::savePath(), save());
-    EXPECT_EQ(readFile(save()), record(firstStart()));
+    EXPECT_EQ(harness::readBytes(save()), record(firstStart()));
     EXPECT_FALSE(std::filesystem::exists(h.dataDir() + "/GameInfo.dat"));
 }
 
@@ -111,11 +88,11 @@ TEST_F(AnimalPipes, ADamagedOrForeignSaveIsAFirstStartAndIsKeptAside) {
     foreign.replace(foreign.find("Game_2"), 6, "Game_4");
     for (const std::string& bytes : {std::string("not a save"), record(other).substr(0, 120), foreign}) {
         std::filesystem::remove(save() + ".damaged");
-        writeFile(save(), bytes);
+        harness::writeBytes(save(), bytes);
         open(entry().buildIndex);
         EXPECT_EQ(gm().hiScore, 0);
-        EXPECT_EQ(readFile(save()), record(firstStart()));
-        EXPECT_EQ(readFile(save() + ".damaged"), bytes);
+        EXPECT_EQ(harness::readBytes(save()), record(firstStart()));
+        EXPECT_EQ(harness::readBytes(save() + ".damaged"), bytes);
     }
 }
 
@@ -131,7 +108,7 @@ TEST_F(AnimalPipes, ACatchScoresAndANewBestIsWrittenOnceAndShownNextLaunch) {
     EXPECT_EQ(gm().saves, writes);
     GameData best = firstStart();
     best.hiScore = 1;
-    EXPECT_EQ(readFile(save()), record(best));
+    EXPECT_EQ(harness::readBytes(save()), record(best));
     h.relaunch();
     open(entry().buildIndex);
     EXPECT_EQ(menuBest(), "BEST 1");
@@ -198,7 +175,7 @@ TEST_F(AnimalPipes, TheStoredSkinIsKeptToTheSkinsThereAre) {
     for (auto [stored, shown] : cases) {
         GameData d = firstStart();
         d.textureStyle = stored;
-        writeFile(save(), record(d));
+        harness::writeBytes(save(), record(d));
         openPlay();
         engine::GameObject* a = dropOver(0, 3);
         EXPECT_EQ(a->find("Sprite")->getComponent<engine::SpriteRenderer>()->sprite, art::animalSprite(0, shown)) << stored;
@@ -211,7 +188,7 @@ TEST_F(AnimalPipes, TheSoundSwitchSilencesTheGameOnly) {
     h.step();
     GameData off = firstStart();
     off.isMusicOn = false;
-    EXPECT_EQ(readFile(save()), record(off));
+    EXPECT_EQ(harness::readBytes(save()), record(off));
     openPlay();
     h.wait(0.3f);
     EXPECT_FALSE(h.find("Music")->getComponent<engine::AudioSource>()->isPlaying());

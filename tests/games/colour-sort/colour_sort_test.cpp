@@ -213,15 +213,7 @@ TEST(ColourSortTile, OpensFromItsHubTile) {
     harness::Harness h;
     ASSERT_TRUE(h.booted());
     h.wait(4.2f);  // the splash
-    const std::string path = "HubCanvas/HomePanel/Viewport/Content/" + Game_40::entry().name;
-    ASSERT_NE(h.find(path), nullptr);
-    for (int i = 0; i < 20; ++i) {
-        std::optional<engine::Vec2> at = h.screenPoint(path);
-        if (at && at->y > 250 && at->y < 850) break;
-        h.drag(270, 800, 270, 300, 10);
-        h.wait(0.6f);
-    }
-    ASSERT_TRUE(h.tapOn(path));
+    ASSERT_TRUE(h.tapHubTile(Game_40::entry().name));
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), Game_40::entry().buildIndex);
     EXPECT_NE(h.component<ColorController>(), nullptr);

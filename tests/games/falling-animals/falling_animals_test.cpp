@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
@@ -16,25 +14,15 @@
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
 #include "hub/kit/kit.h"
+#include "tests/engine/services/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_1;
 
 namespace {
 
-std::string hex(const std::string& digits) {
-    std::string out;
-    for (size_t i = 0; i + 1 < digits.size();) {
-        if (digits[i] == ' ') {
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16)));
-        i += 2;
-    }
-    return out;
-}
-std::string text(const std::string& s) { return std::string(1, static_cast<char>(s.size())) + s; }
+using fixtures::hex;
+using fixtures::text;
 
 // Game_1.GameData as .NET's BinaryFormatter writes it: header, library 2, class 1 with
 // three members (bool, bool, int), the values, message end.
@@ -48,17 +36,6 @@ std::string record(bool first, bool music, int hiScore) {
     for (int i = 0; i < 4; ++i) v.push_back(static_cast<char>((static_cast<uint32_t>(hiScore) >> (8 * i)) & 0xff));
     v.push_back(0x0b);
     return v;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-void writeFile(const std::string& path, const std::string& bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 struct FallingAnimals : ::testing::Test {
@@ -88,7 +65,7 @@ struct FallingAnimals : ::testing::Test {
 TEST_F(FallingAnimals, AFirstLaunchWritesTheDefaultRecordInTheDataDirectory) {
     open(entry().buildIndex);
     EXPECT_EQ(GameManager::savePath(), save());
-    EXPECT_EQ(readFile(save()), record(false, true, 0));
+    EXPECT_EQ(harness::readBytes(save()), record(false, true, 0));
     EXPECT_EQ(menuBest(), "BEST 0");
 }
 
@@ -103,7 +80,7 @@ TEST_F(FallingAnimals, ANewBestIsSavedByteForByteAndShownAtTheNextLaunch) {
     }
     EXPECT_EQ(PlayerController::instance->score, 3);
     EXPECT_TRUE(PlayerController::instance->changeScorePanelColor);
-    EXPECT_EQ(readFile(save()), record(false, true, 3));
+    EXPECT_EQ(harness::readBytes(save()), record(false, true, 3));
     h.relaunch();
     open(entry().buildIndex);
     EXPECT_EQ(menuBest(), "BEST 3");
@@ -116,12 +93,12 @@ TEST_F(FallingAnimals, ADamagedOrForeignSaveIsAFirstStartAndIsKeptAside) {
     const std::string cases[] = {"garbage", record(false, false, 77).substr(0, 60), foreign};
     for (const std::string& bytes : cases) {
         std::filesystem::remove(save() + ".damaged");
-        writeFile(save(), bytes);
+        harness::writeBytes(save(), bytes);
         open(entry().buildIndex);
         EXPECT_EQ(gm().hiScore, 0);
         EXPECT_TRUE(gm().isMusicOn);
-        EXPECT_EQ(readFile(save()), record(false, true, 0));
-        EXPECT_EQ(readFile(save() + ".damaged"), bytes);
+        EXPECT_EQ(harness::readBytes(save()), record(false, true, 0));
+        EXPECT_EQ(harness::readBytes(save() + ".damaged"), bytes);
     }
 }
 
@@ -200,7 +177,7 @@ TEST_F(FallingAnimals, TheGamesMuteStaysInTheGame) {
     ASSERT_TRUE(h.tapOn("ArcadeMenu/SoundBtn"));
     h.step();
     EXPECT_FALSE(kit::arcade::session()->gameSound);
-    EXPECT_EQ(readFile(save()), record(false, false, 0));
+    EXPECT_EQ(harness::readBytes(save()), record(false, false, 0));
     EXPECT_FALSE(kit::arcade::soundOn());
     auto& audio = h.world().system<engine::AudioSystem>();
     EXPECT_EQ(audio.masterVolume(), 1.0f);

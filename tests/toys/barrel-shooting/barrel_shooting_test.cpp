@@ -135,9 +135,7 @@ TEST(BarrelShooting, TheSameShotFliesTheSameWayAt30And144FramesASecond) {
     engine::Vec3 at[3];
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(rates[i]);
-        harness::Options o;
-        o.dt = 1.0f / rates[i];
-        harness::Harness h(o);
+        harness::Harness h(harness::atFrameRate(rates[i]));
         MetalController* c = open(h);
         ASSERT_TRUE(c);
         h.down(0, 150, 250);

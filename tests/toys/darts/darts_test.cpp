@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dump.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "tests/support/harness.h"
@@ -20,22 +21,8 @@ using Game_24::DartController;
 using Game_24::Dartboard;
 using engine::Vec3;
 
-// The fields `--dump` writes for the object's component of type `type`.
-nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
-    const nlohmann::json dumped = engine::dumpObject(object);
-    for (const nlohmann::json& c : dumped["components"])
-        if (c["type"] == type) return c["fields"];
-    return {};
-}
-
-harness::Options options(float fps) {
-    harness::Options o;
-    o.dt = 1.0f / fps;
-    return o;
-}
-
 struct Darts {
-    explicit Darts(float fps = 60.0f) : h(options(fps)) {
+    explicit Darts(float fps = 60.0f) : h(harness::atFrameRate(fps)) {
         EXPECT_TRUE(h.load(Game_24::entry().buildIndex));
         h.step();
         controller = h.component<DartController>();
@@ -67,7 +54,7 @@ TEST(Darts, AnUpwardSwipeSticksTheDartInTheBoardInTheSamePlaceAtEveryFrameRate) 
         d.throwAtBoard();
         EXPECT_TRUE(d.dart->stuck);
         EXPECT_EQ(d.dart->stuckIn, "Hit Zone");
-        const nlohmann::json dumped = dumpedFields(*d.dart->gameObject(), "Game_24::Dart");
+        const nlohmann::json dumped = harness::dumpedFields(*d.dart->gameObject(), "Game_24::Dart");
         EXPECT_EQ(dumped["stuck"], true);
         EXPECT_EQ(dumped["stuckIn"], "Hit Zone");
         EXPECT_NE(d.dart->hitLabel, "Miss");

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio_system.h"
-#include "engine/core/dump.h"
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -21,22 +22,8 @@ using Game_39::Domino;
 using Game_39::DominoController;
 using engine::Vec3;
 
-// The fields `--dump` writes for the object's component of type `type`.
-nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
-    const nlohmann::json dumped = engine::dumpObject(object);
-    for (const nlohmann::json& c : dumped["components"])
-        if (c["type"] == type) return c["fields"];
-    return {};
-}
-
-harness::Options options(float fps) {
-    harness::Options o;
-    o.dt = 1.0f / fps;
-    return o;
-}
-
 struct Dominoes {
-    explicit Dominoes(float fps = 60.0f) : h(options(fps)) {
+    explicit Dominoes(float fps = 60.0f) : h(harness::atFrameRate(fps)) {
         EXPECT_TRUE(h.load(Game_39::entry().buildIndex));
         h.step();
         controller = h.component<DominoController>();
@@ -68,7 +55,7 @@ TEST(Dominoes, ABallAtTheFirstDominoTopplesTheWholeLineWhichStandsUpAgain) {
         // let the rolling ball touch one).
         for (int frame = 0; frame < static_cast<int>(6.0f * fps) && d.controller->resets == 0; ++frame) d.h.step();
         ASSERT_EQ(d.controller->resets, 1);
-        EXPECT_EQ(dumpedFields(*d.controller->gameObject(), "Game_39::DominoController")["resets"], 1);
+        EXPECT_EQ(harness::dumpedFields(*d.controller->gameObject(), "Game_39::DominoController")["resets"], 1);
         EXPECT_EQ(d.controller->NumberDomino, static_cast<int>(count));
         for (size_t i = 0; i < count; ++i) {
             EXPECT_FALSE(d.domino(i)->isFalling);

@@ -142,9 +142,7 @@ TEST(LightBulbs, ABulbFliesTheSameArcAt30And144FramesASecond) {
     engine::Vec3 at[3];
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(rates[i]);
-        harness::Options o;
-        o.dt = 1.0f / rates[i];
-        harness::Harness h(o);
+        harness::Harness h(harness::atFrameRate(rates[i]));
         LightBulbController* c = open(h);
         ASSERT_TRUE(c);
         while (c->launched == 0) h.step();

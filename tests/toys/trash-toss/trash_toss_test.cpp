@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/dump.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
@@ -21,22 +22,8 @@ using Game_33::DragController;
 using Game_33::ObjDrag;
 using engine::Vec3;
 
-// The fields `--dump` writes for the object's component of type `type`.
-nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type) {
-    const nlohmann::json dumped = engine::dumpObject(object);
-    for (const nlohmann::json& c : dumped["components"])
-        if (c["type"] == type) return c["fields"];
-    return {};
-}
-
-harness::Options options(float fps) {
-    harness::Options o;
-    o.dt = 1.0f / fps;
-    return o;
-}
-
 struct TrashToss {
-    explicit TrashToss(float fps = 60.0f) : h(options(fps)) {
+    explicit TrashToss(float fps = 60.0f) : h(harness::atFrameRate(fps)) {
         EXPECT_TRUE(h.load(Game_33::entry().buildIndex));
         h.step();
         controller = h.component<DragController>();
@@ -81,7 +68,7 @@ TEST(TrashToss, APieceThrownAtTheBasketIsCaughtAndCountedAtEveryFrameRate) {
         EXPECT_EQ(t.controller->number, 1);
         EXPECT_EQ(t.controller->NumberGarbage(), 1);
         EXPECT_EQ(t.controller->textNumber->text, "1");
-        const nlohmann::json dumped = dumpedFields(*t.controller->gameObject(), "Game_33::DragController");
+        const nlohmann::json dumped = harness::dumpedFields(*t.controller->gameObject(), "Game_33::DragController");
         EXPECT_EQ(dumped["number"], 1);
         EXPECT_EQ(dumped["inBasket"], 1);
         landed.push_back(t.pieces()[0]->caughtAt);
