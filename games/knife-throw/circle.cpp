@@ -88,11 +88,17 @@ void Circle::SpawnKnife() {
         if (knife) {
             knife->isHitted = true;
             knife->isFire = true;
-            knife->setCollidersEnabled(true);
+            knife->setCollidersEnabled(grown);
         }
         setPosInCircle(gameObject(), obj, angle, 0.12f, 90);
         obj->transform().setLocalScale({0.65f, 0.65f, 0.65f});
     }
+}
+
+void Circle::finishGrowing() {
+    grown = true;
+    for (auto* knife : gameObject()->getComponentsInChildren<Knife>(true))
+        if (knife->isHitted) knife->setCollidersEnabled(true);
 }
 
 void Circle::OnKnifeHit(Knife* k) {

@@ -51,8 +51,12 @@ public:
     int currentRoationIndex = 0;
     int currentLevelndex = 0;
     float valueZ = 0;
+    // False while the circle pops in from a fifth of its size: the knives waiting in it get
+    // their colliders once it is grown, as boxes that small are below what the physics takes.
+    bool grown = true;
 
     void ApplyRotation();
+    void finishGrowing();
     void SpawnApple();
     void SpawnKnife();
     static void setPosInCircle(engine::GameObject* circle, engine::GameObject* obj, float angle,

@@ -89,8 +89,12 @@ void GamePlayManager::spawnCircle() {
     float w = spriteSize(circle).x;
     circle->transform().setLocalScale({0.2f, 0.2f, 0.2f});
     float s = w > 0 ? GameManager::ScreenWidth() * circleWidthByScreen / w : 1.0f;
-    engine::tween::scaleTo(circle, {s, s, s}, 0.3f).setEase(engine::Ease::OutBounce);
     currentCircle = circle->getComponent<Circle>() ? circle->getComponent<Circle>()->ref<Circle>() : nullptr;
+    if (Circle* c = currentCircle.get()) c->grown = false;
+    engine::Ref<Circle> grower = currentCircle;
+    engine::tween::scaleTo(circle, {s, s, s}, 0.3f).setEase(engine::Ease::OutBounce).onComplete([grower] {
+        if (Circle* c = grower.get()) c->finishGrowing();
+    });
 }
 
 engine::Routine GamePlayManager::GenerateKnife() {

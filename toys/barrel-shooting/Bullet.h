@@ -10,6 +10,7 @@ class Bullet : public engine::Component {
 public:
     static constexpr float kFlightSeconds = 4.0f;
     static constexpr float kShrinkSeconds = 1.0f;
+    static constexpr float kSpeckScale = 0.01f;
 
     engine::Ref<engine::Rigidbody> rigidbody;
 

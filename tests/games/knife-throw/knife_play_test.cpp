@@ -89,6 +89,24 @@ TEST_F(Play, AKnifeThatMeetsAStuckKnifeFailsAndEndsTheGame) {
     EXPECT_FALSE(circle()->broken());
 }
 
+// A circle pops in from a fifth of its size; the knives already in it used to have their
+// colliders rebuilt that small, below what the physics takes, with a warning each time.
+TEST_F(Play, ACirclePoppingInWithKnivesInItWarnsOfNoColliderAndArmsThemOnceGrown) {
+    int waiting = 0;
+    for (int stage : {2, 3, 4, 6, 7, 8, 9, 11, 12}) {
+        engine::resetLogCounts();
+        startAt(stage);
+        for (auto* knife : circle()->gameObject()->getComponentsInChildren<Knife::Knife>()) {
+            if (!knife->isHitted) continue;
+            ++waiting;
+            for (auto* box : knife->gameObject()->getComponents<engine::Collider2D>())
+                EXPECT_TRUE(box->enabled()) << "stage " << stage;
+        }
+        EXPECT_EQ(engine::logCounts().warnings, 0) << "stage " << stage;
+    }
+    EXPECT_GT(waiting, 0) << "no stage had knives waiting in the wood";
+}
+
 TEST_F(Play, NoVibrationWhenTheGamesSwitchIsOff) {
     GameManager::setVibration(false);
     startAt(1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
@@ -128,6 +129,22 @@ TEST(BarrelShooting, ABallShrinksAwayAfterFourSecondsAndIsFiredAgainFresh) {
     h.tap(270, 300);
     EXPECT_EQ(c->listOP.size(), 1) << "the same ball again";
     EXPECT_NEAR(ball->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// The shrink tween ends a frame before the ball goes back; a ball scaled to nothing in that
+// frame made the physics warn about an unusable collider, once per ball.
+TEST(BarrelShooting, ABallShrinkingAwayLeavesNoColliderWarning) {
+    for (float fps : {4.0f, 60.0f}) {
+        harness::Harness h(harness::atFrameRate(fps));
+        MetalController* c = open(h);
+        ASSERT_TRUE(c);
+        c->shotLayers = 0;
+        engine::resetLogCounts();
+        h.tap(270, 300);
+        h.wait(5.5f);
+        EXPECT_EQ(c->listOP.outCount(), 0) << fps;
+        EXPECT_EQ(engine::logCounts().warnings, 0) << fps << " fps";
+    }
 }
 
 TEST(BarrelShooting, TheSameShotFliesTheSameWayAt30And144FramesASecond) {
