@@ -17,8 +17,10 @@ namespace {
 // exact types (neither class has subclasses) instead of trying a cast on every component.
 template <class T>
 T* exactComponent(const GameObject& o) {
-    for (const auto& c : o.components())
-        if (typeid(*c) == typeid(T) && !c->isDestroyed()) return static_cast<T*>(c.get());
+    for (const auto& c : o.components()) {
+        const Component& component = *c;
+        if (typeid(component) == typeid(T) && !component.isDestroyed()) return static_cast<T*>(c.get());
+    }
     return nullptr;
 }
 
