@@ -3,38 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/mesh_collector.h"
 #include "engine/render/triangulate.h"
 
 namespace engine {
 namespace {
-
-struct Parts {
-    std::vector<Vec3> v, n;
-    std::vector<Vec2> uv;
-    std::vector<uint32_t> t;
-
-    uint32_t vertex(Vec3 p, Vec3 normal, Vec2 texcoord) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(texcoord);
-        return static_cast<uint32_t>(v.size() - 1);
-    }
-    // Wound so that the front faces `outward` (clockwise fronts: cross(b - a, c - a) . outward > 0).
-    void triangle(uint32_t a, uint32_t b, uint32_t c, Vec3 outward) {
-        Vec3 face = Vec3::cross(v[b] - v[a], v[c] - v[a]);
-        if (Vec3::dot(face, outward) < 0) std::swap(b, c);
-        t.insert(t.end(), {a, b, c});
-    }
-    MeshPtr finish(std::string name) {
-        auto m = std::make_shared<Mesh>();
-        m->name = std::move(name);
-        m->setVertices(std::move(v));
-        m->setNormals(std::move(n));
-        m->setUVs(std::move(uv));
-        m->setTriangles(std::move(t));
-        return m;
-    }
-};
 
 Vec2 unit(Vec2 v) {
     float l = std::sqrt(v.x * v.x + v.y * v.y);
@@ -78,7 +51,7 @@ MeshPtr revolve(const std::vector<Vec2>& profileIn, const RevolveOptions& option
     const float axisEps = 1e-6f * std::max(size, 1.0f);
     for (Vec2& q : p)
         if (q.x <= axisEps) q.x = 0;
-    Parts b;
+    detail::MeshCollector b;
     if (p.size() < 2) return b.finish("Revolve");
     // Closed through the axis, the half-section runs counter-clockwise when the outside
     // is on the right of the walk.
@@ -146,7 +119,7 @@ MeshPtr revolve(const std::vector<Vec2>& profileIn, const RevolveOptions& option
 }
 
 MeshPtr extrude(const std::vector<Vec2>& outlineIn, float depth, const ExtrudeOptions& options) {
-    Parts b;
+    detail::MeshCollector b;
     std::vector<Vec2> o = cleaned(outlineIn, true);
     if (o.size() < 3 || !(depth > 0) || !std::isfinite(depth)) return b.finish("Extrude");
     if (signedArea2(o) < 0) std::reverse(o.begin(), o.end());

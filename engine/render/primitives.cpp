@@ -5,35 +5,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_collector.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace engine {
 namespace {
 
-// Collects vertices and triangles; every triangle is wound so that its front faces
-// along the vertices' normals, whatever order the generator listed its corners in.
-struct Builder {
-    std::vector<Vec3> v, n;
-    std::vector<Vec2> uv;
-    std::vector<uint32_t> t;
-
-    uint32_t vertex(Vec3 p, Vec3 normal, Vec2 texcoord) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(texcoord);
-        return static_cast<uint32_t>(v.size() - 1);
-    }
-    void triangle(uint32_t a, uint32_t b, uint32_t c) {
-        Vec3 ab = v[b] - v[a], ac = v[c] - v[a];
-        Vec3 face = Vec3::cross(ab, ac);
-        Vec3 outward = n[a] + n[b] + n[c];
-        // Degenerate (a pole's sliver): nothing to draw, and it would spoil recomputed normals.
-        if (face.sqrLength() <= 1e-10f * ab.sqrLength() * ac.sqrLength()) return;
-        if (Vec3::dot(face, outward) < 0) std::swap(b, c);
-        t.push_back(a);
-        t.push_back(b);
-        t.push_back(c);
-    }
+// The primitives' collector, with the grid their faces are made of.
+struct Builder : detail::MeshCollector {
     // A (cols+1) x (rows+1) grid of vertices starting at `first`, row by row.
     void grid(uint32_t first, int cols, int rows) {
         for (int r = 0; r < rows; ++r)
@@ -43,15 +22,6 @@ struct Builder {
                 triangle(i0, i2, i3);
                 triangle(i0, i3, i1);
             }
-    }
-    MeshPtr finish(std::string name) {
-        auto m = std::make_shared<Mesh>();
-        m->name = std::move(name);
-        m->setVertices(std::move(v));
-        m->setNormals(std::move(n));
-        m->setUVs(std::move(uv));
-        m->setTriangles(std::move(t));
-        return m;
     }
 };
 
