@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "toys/breathing/scene.h"
@@ -10,11 +11,8 @@ namespace {
 
 // The breathing screen as shipped: the bloom's scale tween and the routine, no input.
 void BM_BreathFrame(benchmark::State& state) {
-    World world;
-    world.system<Input>();
-    world.addScene(Game_37::entry());
-    world.loadSceneNow(Game_37::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_37::entry());
+    World& world = scene.world;
     for (auto _ : state) world.frame(1 / 60.0f);
 }
 BENCHMARK(BM_BreathFrame)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/rect_transform.h"
@@ -17,11 +18,8 @@ namespace {
 // UI routes the drag, the swatch follows and the placeholder finds its slot.
 void BM_ColourSortFrameDragging(benchmark::State& state) {
     setLogQuiet(true);
-    World world;
-    world.system<Input>();
-    world.addScene(Game_40::entry());
-    world.loadSceneNow(Game_40::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_40::entry());
+    World& world = scene.world;
     auto* controller = world.findObjectOfType<Game_40::ColorController>();
     const Rect row = rectTransformOf(controller->gameObject())->screenRect();
     auto& input = world.system<Input>();

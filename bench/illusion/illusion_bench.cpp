@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "toys/illusion/AoAnhController.h"
@@ -11,11 +12,8 @@ namespace {
 
 // The gallery as shipped, stepped to the next picture every tenth frame.
 void BM_IllusionFrameStepping(benchmark::State& state) {
-    World world;
-    world.system<Input>();
-    world.addScene(Game_43::entry());
-    world.loadSceneNow(Game_43::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_43::entry());
+    World& world = scene.world;
     auto* gallery = world.findObjectOfType<Game_43::AoAnhController>();
     long frame = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/log.h"
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -15,11 +16,8 @@ namespace {
 // turning (tweens, lift and shadow) and pairs compared.
 void BM_MemoryCardsFrameTapping(benchmark::State& state) {
     setLogQuiet(true);
-    World world;
-    world.system<Input>();
-    world.addScene(Game_38::entry());
-    world.loadSceneNow(Game_38::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_38::entry());
+    World& world = scene.world;
     auto* controller = world.findObjectOfType<Game_38::CardController>();
     Camera* camera = Camera::main(world);
     auto& input = world.system<Input>();

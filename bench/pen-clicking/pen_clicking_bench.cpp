@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "toys/pen-clicking/PenController.h"
@@ -11,11 +12,8 @@ namespace {
 
 // The pen as shipped, clicked by a tap every twelfth frame (a snap in flight most frames).
 void BM_PenFrameClicking(benchmark::State& state) {
-    World world;
-    world.system<Input>();
-    world.addScene(Game_36::entry());
-    world.loadSceneNow(Game_36::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_36::entry());
+    World& world = scene.world;
     auto& input = world.system<Input>();
     long frame = 0;
     for (auto _ : state) {

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "toys/snowball/SnowFall.h"
@@ -12,11 +13,8 @@ namespace {
 // The snow globe as shipped: the turn, every flake moved and its mesh rewritten, and a
 // tap stirring the snow every thirtieth frame.
 void BM_SnowballFrameStirred(benchmark::State& state) {
-    World world;
-    world.system<Input>();
-    world.addScene(Game_47::entry());
-    world.loadSceneNow(Game_47::entry().buildIndex);
-    world.frame(1 / 60.0f);
+    bench::Scene scene(Game_47::entry());
+    World& world = scene.world;
     auto& input = world.system<Input>();
     long frame = 0;
     for (auto _ : state) {
