@@ -183,11 +183,14 @@ void GlRenderer::uploadBatchGeometry(const RenderFrame& frame) {
 void GlRenderer::drawFrame(const RenderFrame& frame) {
     ++frames_;
     if (frame.width <= 0 || frame.height <= 0) return;
-    int wanted = std::min(frame.msaaSamples, sampleLimit_);
+    // A flat picture over the whole screen (the splash) needs neither smoothing nor
+    // depth: the start's first frames stay cheap and the big buffers wait for the scene.
+    bool flat = frame.overlayCoversScreen;
+    int wanted = flat ? 0 : std::min(frame.msaaSamples, sampleLimit_);
     samples_ = wanted > 1 ? std::min(wanted, maxSamples_) : 0;
-    if (!main_.ensure(frame.width, frame.height, samples_, true)) {
+    if (!main_.ensure(frame.width, frame.height, samples_, !flat)) {
         samples_ = 0;
-        if (!main_.ensure(frame.width, frame.height, 0, true)) return;
+        if (!main_.ensure(frame.width, frame.height, 0, !flat)) return;
     }
     uploadBatchGeometry(frame);
 
@@ -196,7 +199,7 @@ void GlRenderer::drawFrame(const RenderFrame& frame) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(flat ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     if (!frame.overlayCoversScreen)
         for (const CameraPass& pass : frame.passes) drawPass(frame, pass);

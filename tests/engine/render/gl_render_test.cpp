@@ -6,6 +6,7 @@
 #include "engine/art/font.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list_2d.h"
 #include "engine/render/full_screen_effect.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
@@ -133,6 +134,35 @@ TEST(GlRender, MultisamplingIsOnByDefaultAndCanBeTurnedOff) {
     // A turned white square on black: smoothed edges have in-between pixels.
     EXPECT_GT(edgeGreys(4), 300);
     EXPECT_LT(edgeGreys(0), 20);
+}
+
+// Paints a plain full-screen cover on the overlay while `on` is set.
+class Cover : public Component {
+public:
+    bool on = true;
+    void update() override {
+        if (on) world().system<DrawList2D>().quad({-5, -5, 600, 1000}, Color(0.9f, 0.8f, 0.7f));
+    }
+};
+
+TEST(GlRender, ACoveringSplashIsDrawnWithoutMultisamplingAndTheSceneAfterItWith) {
+    Cover* cover = nullptr;
+    GlRun run([&](World& w) {
+        addCamera(w, true);
+        addSprite(w, {}, 300, 300, Color::white());
+        w.system<RenderSystem>().settings.msaaSamples = 4;
+        cover = w.createObject("Cover")->addComponent<Cover>();
+    });
+    ASSERT_TRUE(run.booted()) << run.error();
+    auto* gl = dynamic_cast<GlRenderer*>(run.renderSystem().backend());
+    ASSERT_NE(gl, nullptr);
+    run.step(2);
+    EXPECT_EQ(gl->samplesInUse(), 1);
+    EXPECT_NEAR(at(run.shot(), 270, 480).r, 230, 2);
+    cover->on = false;
+    run.step(2);
+    EXPECT_EQ(gl->samplesInUse(), 4);
+    EXPECT_EQ(at(run.shot(), 270, 480).r, 255);
 }
 
 TEST(GlRender, LitSurfacesAreShadedSoftly) {
