@@ -94,16 +94,19 @@ SpritePtr tabBackgroundSprite(bool active) {
     static SpritePtr cache[2];
     auto& s = cache[active ? 1 : 0];
     if (!s) {
-        Image img(300, 120);
-        Shape pill = Shape::roundedRect({6, 6, 288, 104}, 52);
-        if (active) {
-            dropShadow(img, pill, ShadowStyle{{0, 3}, 4, 0, palette::shadow, false});
-            // A deep teal, so the white label reads on it (above 4.5:1).
-            fillShape(img, pill, Color::hex(0x25736E));
-            glossHighlight(img, pill, GlossStyle{0.22f, 0.45f, 4, 2});
-        } else {
-            fillShape(img, pill, palette::surfaceSunken);
-        }
+        Image img = cachedArt(active ? "tab-on" : "tab-off", [active] {
+            Image img(300, 120);
+            Shape pill = Shape::roundedRect({6, 6, 288, 104}, 52);
+            if (active) {
+                dropShadow(img, pill, ShadowStyle{{0, 3}, 4, 0, palette::shadow, false});
+                // A deep teal, so the white label reads on it (above 4.5:1).
+                fillShape(img, pill, Color::hex(0x25736E));
+                glossHighlight(img, pill, GlossStyle{0.22f, 0.45f, 4, 2});
+            } else {
+                fillShape(img, pill, palette::surfaceSunken);
+            }
+            return img;
+        });
         s = spriteOf(std::move(img), active ? "tabOn" : "tabOff");
     }
     return s;
