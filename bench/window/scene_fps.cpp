@@ -2,7 +2,7 @@
 // in constant motion does), with the automatic multisampling. Run it under xvfb-run.
 //   scene_fps [--size WxH] [--scene N] [--seconds S]
 // Prints one line per scene: its frame rate over the measured seconds, the slowest
-// frame, and the samples per pixel the window settled on.
+// frame, the samples per pixel the window settled on, and the last frame's draw calls.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         if (a == "--seconds") measure = std::atof(v.c_str());
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::printf("%-16s %8s %10s %8s\n", "scene", "fps", "worst ms", "samples");
+    std::printf("%-16s %8s %10s %8s %6s\n", "scene", "fps", "worst ms", "samples", "draws");
     for (const engine::SceneInfo& info : app::sceneTable()) {
         if (!only.empty() && only != std::to_string(info.buildIndex)) continue;
         if (info.buildIndex == 900) continue;  // the render fixture is not a scene a player sees
@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         }
         double fps = static_cast<double>(rs.framesDrawn() - drawnBefore) / (last - start);
         auto* gl = dynamic_cast<engine::GlRenderer*>(rs.backend());
-        std::printf("%-16s %8.1f %10.1f %8d\n", info.name.c_str(), fps, worst * 1000.0, gl ? gl->samplesInUse() : 0);
+        std::printf("%-16s %8.1f %10.1f %8d %6d\n", info.name.c_str(), fps, worst * 1000.0, gl ? gl->samplesInUse() : 0,
+                    gl ? gl->drawCalls() : 0);
         std::fflush(stdout);
         runner.finish();
     }
