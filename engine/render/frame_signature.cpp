@@ -23,7 +23,7 @@ public:
             word(w);
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, p, n);
+        if (n > 0) std::memcpy(&tail, p, n);  // an empty vector's data() may be null
         word(tail);
     }
     template <class T>
