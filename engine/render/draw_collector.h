@@ -30,17 +30,23 @@ struct CameraView {
 
 class DrawCollector {
     struct Item;
+    struct Opaque;
+    struct Run;
 
 public:
     // The lists a collector sorts in, kept by the render system from pass to pass so a
     // steady frame allocates nothing for them.
     struct Scratch {
-        std::vector<std::pair<float, uint32_t>> opaque;  // distance, mesh index
+        std::vector<MeshDraw> meshes;  // this pass's, until finish() puts them in drawing order
+        std::vector<Opaque> opaque;
+        std::vector<Run> runs;
         std::vector<Item> transparent;
         std::vector<uint32_t> indices;
     };
 
-    DrawCollector(RenderFrame& frame, const CameraView& view, Scratch& scratch);
+    // With `instancing`, opaque meshes of one mesh and material draw together, and so do
+    // such transparent ones that sort next to each other.
+    DrawCollector(RenderFrame& frame, const CameraView& view, Scratch& scratch, bool instancing = true);
     const CameraView& view() const { return view_; }
 
     // A mesh with its world matrix; transparent materials sort by `sortPoint`.
@@ -64,6 +70,24 @@ public:
     void finish(CameraPass& pass);
 
 private:
+    // What decides whether two mesh draws can share one call.
+    struct MeshKey {
+        const Mesh* mesh;
+        const Material* material;
+        bool mirrored;
+        bool operator==(const MeshKey&) const = default;
+        bool operator<(const MeshKey& o) const;
+    };
+    struct Opaque {
+        MeshKey key;
+        float distance;
+        uint32_t mesh;  // into Scratch::meshes
+        uint32_t rank;  // place in front-to-back order
+    };
+    // Opaque draws of one key, nearest first; `first` indexes Scratch::opaque.
+    struct Run {
+        uint32_t rank, first, count;
+    };
     struct Item {
         int layer, order;
         float distance;
@@ -78,11 +102,19 @@ private:
     RenderFrame& frame_;
     const CameraView& view_;
     const Renderer* current_ = nullptr;
-    std::vector<std::pair<float, uint32_t>>& opaque_;
+    std::vector<MeshDraw>& meshes_;
+    std::vector<Opaque>& opaque_;
+    std::vector<Run>& runs_;
     std::vector<Item>& transparent_;
     std::vector<uint32_t>& scratchIndices_;
     uint32_t base_ = 0;
     bool open_ = false;
+    bool instancing_ = true;
+
+    void finishOpaque(CameraPass& pass);
+    // Appends one mesh draw of this pass to the frame, joining the last command when it
+    // may draw in the same call.
+    void emitMesh(CameraPass& pass, uint32_t mesh, bool mayJoin);
 };
 
 }  // namespace engine

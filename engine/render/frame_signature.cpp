@@ -23,7 +23,7 @@ public:
             word(w);
         }
         uint64_t tail = 0;
-        std::memcpy(&tail, p, n);
+        if (n > 0) std::memcpy(&tail, p, n);  // an empty vector's data() may be null
         word(tail);
     }
     template <class T>
@@ -115,7 +115,10 @@ uint64_t frameSignature(const RenderFrame& f) {
                 h.pod(v);
             }
         }
-        for (const DrawCommand& c : p.commands) h.word(static_cast<uint64_t>(c.kind) << 32 | c.index);
+        for (const DrawCommand& c : p.commands) {
+            h.word(static_cast<uint64_t>(c.kind) << 32 | c.index);
+            h.word(c.count);
+        }
     }
     for (const MeshDraw& m : f.meshes) {
         if (f.overlayCoversScreen) break;

@@ -3,6 +3,7 @@
 // the clear, and draw commands in order (opaque meshes front to back, then everything
 // transparent back to front by sorting layer and order). Sprites, lines, particles and
 // text are already turned into world-space triangles in one shared vertex array.
+// Meshes that share a mesh and material are instanced: one command draws a run of them.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -44,6 +45,9 @@ struct DrawCommand {
     enum class Kind : uint8_t { Mesh, Batch };
     Kind kind;
     uint32_t index;  // into RenderFrame::meshes or RenderFrame::batches
+    // Meshes: this many in a row from `index`, all of one mesh, material and handedness,
+    // drawn in one call. Batches: 1.
+    uint32_t count = 1;
 };
 
 struct LightData {

@@ -11,6 +11,9 @@ struct RenderSettings {
     Color rimColor{0.22f, 0.22f, 0.26f};
     int msaaSamples = 4;       // 0 or 1 turns multisampling off
     bool defaultLight = true;  // a soft key light when no Light is enabled
+    // Meshes of one mesh and material draw in one instanced call; off draws each alone
+    // (the same picture, for comparing).
+    bool instancing = true;
 
     // One ambient colour: the sky gets it, the ground a darker share.
     void setAmbient(Color c) {

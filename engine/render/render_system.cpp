@@ -231,7 +231,7 @@ void RenderSystem::buildPass(World&, Camera& camera) {
 
     Plane planes[6];
     frustumPlanes(v.viewProjection, planes);
-    DrawCollector collector(frame_, v, collectScratch_);
+    DrawCollector collector(frame_, v, collectScratch_, settings.instancing);
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
         if (!r->isActiveAndEnabled() || !layerVisible(camera.cullingMask, r->gameObject()->layer)) continue;

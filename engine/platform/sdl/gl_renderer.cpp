@@ -78,8 +78,8 @@ GlRenderer::~GlRenderer() {
     pingPong_[1].release();
     GLuint vaos[3] = {batchVao_, gradientVao_, emptyVao_};
     glDeleteVertexArrays(3, vaos);
-    GLuint buffers[3] = {batchVbo_, batchIbo_, gradientVbo_};
-    glDeleteBuffers(3, buffers);
+    GLuint buffers[4] = {batchVbo_, batchIbo_, gradientVbo_, instanceVbo_};
+    glDeleteBuffers(4, buffers);
     glDeleteTextures(1, &white_);
     if (mesh_.id) glDeleteProgram(mesh_.id);
     if (batch_.id) glDeleteProgram(batch_.id);
@@ -101,9 +101,7 @@ bool GlRenderer::init(std::string& error) {
     }
     auto loc = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     GLuint p = mesh_.id;
-    mesh_.model = loc(p, "uModel");
     mesh_.viewProj = loc(p, "uViewProj");
-    mesh_.normalMatrix = loc(p, "uNormalMatrix");
     mesh_.uvTransform = loc(p, "uUvTransform");
     mesh_.flipV = loc(p, "uFlipV");
     mesh_.texture = loc(p, "uTexture");
@@ -144,6 +142,7 @@ bool GlRenderer::init(std::string& error) {
 
     glGenVertexArrays(1, &emptyVao_);
     glBindVertexArray(0);
+    glGenBuffers(1, &instanceVbo_);
 
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -180,8 +179,30 @@ void GlRenderer::uploadBatchGeometry(const RenderFrame& frame) {
     glBindVertexArray(0);
 }
 
+void GlRenderer::uploadInstances(const RenderFrame& frame) {
+    size_t n = frame.meshes.size();
+    instances_.resize(n);
+    mirrored_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Mat4& m = frame.meshes[i].model;
+        std::copy(m.m, m.m + 16, instances_[i].model);
+        bool mirrored = false;
+        normalMatrix(m, instances_[i].normal, mirrored);
+        mirrored_[i] = mirrored ? 1 : 0;
+    }
+    size_t bytes = n * sizeof(Instance);
+    if (bytes == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    if (bytes > instanceVboBytes_) {
+        instanceVboBytes_ = std::max(bytes + bytes / 2, size_t(16 * 1024));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceVboBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
+}
+
 void GlRenderer::drawFrame(const RenderFrame& frame) {
     ++frames_;
+    drawCalls_ = 0;
     if (frame.width <= 0 || frame.height <= 0) return;
     // A flat picture over the whole screen (the splash) needs neither smoothing nor
     // depth: the start's first frames stay cheap and the big buffers wait for the scene.
@@ -193,6 +214,7 @@ void GlRenderer::drawFrame(const RenderFrame& frame) {
         if (!main_.ensure(frame.width, frame.height, 0, !flat)) return;
     }
     uploadBatchGeometry(frame);
+    if (!frame.overlayCoversScreen) uploadInstances(frame);
 
     glBindFramebuffer(GL_FRAMEBUFFER, main_.drawFramebuffer());
     glViewport(0, 0, frame.width, frame.height);
@@ -238,6 +260,7 @@ void GlRenderer::clearPass(const CameraPass& pass) {
             glDisable(GL_CULL_FACE);
             glBindVertexArray(gradientVao_);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            ++drawCalls_;
             break;
         }
         case ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
@@ -300,7 +323,7 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     glEnable(GL_DEPTH_TEST);
     for (const DrawCommand& c : pass.commands) {
         if (c.kind == DrawCommand::Kind::Mesh)
-            drawMesh(frame, pass, frame.meshes[c.index], viewProj);
+            drawMeshes(frame, c);
         else
             drawBatch(frame.batches[c.index]);
     }
@@ -310,16 +333,15 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     if (pass.target) target->resolve();
 }
 
-void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw& draw, const Mat4&) {
+// The command's meshes share mesh, material and handedness: one instanced call draws them.
+void GlRenderer::drawMeshes(const RenderFrame& frame, const DrawCommand& c) {
+    if (c.count == 0 || c.index + c.count > frame.meshes.size()) return;
+    const MeshDraw& draw = frame.meshes[c.index];
     GpuMesh* g = meshFor(draw.mesh);
     if (!g || g->indexCount == 0 || !draw.material) return;
     const Material& m = *draw.material;
+    bool mirrored = mirrored_[c.index] != 0;
     glUseProgram(mesh_.id);
-    glUniformMatrix4fv(mesh_.model, 1, GL_FALSE, draw.model.m);
-    float nm[9];
-    bool mirrored = false;
-    normalMatrix(draw.model, nm, mirrored);
-    glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, nm);
     glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
     glActiveTexture(GL_TEXTURE0);
     gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
@@ -343,7 +365,18 @@ void GlRenderer::drawMesh(const RenderFrame&, const CameraPass&, const MeshDraw&
         glCullFace(back ? GL_BACK : GL_FRONT);
     }
     glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr);
+    // No base instance in GL ES 3.0: the attributes are pointed at this command's first.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    size_t base = c.index * sizeof(Instance);
+    auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (GLuint col = 0; col < 4; ++col)
+        glVertexAttribPointer(gl::kModel + col, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, model) + col * 4 * sizeof(float)));
+    for (GLuint col = 0; col < 3; ++col)
+        glVertexAttribPointer(gl::kNormalMatrix + col, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, normal) + col * 3 * sizeof(float)));
+    glDrawElementsInstanced(GL_TRIANGLES, g->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(c.count));
+    ++drawCalls_;
 }
 
 void GlRenderer::drawBatch(const BatchDraw& b) {
@@ -360,6 +393,7 @@ void GlRenderer::drawBatch(const BatchDraw& b) {
     glBindVertexArray(batchVao_);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+    ++drawCalls_;
 }
 
 void GlRenderer::drawFullscreen(GLuint, GLuint source, const Rect&) {
@@ -367,6 +401,7 @@ void GlRenderer::drawFullscreen(GLuint, GLuint source, const Rect&) {
     glBindTexture(GL_TEXTURE_2D, source);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
 }
 
 void GlRenderer::runEffects(const RenderFrame& frame, const CameraPass& pass, gl::Target& target) {
@@ -460,6 +495,11 @@ GlRenderer::GpuMesh* GlRenderer::meshFor(const MeshPtr& mesh) {
         setAttrib(gl::kNormal, 3, stride, offsetof(MeshVertex, normal));
         setAttrib(gl::kUv, 2, stride, offsetof(MeshVertex, uv));
         setAttrib(gl::kColor, 4, stride, offsetof(MeshVertex, color));
+        // Pointed at the instance buffer by each draw.
+        for (GLuint slot = gl::kModel; slot < gl::kNormalMatrix + 3; ++slot) {
+            glEnableVertexAttribArray(slot);
+            glVertexAttribDivisor(slot, 1);
+        }
     }
     g.owner = mesh;
     g.version = mesh->version();

@@ -35,6 +35,8 @@ public:
     // Waits until the GPU has finished (for timing).
     void finish() { glFinish(); }
     int samplesInUse() const { return main_.multisampled() ? samples_ : 1; }
+    // The draw calls the last frame made (clears, meshes, batches, effects, the overlay).
+    int drawCalls() const { return drawCalls_; }
     // The most samples per pixel any frame gets, whatever the scene asks (0: none).
     void setSampleLimit(int samples) { sampleLimit_ = samples; }
 
@@ -45,9 +47,14 @@ private:
         float uv[2];
         float color[4];
     };
+    // What a mesh draw's instance attributes read: its model and normal matrix, column by column.
+    struct Instance {
+        float model[16];
+        float normal[9];
+    };
     struct MeshProgram {
         GLuint id = 0;
-        GLint model, viewProj, normalMatrix, uvTransform, flipV, texture, color, emission, specular, shininess,
+        GLint viewProj, uvTransform, flipV, texture, color, emission, specular, shininess,
             rim, lit, cameraPos, ambientSky, ambientGround, rimColor, lightCount, lightPos, lightColor, lightRange;
     };
     struct BatchProgram {
@@ -77,7 +84,7 @@ private:
     };
 
     void drawPass(const RenderFrame& frame, const CameraPass& pass);
-    void drawMesh(const RenderFrame& frame, const CameraPass& pass, const MeshDraw& draw, const Mat4& viewProj);
+    void drawMeshes(const RenderFrame& frame, const DrawCommand& command);
     void drawBatch(const BatchDraw& batch);
     void clearPass(const CameraPass& pass);
     void runEffects(const RenderFrame& frame, const CameraPass& pass, gl::Target& target);
@@ -85,6 +92,7 @@ private:
     void drawOverlay(const RenderFrame& frame);
     void setBlend(BlendMode mode);
     void uploadBatchGeometry(const RenderFrame& frame);
+    void uploadInstances(const RenderFrame& frame);
 
     GpuMesh* meshFor(const MeshPtr& mesh);
     GLuint textureFor(const TexturePtr& texture, bool mipmaps);
@@ -103,6 +111,13 @@ private:
     GLuint emptyVao_ = 0;
     GLuint white_ = 0;
     size_t batchVboBytes_ = 0, batchIboBytes_ = 0;
+    // Every mesh draw's matrices, in the frame's order, sent once a frame into a buffer that
+    // grows but is never given a smaller store.
+    GLuint instanceVbo_ = 0;
+    size_t instanceVboBytes_ = 0;
+    std::vector<Instance> instances_;
+    std::vector<uint8_t> mirrored_;
+    int drawCalls_ = 0;
     int samples_ = 4, maxSamples_ = 0, sampleLimit_ = 16;
     gl::Target main_;
     gl::Target pingPong_[2];

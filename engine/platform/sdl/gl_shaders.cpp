@@ -9,9 +9,9 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;         // per instance
+layout(location = 8) in mat3 aNormalMatrix;  // per instance
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // scale in xy, offset in zw
 uniform float uFlipV;       // 1 for pictures stored top row first
 out vec3 vWorldPos;
@@ -19,9 +19,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, mix(uv.y, 1.0 - uv.y, uFlipV));
     vColor = aColor;

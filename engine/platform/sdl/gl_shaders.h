@@ -8,8 +8,9 @@
 
 namespace engine::gl {
 
-// Vertex attribute slots shared by every program.
-enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3 };
+// Vertex attribute slots shared by every program. A mesh's model matrix (four columns)
+// and normal matrix (three) come per instance.
+enum Attribute : GLuint { kPosition = 0, kNormal = 1, kUv = 2, kColor = 3, kModel = 4, kNormalMatrix = 8 };
 
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;

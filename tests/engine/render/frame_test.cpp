@@ -79,6 +79,72 @@ TEST(RenderFrame, OpaqueMeshesComeFirstNearestFirstThenTransparentOnes) {
     EXPECT_EQ(cmds[3].kind, DrawCommand::Kind::Batch);
 }
 
+// Each mesh command of the pass as (z of each of its meshes), in drawing order.
+std::vector<std::vector<float>> meshRuns(const RenderFrame& f) {
+    std::vector<std::vector<float>> runs;
+    for (const DrawCommand& c : f.passes.at(0).commands) {
+        if (c.kind != DrawCommand::Kind::Mesh) continue;
+        std::vector<float> zs;
+        for (uint32_t i = c.index; i < c.index + c.count; ++i) zs.push_back(f.meshes.at(i).model.m[14]);
+        runs.push_back(zs);
+    }
+    return runs;
+}
+
+GameObject* cubeAt(RenderWorld& rw, float z, const MaterialPtr& material, float scaleX = 1) {
+    GameObject* o = createPrimitive(rw.world, PrimitiveType::Cube);
+    o->transform().setPosition({0, 0, z});
+    o->transform().setLocalScale({scaleX, 1, 1});
+    o->getComponent<MeshRenderer>()->material = material;
+    return o;
+}
+
+TEST(RenderFrame, OpaqueMeshesOfOneMeshAndMaterialShareACallWhereTheNearestOfThemWasDue) {
+    struct Case {
+        bool instancing;
+        std::vector<std::vector<float>> runs;
+    };
+    const Case cases[] = {
+        // z 0 and 2 share mesh and material; 1 has another material; 3 is mirrored (its
+        // triangles wind the other way) and 4 is another mesh.
+        {true, {{0, 2}, {1}, {3}, {4}}},
+        {false, {{0}, {1}, {2}, {3}, {4}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instancing);
+        RenderWorld rw;
+        rw.camera({0, 0, -10});
+        rw.world.system<RenderSystem>().settings.instancing = c.instancing;
+        MaterialPtr x = Material::lit(), y = Material::lit(Color(1, 0, 0));
+        // Made far to near, so the collection order is not the drawing order.
+        GameObject* sphere = createPrimitive(rw.world, PrimitiveType::Sphere);
+        sphere->transform().setPosition({0, 0, 4});
+        sphere->getComponent<MeshRenderer>()->material = x;
+        cubeAt(rw, 3, x, -1);
+        cubeAt(rw, 2, x);
+        cubeAt(rw, 1, y);
+        cubeAt(rw, 0, x);
+        rw.frame();
+        EXPECT_EQ(meshRuns(rw.lastFrame()), c.runs);
+    }
+}
+
+TEST(RenderFrame, TransparentMeshesShareACallOnlyWithTheirNeighboursInTheSortedOrder) {
+    RenderWorld rw;
+    rw.camera({0, 0, -10});
+    MaterialPtr glass = Material::transparentLit(Color(1, 1, 1, 0.5f));
+    MaterialPtr tinted = Material::transparentLit(Color(1, 0, 0, 0.5f));
+    cubeAt(rw, 0, glass);
+    cubeAt(rw, 1, tinted);
+    cubeAt(rw, 2, glass);
+    cubeAt(rw, 3, glass);
+    cubeAt(rw, 4, Material::lit());
+    rw.frame();
+    // The opaque one first, then back to front: 3 and 2 together, 1, then 0 alone although
+    // it shares their material.
+    EXPECT_EQ(meshRuns(rw.lastFrame()), (std::vector<std::vector<float>>{{4}, {3, 2}, {1}, {0}}));
+}
+
 TEST(RenderFrame, CullsByLayerMaskAndByTheViewAndSaysWhatWasVisible) {
     RenderWorld rw;
     Camera* cam = rw.camera({0, 0, -10});

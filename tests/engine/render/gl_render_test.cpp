@@ -243,6 +243,63 @@ TEST(GlRender, MeshesRewrittenEachFrameAreRedrawn) {
     EXPECT_GT(second.x, 270);
 }
 
+TEST(GlRender, MeshesSharingAMeshAndMaterialDrawInOneCallAndLookAsIfDrawnApart) {
+    struct Frame {
+        Image image;
+        int calls = 0;
+        std::vector<Vec3> centres;  // of the cubes, on the screen
+    };
+    auto draw = [&](bool instancing) {
+        std::vector<Vec3> centres;
+        GlRun run([&](World& w) {
+            addCamera(w, false);
+            w.system<RenderSystem>().settings.instancing = instancing;
+            MaterialPtr red = Material::lit(Color(0.9f, 0.3f, 0.2f)), blue = Material::lit(Color(0.2f, 0.4f, 0.9f));
+            // A grid of turned, stretched cubes: each instance needs its own normal matrix.
+            for (int i = 0; i < 20; ++i) {
+                GameObject* c = createPrimitive(w, PrimitiveType::Cube);
+                Vec3 p{-1.6f + 1.05f * static_cast<float>(i % 4), -2.6f + 1.3f * static_cast<float>(i / 4),
+                       static_cast<float>(i % 3)};
+                c->transform().setPosition(p);
+                c->transform().setEulerAngles({10.0f * static_cast<float>(i), 25, 7.0f * static_cast<float>(i)});
+                c->transform().setLocalScale({0.6f, 0.4f + 0.02f * static_cast<float>(i), 0.5f});
+                // The last row mirrored (its winding turns), every third cube blue.
+                if (i >= 16) c->transform().setLocalScale({-0.6f, 0.5f, 0.5f});
+                c->getComponent<MeshRenderer>()->material = i % 3 == 0 ? blue : red;
+                centres.push_back(p);
+            }
+            GameObject* glass = createPrimitive(w, PrimitiveType::Sphere);
+            glass->transform().setPosition({0, 0, -2});
+            glass->transform().setLocalScale({2, 2, 2});
+            glass->getComponent<MeshRenderer>()->material = Material::transparentLit(Color(1, 1, 1, 0.4f));
+        });
+        EXPECT_TRUE(run.booted()) << run.error();
+        run.step(2);
+        auto* gl = dynamic_cast<GlRenderer*>(run.renderSystem().backend());
+        Frame f{run.shot(), gl ? gl->drawCalls() : -1, {}};
+        for (Vec3 c : centres) f.centres.push_back(Camera::main(run.world())->worldToScreenPoint(c));
+        return f;
+    };
+    Frame apart = draw(false), together = draw(true);
+    // Red and blue, each plain and mirrored; the glass. Apart: every cube and the glass.
+    EXPECT_EQ(together.calls, 5);
+    EXPECT_EQ(apart.calls, 21);
+    ASSERT_EQ(together.image.width(), apart.image.width());
+    ASSERT_EQ(together.image.height(), apart.image.height());
+    int differing = 0;
+    for (size_t i = 0; i < together.image.pixels().size(); ++i) {
+        Rgba8 a = together.image.pixels()[i], b = apart.image.pixels()[i];
+        differing += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    // Every cube is drawn where it stands, not on another's place.
+    for (size_t i = 0; i < together.centres.size(); ++i) {
+        Vec3 s = together.centres[i];
+        Rgba8 p = at(together.image, static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(p.r + p.g + p.b, 60) << "cube " << i;
+    }
+}
+
 TEST(GlRender, BoundsAndSizesAnswerTheSameHeadless) {
     struct Answers {
         Bounds sprite, mesh, text;
