@@ -135,6 +135,10 @@ bool prepare(const std::string& dir, bool shared) {
 enum class Found { Nothing, Damaged, Art };
 
 Found load(const std::string& path, SpriteArt& out) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return Found::Nothing;
+    if (!std::filesystem::is_regular_file(status)) return Found::Damaged;  // a folder or a pipe is never opened
     std::ifstream in(path, std::ios::binary);
     if (!in) return Found::Nothing;
     // The size of the file opened (not of the name, which another process may have replaced since).

@@ -2,9 +2,11 @@
 // when damaged or left by another build, and shared safely by programs running side by side.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -124,6 +126,16 @@ TEST(ArtCache, DamagedFilesArePaintedAgain) {
         EXPECT_EQ(c.get("logo"), picture()) << d.what << ": stored again";
         EXPECT_EQ(c.painted, 2) << d.what;
     }
+}
+
+TEST(ArtCache, AnEntryThatIsNotAFileIsPaintedAroundNeverOpened) {
+    CacheDir c;
+    c.get("logo");
+    std::string file = c.file("logo");
+    std::remove(file.c_str());
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // opening a pipe to read would wait forever
+    EXPECT_EQ(c.get("logo"), picture());
+    EXPECT_EQ(c.painted, 2);
 }
 
 TEST(ArtCache, NamesThatCouldLeaveTheFolderAreOnlyPainted) {
