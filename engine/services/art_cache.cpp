@@ -1,12 +1,10 @@
 #include "engine/services/art_cache.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -135,39 +133,20 @@ bool prepare(const std::string& dir, bool shared) {
 enum class Found { Nothing, Damaged, Art };
 
 Found load(const std::string& path, SpriteArt& out) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return Found::Nothing;
-    if (!std::filesystem::is_regular_file(status)) return Found::Damaged;  // a folder or a pipe is never opened
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Found::Nothing;
-    // The size of the file opened (not of the name, which another process may have replaced since).
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<uintmax_t>(std::max<std::streamoff>(in.tellg(), 0));
-    in.seekg(0);
-    Header h;
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h) || std::memcmp(h.magic, kMagic, 4) != 0 || !fits(h))
-        return Found::Damaged;
-    // The size is checked before the picture is made, so a damaged header asks for no memory.
-    const uintmax_t bytes = uintmax_t{h.width} * h.height * 4;
-    if (size != sizeof(Header) + bytes) return Found::Damaged;
-    Image img(static_cast<int>(h.width), static_cast<int>(h.height));
-    in.read(reinterpret_cast<char*>(img.data()), static_cast<std::streamsize>(bytes));
-    if (static_cast<uintmax_t>(in.gcount()) != bytes || checksumOf(h, img) != h.checksum) return Found::Damaged;
-    out.image = std::move(img);
-    out.body = Rect(h.body[0], h.body[1], h.body[2], h.body[3]);
-    out.border = NineSlice{h.border[0], h.border[1], h.border[2], h.border[3]};
-    return Found::Art;
+    // Only a regular file is opened (a pipe under the name would hold the start).
+    std::string bytes;
+    switch (files::readStoredFile(path, bytes, sizeof(Header) + size_t{kMaxSide} * kMaxSide * 4)) {
+        case files::ReadResult::Ok: return decodeArt(bytes, out) ? Found::Art : Found::Damaged;
+        case files::ReadResult::Missing: return Found::Nothing;
+        default: return Found::Damaged;
+    }
 }
 
 // Written beside the file under a name of its own and renamed into place: a reader, in
 // this process or another, sees no file, the old one or the whole new one.
 void store(const std::string& path, const SpriteArt& art) {
-    Header h = headerOf(art);
-    if (!fits(h)) return;
-    std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
-    bytes.append(reinterpret_cast<const char*>(art.image.data()), static_cast<size_t>(h.width) * h.height * 4);
-    files::writeAtomic(path, bytes, nullptr, files::Durable::No);
+    std::string bytes = encodeArt(art);
+    if (!bytes.empty()) files::writeAtomic(path, bytes, nullptr, files::Durable::No);
 }
 
 const std::string& programFolderName() {
@@ -179,6 +158,32 @@ const std::string& programFolderName() {
 }
 
 }  // namespace
+
+std::string encodeArt(const SpriteArt& art) {
+    if (art.image.empty()) return {};
+    Header h = headerOf(art);
+    if (!fits(h)) return {};
+    std::string bytes(reinterpret_cast<const char*>(&h), sizeof h);
+    bytes.append(reinterpret_cast<const char*>(art.image.data()), static_cast<size_t>(h.width) * h.height * 4);
+    return bytes;
+}
+
+bool decodeArt(const std::string& bytes, SpriteArt& out) {
+    Header h;
+    if (bytes.size() < sizeof h) return false;
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (std::memcmp(h.magic, kMagic, 4) != 0 || !fits(h)) return false;
+    // The size is checked before the picture is made, so a damaged header asks for no memory.
+    const size_t pixelBytes = size_t{h.width} * h.height * 4;
+    if (bytes.size() != sizeof h + pixelBytes) return false;
+    Image img(static_cast<int>(h.width), static_cast<int>(h.height));
+    std::memcpy(img.data(), bytes.data() + sizeof h, pixelBytes);
+    if (checksumOf(h, img) != h.checksum) return false;
+    out.image = std::move(img);
+    out.body = Rect(h.body[0], h.body[1], h.body[2], h.body[3]);
+    out.border = NineSlice{h.border[0], h.border[1], h.border[2], h.border[3]};
+    return true;
+}
 
 void setSharedArtCache(std::string folder) { sharedFolder() = std::move(folder); }
 

@@ -24,6 +24,11 @@ Image cachedArt(const std::string& name, const std::function<Image()>& paint);
 // The same for sprite art: its body and nine-slice border are kept with the pixels.
 SpriteArt cachedSpriteArt(const std::string& name, const std::function<SpriteArt()>& paint);
 
+// The bytes of a stored picture, and back. Decoding fails unless the bytes are one whole,
+// unchanged picture whose body and border fit it; encoding gives nothing for art that does not fit.
+std::string encodeArt(const SpriteArt& art);
+bool decodeArt(const std::string& bytes, SpriteArt& out);
+
 // Where the cache lives: the shared folder's subfolder for this program, else the data
 // directory's; empty when there is neither.
 std::string artCacheDirectory();
