@@ -77,6 +77,7 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font& font, int glyphIndex, int bucket
                 page.image.set(x + kPadding + col, y + kPadding + row,
                                Rgba8{255, 255, 255, bmp.coverage[static_cast<size_t>(row) * bmp.width + col]});
         ++page.revision;
+        page.pending = page.pending.united({x, y, w, h});
         g.page = static_cast<int>(pages_.size()) - 1;
         g.x = x;
         g.y = y;
@@ -86,6 +87,13 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font& font, int glyphIndex, int bucket
         g.offsetY = static_cast<float>(bmp.offsetY - kPadding);
     }
     return glyphs_.emplace(key, g).first->second;
+}
+
+PixelRect GlyphAtlas::takeChanges(int index) {
+    PixelRect& pending = pages_[static_cast<size_t>(index)].pending;
+    PixelRect out = pending;
+    pending = {};
+    return out;
 }
 
 std::vector<GlyphQuad> GlyphAtlas::quads(const Font& font, const TextLayout& layout, Vec2 origin, float pixelsPerUnit) {

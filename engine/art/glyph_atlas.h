@@ -51,6 +51,11 @@ public:
     const Image& page(int index) const { return pages_[static_cast<size_t>(index)].image; }
     // Goes up whenever a page gains glyphs: re-upload a page when its revision changes.
     uint64_t pageRevision(int index) const { return pages_[static_cast<size_t>(index)].revision; }
+    // The cells of the glyphs a page gained since the last takeChanges(), as one rectangle:
+    // what a copy of the page taken then lacks. Empty when nothing was added.
+    PixelRect pendingChanges(int index) const { return pages_[static_cast<size_t>(index)].pending; }
+    // The same, and starts collecting afresh (the copy is now up to date).
+    PixelRect takeChanges(int index);
     size_t glyphCount() const { return glyphs_.size(); }
     // Forgets every glyph and page (for example when memory runs short); quads made
     // before are no longer valid.
@@ -65,6 +70,7 @@ private:
         std::vector<Shelf> shelves;
         int nextShelfY = 0;
         uint64_t revision = 0;
+        PixelRect pending;
     };
     bool place(Page& page, int w, int h, int& outX, int& outY);
     void newPage();

@@ -109,6 +109,13 @@ std::vector<uint8_t> Image::premultipliedBytes(const PixelRect& region) const {
     return out;
 }
 
+void Image::copyRegion(const Image& src, const PixelRect& region) {
+    PixelRect r = region.clipped(std::min(width_, src.width_), std::min(height_, src.height_));
+    for (int row = 0; row < r.height; ++row)
+        std::copy_n(&src.pixels_[static_cast<size_t>(r.y + row) * static_cast<size_t>(src.width_) + static_cast<size_t>(r.x)],
+                    r.width, &pixels_[static_cast<size_t>(r.y + row) * static_cast<size_t>(width_) + static_cast<size_t>(r.x)]);
+}
+
 Image Image::cropped(int x, int y, int w, int h) const {
     Image out(w, h);
     for (int yy = 0; yy < out.height(); ++yy)

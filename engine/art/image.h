@@ -54,6 +54,8 @@ public:
     void blend(int x, int y, Color c, float coverage = 1.0f);
     // Source-over of a whole image placed with its top-left at (dx, dy).
     void blendImage(const Image& src, int dx, int dy, float opacity = 1.0f);
+    // Copies the pixels of `region` from `src` to the same place here (clipped to both).
+    void copyRegion(const Image& src, const PixelRect& region);
 
     // Tightly packed rows, 4 bytes per pixel, top row first.
     const uint8_t* data() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }

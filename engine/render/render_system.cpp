@@ -103,19 +103,15 @@ void RenderSystem::remove(Renderer* r) {
 
 const TexturePtr& RenderSystem::atlasPage(int index) {
     size_t i = static_cast<size_t>(index);
-    while (atlasPages_.size() <= i) {
-        atlasPages_.push_back(nullptr);
-        atlasRevisions_.push_back(0);
-    }
-    uint64_t rev = atlas_.pageRevision(index);
+    if (atlasPages_.size() <= i) atlasPages_.resize(i + 1);
     if (!atlasPages_[i]) {
         atlasPages_[i] = std::make_shared<Texture>(atlas_.page(index));
         atlasPages_[i]->name = "GlyphAtlas";
-        atlasRevisions_[i] = rev;
-    } else if (atlasRevisions_[i] != rev) {
-        atlasPages_[i]->image() = atlas_.page(index);
-        atlasPages_[i]->markChanged();
-        atlasRevisions_[i] = rev;
+        atlas_.takeChanges(index);
+    } else if (PixelRect changed = atlas_.takeChanges(index); !changed.empty()) {
+        // Only the cells of the glyphs added since are copied and sent to the GPU.
+        atlasPages_[i]->image().copyRegion(atlas_.page(index), changed);
+        atlasPages_[i]->markChanged(changed);
     }
     return atlasPages_[i];
 }

@@ -93,7 +93,6 @@ private:
     std::vector<ParticleSystem*> particles_;
     GlyphAtlas atlas_;
     std::vector<TexturePtr> atlasPages_;
-    std::vector<uint64_t> atlasRevisions_;
     struct Opacity {
         std::weak_ptr<Texture> owner;
         uint64_t version = 0;

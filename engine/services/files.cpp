@@ -150,7 +150,7 @@ bool forEachLine(const std::string& path, const std::function<bool(const std::st
     return true;
 }
 
-bool writeAtomic(const std::string& path, const std::string& content, std::string* error) {
+bool writeAtomic(const std::string& path, const std::string& content, std::string* error, Durable durable) {
     auto fail = [&](int fd, const std::string& tmp) {
         int saved = errno;
         if (fd >= 0) ::close(fd);
@@ -166,7 +166,8 @@ bool writeAtomic(const std::string& path, const std::string& content, std::strin
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return fail(-1, "");
     std::string tmp(name.data());
-    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, content.data(), content.size()) || ::fsync(fd) != 0)
+    if (::fchmod(fd, 0644) != 0 || !writeAll(fd, content.data(), content.size()) ||
+        (durable == Durable::Yes && ::fsync(fd) != 0))
         return fail(fd, tmp);
     if (::close(fd) != 0) return fail(-1, tmp);
     if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail(-1, tmp);

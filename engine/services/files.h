@@ -26,8 +26,11 @@ bool forEachLine(const std::string& path, const std::function<bool(const std::st
 
 // Writes a temporary file of a name no other writer uses beside `path`, flushes it to
 // disk and renames it over `path`, so a crash leaves either the old or the new content,
-// never a mix. On failure `error` (when given) says why.
-bool writeAtomic(const std::string& path, const std::string& content, std::string* error = nullptr);
+// never a mix. On failure `error` (when given) says why. Durable::No skips the flush, for
+// caches: a file lost in a power cut is only work to redo, and readers still never see half.
+enum class Durable { Yes, No };
+bool writeAtomic(const std::string& path, const std::string& content, std::string* error = nullptr,
+                 Durable durable = Durable::Yes);
 // Appends one line (adding the newline) in one write; a line that does not fit whole is
 // taken back, so the file never ends in half a line.
 bool appendLine(const std::string& path, const std::string& line);

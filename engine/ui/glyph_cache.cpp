@@ -7,8 +7,8 @@ const TexturePtr& GlyphCache::pageTexture(int page) {
         int index = static_cast<int>(textures_.size());
         auto t = std::make_shared<Texture>(atlas_.page(index), FilterMode::Linear);
         t->name = "ui glyphs " + std::to_string(index);
+        atlas_.takeChanges(index);  // the new texture holds every glyph so far
         textures_.push_back(std::move(t));
-        revisions_.push_back(atlas_.pageRevision(index));
     }
     return textures_[static_cast<size_t>(page)];
 }
@@ -16,17 +16,18 @@ const TexturePtr& GlyphCache::pageTexture(int page) {
 void GlyphCache::syncTextures() {
     for (size_t i = 0; i < textures_.size(); ++i) {
         int page = static_cast<int>(i);
-        if (page >= atlas_.pageCount() || atlas_.pageRevision(page) == revisions_[i]) continue;
-        textures_[i]->image() = atlas_.page(page);
-        textures_[i]->markChanged();
-        revisions_[i] = atlas_.pageRevision(page);
+        if (page >= atlas_.pageCount()) continue;
+        // Only the new glyphs' cells are copied, and only they are sent to the GPU.
+        PixelRect changed = atlas_.takeChanges(page);
+        if (changed.empty()) continue;
+        textures_[i]->image().copyRegion(atlas_.page(page), changed);
+        textures_[i]->markChanged(changed);
     }
 }
 
 void GlyphCache::clear() {
     atlas_.clear();
     textures_.clear();
-    revisions_.clear();
     ++generation_;
 }
 

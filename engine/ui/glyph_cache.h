@@ -1,7 +1,7 @@
 #pragma once
 // The UI's glyph atlas and the textures that carry its pages to the renderer. Text
-// asks the atlas for quads; syncTextures() copies pages that gained glyphs into their
-// textures once per frame, before the renderer draws.
+// asks the atlas for quads; syncTextures() copies the glyphs added to a page into its
+// texture once per frame, before the renderer draws, marking only their cells changed.
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +24,6 @@ public:
 private:
     GlyphAtlas atlas_;
     std::vector<TexturePtr> textures_;
-    std::vector<uint64_t> revisions_;
     uint64_t generation_ = 0;
 };
 

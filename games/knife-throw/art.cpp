@@ -4,6 +4,9 @@
 #include <array>
 #include <map>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 
 #include "engine/art/blur.h"
@@ -12,6 +15,7 @@
 #include "engine/art/patterns.h"
 #include "engine/art/sprite_art.h"
 #include "engine/audio/synth.h"
+#include "engine/services/art_cache.h"
 #include "hub/kit/kit.h"
 
 namespace Knife::art {
@@ -44,8 +48,29 @@ engine::TexturePtr textureOf(Image image, const std::string& name) {
     return texture;
 }
 
+// Every picture is painted once per build: later starts read it back from the art cache.
+Image cached(const std::string& name, const std::function<Image()>& paint) {
+    return engine::cachedArt("knife-" + name, paint);
+}
+engine::SpriteArt cachedSprite(const std::string& name, const std::function<engine::SpriteArt()>& paint) {
+    return engine::cachedSpriteArt("knife-" + name, paint);
+}
+
+// A colour exactly as given (its float bits), for the names of art painted in it.
+std::string colorName(Color c) {
+    std::string out;
+    for (float f : {c.r, c.g, c.b, c.a}) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", bits);
+        out += hex;
+    }
+    return out;
+}
+
 // Art painted for a colour (and glyph) is kept for the process like the fixed pieces, so a
-// restart builds its buttons and ribbons without painting them again.
+// restart builds its buttons and ribbons without even reading them again.
 using KeptArt = std::map<std::array<float, 5>, engine::SpritePtr>;
 
 template <class Make>
@@ -62,7 +87,7 @@ float smoothstep(float a, float b, float x) {
 
 // The plain disc, on the canvas every circle shares.
 const engine::SpriteArt& plainDisc() {
-    static const engine::SpriteArt disc = [] {
+    static const engine::SpriteArt disc = cachedSprite("disc", [] {
         engine::SpriteArt full = engine::woodDisc(kDiscDiameter, 5);
         // Keep only the near part of the shadow, so the wood fills most of its sprite.
         int keep = 26;
@@ -72,7 +97,7 @@ const engine::SpriteArt& plainDisc() {
         cropped.image = full.image.cropped(x, y, size, size);
         cropped.body = engine::Rect(static_cast<float>(keep), static_cast<float>(keep), kDiscDiameter, kDiscDiameter);
         return cropped;
-    }();
+    });
     return disc;
 }
 
@@ -319,7 +344,7 @@ Image glyphImage(Glyph g, int size, Color color) {
 }  // namespace
 
 engine::SpritePtr background() {
-    static const engine::SpritePtr sprite = [] {
+    static const engine::SpritePtr sprite = spriteOf(cached("background", [] {
         const int w = 270, h = 480;
         Image img(w, h);
         // Clear but for a soft pool of light behind the target and a few blurred motes: the
@@ -341,8 +366,8 @@ engine::SpritePtr background() {
             Vec2 p{w * 0.5f + (engine::hashUnit(i, 1, seed) * 2.0f - 1.0f) * room, engine::hashUnit(i, 2, seed) * h};
             fillShape(img, Shape::circle(p, r), Color(0.7f, 0.78f, 1.0f, 0.05f + 0.06f * engine::hashUnit(i, 4, seed)), 1, r * 0.8f);
         }
-        return spriteOf(std::move(img), "knife background", 100);
-    }();
+        return img;
+    }), "knife background", 100);
     return sprite;
 }
 
@@ -353,15 +378,16 @@ engine::SpritePtr woodCircle() {
 
 engine::SpritePtr blueWoodCircle() {
     static const engine::SpritePtr sprite =
-        circleSprite(restain(plainDisc().image, Color::hex(0x16304F), Color::hex(0x9CCBE8), 2.6f), "blue wood circle");
+        circleSprite(cached("blue-disc", [] { return restain(plainDisc().image, Color::hex(0x16304F), Color::hex(0x9CCBE8), 2.6f); }),
+                     "blue wood circle");
     return sprite;
 }
 
 engine::SpritePtr bossCircle(BossLook look) {
-    static const engine::SpritePtr oak = circleSprite(oldOak(), "boss old oak");
-    static const engine::SpritePtr cheese = circleSprite(cheeseWheel(), "boss cheese wheel");
-    static const engine::SpritePtr orange = circleSprite(orangeSlice(), "boss orange slice");
-    static const engine::SpritePtr shield = circleSprite(ironShield(), "boss iron shield");
+    static const engine::SpritePtr oak = circleSprite(cached("boss-oak", oldOak), "boss old oak");
+    static const engine::SpritePtr cheese = circleSprite(cached("boss-cheese", cheeseWheel), "boss cheese wheel");
+    static const engine::SpritePtr orange = circleSprite(cached("boss-orange", orangeSlice), "boss orange slice");
+    static const engine::SpritePtr shield = circleSprite(cached("boss-shield", ironShield), "boss iron shield");
     switch (look) {
         case BossLook::OldOak: return oak;
         case BossLook::CheeseWheel: return cheese;
@@ -374,12 +400,12 @@ engine::SpritePtr bossCircle(BossLook look) {
 float circleRadius() { return kDiscDiameter * 0.5f / circlePixelsPerUnit() * 0.96f; }
 
 engine::SpritePtr apple() {
-    static const engine::SpritePtr sprite = spriteOf(appleImage(120), "apple", 120 / 0.6f, {0.5f, 0.44f});
+    static const engine::SpritePtr sprite = spriteOf(cached("apple", [] { return appleImage(120); }), "apple", 120 / 0.6f, {0.5f, 0.44f});
     return sprite;
 }
 
 engine::SpritePtr appleIcon() {
-    static const engine::SpritePtr sprite = spriteOf(appleImage(96), "apple icon");
+    static const engine::SpritePtr sprite = spriteOf(cached("apple-icon", [] { return appleImage(96); }), "apple icon");
     return sprite;
 }
 
@@ -392,60 +418,62 @@ engine::TexturePtr splinter(bool blue) {
         strokeShape(img, sliver, 1, palette::darken(dark, 0.3f).withAlpha(0.8f), engine::StrokeAlign::Inside);
         return img;
     };
-    static const engine::TexturePtr wood = textureOf(make(palette::woodLight, palette::woodDark), "splinter");
-    static const engine::TexturePtr stained = textureOf(make(Color::hex(0x9CC8E4), Color::hex(0x3A5C80)), "blue splinter");
+    static const engine::TexturePtr wood =
+        textureOf(cached("splinter", [&] { return make(palette::woodLight, palette::woodDark); }), "splinter");
+    static const engine::TexturePtr stained =
+        textureOf(cached("blue-splinter", [&] { return make(Color::hex(0x9CC8E4), Color::hex(0x3A5C80)); }), "blue splinter");
     return blue ? stained : wood;
 }
 
 engine::TexturePtr appleBit() {
-    static const engine::TexturePtr texture = [] {
+    static const engine::TexturePtr texture = textureOf(cached("apple-bit", [] {
         Image img(24, 24);
         Shape chunk = Shape::polygon({{4, 6}, {18, 3}, {21, 15}, {10, 21}, {3, 16}});
         fillShape(img, chunk, Color::hex(0xFFF4DC));
         fillShape(img, chunk.subtract(chunk.offset(-3)), Color::hex(0xD8262C));
-        return textureOf(std::move(img), "apple bit");
-    }();
+        return img;
+    }), "apple bit");
     return texture;
 }
 
 engine::TexturePtr spark() {
-    static const engine::TexturePtr texture = [] {
+    static const engine::TexturePtr texture = textureOf(cached("spark", [] {
         Image img(32, 32);
         fillShape(img, Shape::circle({16, 16}, 15), Paint::radial({16, 16}, 15, Gradient(Color(1, 1, 1, 1), Color(1, 1, 1, 0))));
-        return textureOf(std::move(img), "spark");
-    }();
+        return img;
+    }), "spark");
     return texture;
 }
 
 engine::SpritePtr knifeIcon() {
-    static const engine::SpritePtr sprite = [] {
+    static const engine::SpritePtr sprite = spriteOf(cached("knife-icon", [] {
         Image img(36, 110);
         Shape blade = Shape::polygon({{18, 2}, {27, 30}, {25, 62}, {11, 62}, {9, 30}});
         Shape icon = blade.unite(Shape::roundedRect(engine::Rect(6, 62, 24, 7), 3))
                          .unite(Shape::roundedRect(engine::Rect(12, 69, 12, 38), 5));
         fillShape(img, icon, Color::white());
-        return spriteOf(std::move(img), "knife icon");
-    }();
+        return img;
+    }), "knife icon");
     return sprite;
 }
 
 engine::SpritePtr stageDot() {
-    static const engine::SpritePtr sprite = [] {
+    static const engine::SpritePtr sprite = spriteOf(cached("stage-dot", [] {
         Image img(48, 48);
         fillShape(img, Shape::roundedRect(engine::Rect(10, 10, 28, 28), 6).rotated(45, {24, 24}), Color::white());
-        return spriteOf(std::move(img), "stage dot");
-    }();
+        return img;
+    }), "stage dot");
     return sprite;
 }
 
 engine::SpritePtr bossDot() {
-    static const engine::SpritePtr sprite = spriteOf(glyphImage(Glyph::Crown, 72, Color::white()), "boss dot");
+    static const engine::SpritePtr sprite = spriteOf(cached("boss-dot", [] { return glyphImage(Glyph::Crown, 72, Color::white()); }), "boss dot");
     return sprite;
 }
 
 engine::SpritePtr panel() {
     static const engine::SpritePtr sprite = [] {
-        engine::SpriteArt art = engine::panel(240, 240, Color::hex(0x2C3452), 36);
+        engine::SpriteArt art = cachedSprite("panel", [] { return engine::panel(240, 240, Color::hex(0x2C3452), 36); });
         auto s = spriteOf(std::move(art.image), "knife panel");
         s->border = art.border.asLeftBottomRightTop();
         return s;
@@ -455,11 +483,13 @@ engine::SpritePtr panel() {
 
 engine::SpritePtr plate() {
     static const engine::SpritePtr sprite = [] {
-        Image img(72, 72);
-        Shape body = Shape::roundedRect(engine::Rect(1, 1, 70, 70), 30);
-        fillShape(img, body, Paint::vertical(1, 71, Gradient(Color::hex(0x1E2440), Color::hex(0x12162A))));
-        strokeShape(img, body, 2.5f, Color(1.0f, 0.84f, 0.45f, 0.6f), engine::StrokeAlign::Inside);
-        auto s = spriteOf(std::move(img), "knife plate");
+        auto s = spriteOf(cached("plate", [] {
+            Image img(72, 72);
+            Shape body = Shape::roundedRect(engine::Rect(1, 1, 70, 70), 30);
+            fillShape(img, body, Paint::vertical(1, 71, Gradient(Color::hex(0x1E2440), Color::hex(0x12162A))));
+            strokeShape(img, body, 2.5f, Color(1.0f, 0.84f, 0.45f, 0.6f), engine::StrokeAlign::Inside);
+            return img;
+        }), "knife plate");
         s->border = {32, 32, 32, 32};
         return s;
     }();
@@ -468,7 +498,7 @@ engine::SpritePtr plate() {
 
 engine::SpritePtr tile() {
     static const engine::SpritePtr sprite = [] {
-        engine::SpriteArt art = engine::glossyTile(100, 100, Color::white(), 24);
+        engine::SpriteArt art = cachedSprite("tile", [] { return engine::glossyTile(100, 100, Color::white(), 24); });
         auto s = spriteOf(std::move(art.image), "knife tile");
         s->border = art.border.asLeftBottomRightTop();
         return s;
@@ -478,11 +508,13 @@ engine::SpritePtr tile() {
 
 engine::SpritePtr selectFrame() {
     static const engine::SpritePtr sprite = [] {
-        Image img(120, 120);
-        Shape frame = Shape::roundedRect(engine::Rect(8, 8, 104, 104), 30);
-        fillShape(img, frame.outline(7).offset(2), Color::hex(0xFFC94A).withAlpha(0.35f), 1, 4);
-        strokeShape(img, frame, 5, Color::hex(0xFFD25E));
-        auto s = spriteOf(std::move(img), "select frame");
+        auto s = spriteOf(cached("select-frame", [] {
+            Image img(120, 120);
+            Shape frame = Shape::roundedRect(engine::Rect(8, 8, 104, 104), 30);
+            fillShape(img, frame.outline(7).offset(2), Color::hex(0xFFC94A).withAlpha(0.35f), 1, 4);
+            strokeShape(img, frame, 5, Color::hex(0xFFD25E));
+            return img;
+        }), "select frame");
         s->border = {42, 42, 42, 42};
         return s;
     }();
@@ -490,7 +522,7 @@ engine::SpritePtr selectFrame() {
 }
 
 engine::SpritePtr switchLook(bool on) {
-    auto make = [](bool isOn) {
+    auto paint = [](bool isOn) {
         Image img(210, 110);
         Shape track = Shape::roundedRect(engine::Rect(6, 8, 198, 94), 47);
         Color base = isOn ? palette::teal : Color::hex(0x1B2036);
@@ -508,7 +540,10 @@ engine::SpritePtr switchLook(bool on) {
         drop.color = Color(0, 0, 0.05f, 0.4f);
         dropShadow(img, knob, drop);
         fillShape(img, knob, Paint::vertical(c.y - 38, c.y + 38, Gradient(Color::white(), Color::hex(0xD8DCE8))));
-        return spriteOf(std::move(img), isOn ? "switch on" : "switch off");
+        return img;
+    };
+    auto make = [&](bool isOn) {
+        return spriteOf(cached(isOn ? "switch-on" : "switch-off", [&] { return paint(isOn); }), isOn ? "switch on" : "switch off");
     };
     static const engine::SpritePtr off = make(false), onLook = make(true);
     return on ? onLook : off;
@@ -517,7 +552,7 @@ engine::SpritePtr switchLook(bool on) {
 engine::SpritePtr pill(Color color) {
     static KeptArt kept;
     return keptIn(kept, color, 0, [&] {
-        engine::SpriteArt art = engine::glossyTile(220, 110, color, 55);
+        engine::SpriteArt art = cachedSprite("pill-" + colorName(color), [&] { return engine::glossyTile(220, 110, color, 55); });
         auto s = spriteOf(std::move(art.image), "knife pill");
         s->border = art.border.asLeftBottomRightTop();
         return s;
@@ -527,20 +562,28 @@ engine::SpritePtr pill(Color color) {
 engine::SpritePtr roundButton(Color color, Glyph g) {
     static KeptArt kept;
     return keptIn(kept, color, static_cast<int>(g), [&] {
-        engine::SpriteArt art = engine::roundButton(150, color);
-        Image mark = glyphImage(g, 84, Color::white());
-        art.image.blendImage(mark, static_cast<int>(art.body.center().x - 42), static_cast<int>(art.body.center().y - 44));
-        return spriteOf(std::move(art.image), "knife button");
+        std::string name = "button-" + colorName(color) + "-" + std::to_string(static_cast<int>(g));
+        return spriteOf(cached(name, [&] {
+                            engine::SpriteArt art = engine::roundButton(150, color);
+                            Image mark = glyphImage(g, 84, Color::white());
+                            art.image.blendImage(mark, static_cast<int>(art.body.center().x - 42),
+                                                 static_cast<int>(art.body.center().y - 44));
+                            return art.image;
+                        }),
+                        "knife button");
     });
 }
 
 engine::SpritePtr glyph(Glyph g, Color color) {
     static KeptArt kept;
-    return keptIn(kept, color, static_cast<int>(g), [&] { return spriteOf(glyphImage(g, 96, color), "knife glyph"); });
+    return keptIn(kept, color, static_cast<int>(g), [&] {
+        std::string name = "glyph-" + colorName(color) + "-" + std::to_string(static_cast<int>(g));
+        return spriteOf(cached(name, [&] { return glyphImage(g, 96, color); }), "knife glyph");
+    });
 }
 
 engine::SpritePtr glow() {
-    static const engine::SpritePtr sprite = [] {
+    static const engine::SpritePtr sprite = spriteOf(cached("glow", [] {
         Image img(256, 256);
         fillShape(img, Shape::circle({128, 128}, 127),
                   Paint::radial({128, 128}, 127, Gradient({{0, Color(1, 0.95f, 0.75f, 0.75f)}, {0.5f, Color(1, 0.85f, 0.5f, 0.25f)}, {1, Color(1, 0.8f, 0.4f, 0)}})));
@@ -550,25 +593,28 @@ engine::SpritePtr glow() {
             fillShape(img, Shape::polygon({Vec2{128, 128} + Vec2{-d.y, d.x} * 10.0f, Vec2{128, 128} + d * 124.0f, Vec2{128, 128} - Vec2{-d.y, d.x} * 10.0f}),
                       Color(1, 0.92f, 0.6f, 0.12f), 1, 4);
         }
-        return spriteOf(std::move(img), "knife glow");
-    }();
+        return img;
+    }), "knife glow");
     return sprite;
 }
 
 engine::SpritePtr banner(Color color) {
     static KeptArt kept;
     return keptIn(kept, color, 0, [&] {
-        Image img(640, 160);
-        Shape ribbon = Shape::polygon({{10, 30}, {630, 30}, {600, 80}, {630, 130}, {10, 130}, {40, 80}});
-        engine::ShadowStyle shadow;
-        shadow.offset = {0, 5};
-        shadow.blur = 6;
-        shadow.color = Color(0.02f, 0.02f, 0.06f, 0.5f);
-        dropShadow(img, ribbon, shadow);
-        fillShape(img, ribbon,
-                  Paint::vertical(30, 130, Gradient(palette::lighten(color, 0.2f), palette::darken(color, 0.2f))));
-        strokeShape(img, ribbon.offset(-8), 3, Color(1, 1, 1, 0.45f));
-        return spriteOf(std::move(img), "knife banner");
+        auto paint = [&] {
+            Image img(640, 160);
+            Shape ribbon = Shape::polygon({{10, 30}, {630, 30}, {600, 80}, {630, 130}, {10, 130}, {40, 80}});
+            engine::ShadowStyle shadow;
+            shadow.offset = {0, 5};
+            shadow.blur = 6;
+            shadow.color = Color(0.02f, 0.02f, 0.06f, 0.5f);
+            dropShadow(img, ribbon, shadow);
+            fillShape(img, ribbon,
+                      Paint::vertical(30, 130, Gradient(palette::lighten(color, 0.2f), palette::darken(color, 0.2f))));
+            strokeShape(img, ribbon.offset(-8), 3, Color(1, 1, 1, 0.45f));
+            return img;
+        };
+        return spriteOf(cached("banner-" + colorName(color), paint), "knife banner");
     });
 }
 

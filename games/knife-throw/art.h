@@ -1,5 +1,6 @@
 #pragma once
-// The knife game's pictures and sounds, all made in code once per run.
+// The knife game's pictures and sounds, all made in code: the pictures once per build (kept
+// in the art cache between runs), the sounds once per run.
 #include <string>
 #include <vector>
 

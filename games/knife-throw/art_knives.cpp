@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/art/noise.h"
 #include "engine/art/paint.h"
 #include "engine/art/patterns.h"
+#include "engine/services/art_cache.h"
 #include "games/knife-throw/art.h"
 #include "games/knife-throw/knife_geometry.h"
 
@@ -347,7 +349,10 @@ const std::vector<KnifeLook>& knives() {
         std::vector<KnifeLook> out;
         uint32_t seed = 11;
         for (const Design& d : designs()) {
-            auto texture = std::make_shared<engine::Texture>(paintKnife(d, seed++));
+            // The outline is fitted to the pixels whether they were painted or read back.
+            uint32_t designSeed = seed++;
+            std::string name = "knife-blade-" + std::to_string(out.size()) + "-" + std::to_string(designSeed);
+            auto texture = std::make_shared<engine::Texture>(engine::cachedArt(name, [&] { return paintKnife(d, designSeed); }));
             texture->name = "knife " + d.name;
             float originRow = kTipRow + geometry::kTipAboveOrigin * geometry::kPixelsPerUnit;
             float pivotY = 1.0f - originRow / geometry::kImageHeight;

@@ -80,6 +80,34 @@ TEST(GlyphAtlasTest, SizesShareBucketsAndScaleTheirQuads) {
     EXPECT_NEAR(c.width, 2 * b.width, 1e-3f);
 }
 
+// A copy of a page needs only the cells of the glyphs added since it was taken.
+TEST(GlyphAtlasTest, PendingChangesAreTheNewGlyphsCellsUntilTaken) {
+    const Font& f = regular();
+    GlyphAtlas atlas(512);
+    struct Round {
+        const char* text;  // glyphs asked for, at 40 px
+        bool take;         // the copy is brought up to date afterwards
+    };
+    // Rounds not taken add up; a known glyph adds nothing, nor does a space (it has no cell).
+    const Round rounds[] = {{"C", false}, {"Ca", false}, {"Cab", true}, {"a b", true}, {"xy", true}, {"yx", true}};
+    PixelRect expected;
+    for (const Round& r : rounds) {
+        TextLayout l = layoutText(f, r.text, {.size = 40}, {0, 0});
+        for (const PlacedGlyph& g : l.glyphs) {
+            size_t known = atlas.glyphCount();
+            const AtlasGlyph& cell = atlas.glyph(f, g.glyph, 40);
+            if (atlas.glyphCount() > known && cell.page >= 0) expected = expected.united({cell.x, cell.y, cell.w, cell.h});
+        }
+        ASSERT_EQ(atlas.pageCount(), 1);
+        EXPECT_EQ(atlas.pendingChanges(0), expected) << r.text;
+        if (r.take) {
+            EXPECT_EQ(atlas.takeChanges(0), expected) << r.text;
+            EXPECT_TRUE(atlas.pendingChanges(0).empty()) << r.text;
+            expected = {};
+        }
+    }
+}
+
 TEST(GlyphAtlasTest, FullPagesStartNewOnesAndClearForgets) {
     const Font& f = regular();
     GlyphAtlas atlas(512);

@@ -168,12 +168,22 @@ TEST_F(DrawingTest, TextDrawsGlyphsFromAnAtlasTextureThatFollowsIt) {
         EXPECT_GE(b.x, 120 - 1);
         EXPECT_LE(b.yMax(), 505 + 1);
     }
-    // New letters grow the atlas: the same texture, a new version.
+    // New letters grow the atlas: the same texture, a new version, and only the new
+    // letters' cells to send.
     title->text = "Calm box";
     frame();
     EXPECT_EQ(list.items().size(), 7u);
     EXPECT_GT(page->version(), version);
     EXPECT_EQ(page->image(), ui().glyphs().atlas().page(0));
+    PixelRect sent = page->changedSince(version);
+    EXPECT_FALSE(sent.empty());
+    EXPECT_LT(sent.width * sent.height, page->width() * page->height() / 4);
+    EXPECT_TRUE(ui().glyphs().atlas().pendingChanges(0).empty());
+    // Text already in the atlas changes nothing.
+    version = page->version();
+    title->text = "box Calm";
+    frame();
+    EXPECT_EQ(page->version(), version);
     // Sizes answer from the font alone.
     EXPECT_GT(title->preferredWidth(), 100.0f);
 }
