@@ -48,8 +48,15 @@ done
 # start is made while a running one is known to hold the directory.
 "$calmbox" --headless --frames 100000000 --data-dir "$dir/data" >/dev/null 2>"$dir/err/holder" &
 holder=$!
+# Looks for the holder's lock in /proc/locks rather than trying the lock: a try would
+# hold it for an instant and could turn the holder itself away.
+holds_lock() {
+    [ -e "$dir/data/calmbox.lock" ] || return 1
+    inode=$(stat -c %i "$dir/data/calmbox.lock")
+    awk -v pid="$holder" -v inode="$inode" '$2 == "FLOCK" && $5 == pid && $6 ~ (":" inode "$") { found = 1 } END { exit !found }' /proc/locks
+}
 waited=0
-while flock -n "$dir/data/calmbox.lock" true 2>/dev/null; do
+until holds_lock; do
     kill -0 "$holder" 2>/dev/null || fail "the holding start ended: $(cat "$dir/err/holder")"
     waited=$((waited + 1))
     [ "$waited" -le 600 ] || fail "the holding start never locked the data directory"
