@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class LayoutState;
 class RectTransform;
 
 class Graphic : public Component {
@@ -32,6 +33,8 @@ public:
     // Natural size in canvas units, for layouts and size fitters (0: none).
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight() const { return 0; }
+    // Writes down what those sizes read besides the rectangle (the UI compares it between frames).
+    virtual void saveLayoutInputs(LayoutState&) const {}
     virtual void draw(UIDrawContext& ctx, const UINode& node) const = 0;
 
     void dumpFields(nlohmann::json& fields) const override;

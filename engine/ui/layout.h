@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutState;
 class RectTransform;
 
 // Overrides of what an element asks of the layout; -1 leaves a value to the element.
@@ -38,6 +39,8 @@ public:
     virtual float preferredSize(Axis axis) const = 0;
     // Places the children along one axis.
     virtual void arrange(Axis axis) = 0;
+    // Writes down the settings its sizes and placing read (the UI compares them between frames).
+    virtual void saveSettings(LayoutState& out) const;
 
 protected:
     // Active children with a rectangle, not ignoring layout, in sibling order. The list
@@ -81,6 +84,7 @@ public:
     float minSize(Axis axis) const override;
     float preferredSize(Axis axis) const override;
     void arrange(Axis axis) override;
+    void saveSettings(LayoutState& out) const override;
 
 private:
     void cellCounts(int& cols, int& rowCount) const;
@@ -98,6 +102,7 @@ public:
     float minSize(Axis axis) const override;
     float preferredSize(Axis axis) const override;
     void arrange(Axis axis) override;
+    void saveSettings(LayoutState& out) const override;
 
 protected:
     explicit LinearLayoutGroup(Axis main) : main_(main) {}
