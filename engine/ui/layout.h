@@ -1,8 +1,9 @@
 #pragma once
 // Automatic layout. A layout group places its active children; a content size fitter
-// sizes its own element to what it holds. Each frame the UI lays out every canvas,
-// widths first and then heights (so wrapped text knows its width before its height is
-// asked): fitters from the deepest up, then groups from the top down.
+// sizes its own element to what it holds. Before drawing, when anything a pass reads
+// changed (see ui_system.h), the UI lays out every canvas, widths first and then
+// heights (so wrapped text knows its width before its height is asked): fitters from
+// the deepest up, then groups from the top down.
 //
 // The sizes an element asks for come, in order, from a LayoutElement on it (values
 // >= 0), a layout group on it, or its graphic (text metrics, sprite size).
