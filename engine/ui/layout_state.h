@@ -15,7 +15,6 @@ namespace engine {
 class LayoutState {
 public:
     void clear() { words_.clear(); }
-    void add(std::uint64_t v) { words_.push_back(v); }
     void add(float v) {
         std::uint32_t bits = 0;
         std::memcpy(&bits, &v, sizeof bits);
