@@ -23,6 +23,7 @@ void GameObject::attach(std::shared_ptr<Component> c) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    world_->hierarchyChanged();
     updateActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -53,6 +54,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         logError("Cannot make '" + name + "' a child of its own descendant");
         return;
     }
+    world_->hierarchyChanged();
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     Vec3 scale = transform_.lossyScale();
@@ -98,6 +100,7 @@ void GameObject::setSiblingIndex(int index) {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     int cur = siblingIndex();
     if (cur < 0) return;
+    world_->hierarchyChanged();
     std::shared_ptr<GameObject> self = list[cur];
     list.erase(list.begin() + cur);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -101,6 +101,7 @@ std::vector<Scene*> World::loadedScenes() const {
 GameObject* World::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_shared<GameObject>(this, std::move(name));
     GameObject* raw = obj.get();
+    hierarchyChanged();
     if (parent) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
@@ -147,6 +148,7 @@ void World::destroy(Component* c) {
 
 void World::dontDestroyOnLoad(GameObject* object) {
     if (!object || object->destroyed_ || object->scene_ == persistent_.get()) return;
+    hierarchyChanged();
     if (object->parent_) object->setParent(nullptr);
     std::shared_ptr<GameObject> self = object->shared_from_this();
     auto& from = object->scene_->roots_;
@@ -232,6 +234,7 @@ void World::registerComponent(Component* c) {
 }
 
 void World::componentActivityChanged(Component* c) {
+    hierarchyChanged();
     GameObject* o = c->owner_;
     if (c->destroyed_) return;
     if (!c->awoken_) {
@@ -364,6 +367,7 @@ void World::frame(float dt) {
 
 void World::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    hierarchyChanged();
     if (c->enabledCalled_) {
         c->enabledCalled_ = false;
         c->onDisable();
@@ -383,6 +387,7 @@ void World::destroyComponentNow(Component* c) {
 
 void World::destroyNow(GameObject* object) {
     if (object->destroyed_) return;
+    hierarchyChanged();
     std::shared_ptr<GameObject> keep = object->shared_from_this();
     // onDisable/onDestroy may add components or children to the dying objects; sweep until
     // none is left, or they would be freed with their object while still registered.

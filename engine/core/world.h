@@ -100,6 +100,11 @@ public:
     void runFrameBody();
     void finishFrame();
 
+    // Bumped whenever an object is made, moved to another parent or sibling place,
+    // destroyed, or shown or hidden, or a component comes, goes or is switched on or off:
+    // what caches a walk over the hierarchy compares it to know the walk still holds.
+    unsigned long long hierarchyVersion() const { return hierarchyVersion_; }
+
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -108,6 +113,7 @@ public:
     void awakeComponent(Component* c);
     void componentActivityChanged(Component* c);
     void objectDeactivated(GameObject* o);
+    void hierarchyChanged() { ++hierarchyVersion_; }
 
 private:
     void startPending();
@@ -141,6 +147,7 @@ private:
     int buildDepth_ = 0;
     bool quitRequested_ = false;
     bool loading_ = false;
+    unsigned long long hierarchyVersion_ = 0;
 };
 
 template <class F>

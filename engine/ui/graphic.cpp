@@ -3,11 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout_state.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 RectTransform* Graphic::rectTransform() const { return gameObject()->getComponent<RectTransform>(); }
+
+void Graphic::saveLayoutInputs(LayoutState& out) const {
+    out.add(preferredWidth());
+    out.add(preferredHeight());
+}
 
 void Graphic::dumpFields(nlohmann::json& fields) const {
     Component::dumpFields(fields);

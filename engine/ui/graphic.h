@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class LayoutState;
 class RectTransform;
 
 class Graphic : public Component {
@@ -32,6 +33,10 @@ public:
     // Natural size in canvas units, for layouts and size fitters (0: none).
     virtual float preferredWidth() const { return 0; }
     virtual float preferredHeight() const { return 0; }
+    // Writes down what those sizes read (the UI compares it between frames to know whether
+    // to lay out again). By default the two sizes as they are now; a graphic whose sizes
+    // follow its rectangle writes its own fields instead.
+    virtual void saveLayoutInputs(LayoutState& out) const;
     virtual void draw(UIDrawContext& ctx, const UINode& node) const = 0;
 
     void dumpFields(nlohmann::json& fields) const override;

@@ -9,6 +9,7 @@
 #include "engine/art/nine_slice.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_state.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -62,6 +63,14 @@ float ImageView::preferredWidth() const {
 float ImageView::preferredHeight() const {
     if (!sprite) return 0;
     return sprite->rect.height / spritePixelsPerUnit(*sprite, nullptr, 1.0f);
+}
+
+void ImageView::saveLayoutInputs(LayoutState& out) const {
+    out.add(static_cast<const void*>(sprite.get()));
+    if (sprite) {
+        out.add(sprite->rect);
+        out.add(sprite->pixelsPerUnit);
+    }
 }
 
 void ImageView::setNativeSize() {

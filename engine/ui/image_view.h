@@ -36,6 +36,7 @@ public:
     // The sprite's size in canvas units (its pixels at 100 per unit, the canvas default).
     float preferredWidth() const override;
     float preferredHeight() const override;
+    void saveLayoutInputs(LayoutState& out) const override;
     // Sizes the element to the sprite (for fixed-size anchors).
     void setNativeSize();
 

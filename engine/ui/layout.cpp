@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_state.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -112,7 +113,25 @@ float LayoutGroup::startOffset(Axis axis, float required) const {
     return (axis == Axis::Horizontal ? padding.left : padding.top) + surplus * fraction;
 }
 
+void LayoutGroup::saveSettings(LayoutState& out) const {
+    out.add(padding.left);
+    out.add(padding.right);
+    out.add(padding.top);
+    out.add(padding.bottom);
+    out.add(static_cast<int>(childAlignment));
+}
+
 // ---- grid ----
+
+void GridLayoutGroup::saveSettings(LayoutState& out) const {
+    LayoutGroup::saveSettings(out);
+    out.add(cellSize);
+    out.add(spacing);
+    out.add(static_cast<int>(startCorner));
+    out.add(static_cast<int>(startAxis));
+    out.add(static_cast<int>(constraint));
+    out.add(constraintCount);
+}
 
 void GridLayoutGroup::cellCounts(int& cols, int& rowCount) const {
     int n = layoutChildCount();
@@ -210,6 +229,15 @@ void GridLayoutGroup::arrange(Axis axis) {
 }
 
 // ---- rows and columns ----
+
+void LinearLayoutGroup::saveSettings(LayoutState& out) const {
+    LayoutGroup::saveSettings(out);
+    out.add(spacing);
+    out.add(childControlWidth);
+    out.add(childControlHeight);
+    out.add(childForceExpandWidth);
+    out.add(childForceExpandHeight);
+}
 
 LinearLayoutGroup::ChildSizes LinearLayoutGroup::childSizes(const RectTransform& child, Axis axis) const {
     bool control = axis == Axis::Horizontal ? childControlWidth : childControlHeight;

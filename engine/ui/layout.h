@@ -1,8 +1,9 @@
 #pragma once
 // Automatic layout. A layout group places its active children; a content size fitter
-// sizes its own element to what it holds. Each frame the UI lays out every canvas,
-// widths first and then heights (so wrapped text knows its width before its height is
-// asked): fitters from the deepest up, then groups from the top down.
+// sizes its own element to what it holds. Before drawing, when anything a pass reads
+// changed (see ui_system.h), the UI lays out every canvas, widths first and then
+// heights (so wrapped text knows its width before its height is asked): fitters from
+// the deepest up, then groups from the top down.
 //
 // The sizes an element asks for come, in order, from a LayoutElement on it (values
 // >= 0), a layout group on it, or its graphic (text metrics, sprite size).
@@ -17,6 +18,7 @@
 namespace engine {
 
 class GameObject;
+class LayoutState;
 class RectTransform;
 
 // Overrides of what an element asks of the layout; -1 leaves a value to the element.
@@ -38,6 +40,8 @@ public:
     virtual float preferredSize(Axis axis) const = 0;
     // Places the children along one axis.
     virtual void arrange(Axis axis) = 0;
+    // Writes down the settings its sizes and placing read (the UI compares them between frames).
+    virtual void saveSettings(LayoutState& out) const;
 
 protected:
     // Active children with a rectangle, not ignoring layout, in sibling order. The list
@@ -81,6 +85,7 @@ public:
     float minSize(Axis axis) const override;
     float preferredSize(Axis axis) const override;
     void arrange(Axis axis) override;
+    void saveSettings(LayoutState& out) const override;
 
 private:
     void cellCounts(int& cols, int& rowCount) const;
@@ -98,6 +103,7 @@ public:
     float minSize(Axis axis) const override;
     float preferredSize(Axis axis) const override;
     void arrange(Axis axis) override;
+    void saveSettings(LayoutState& out) const override;
 
 protected:
     explicit LinearLayoutGroup(Axis main) : main_(main) {}

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/layout_state.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -56,6 +57,15 @@ float TextView::preferredHeight() const {
     RectTransform* rt = rectTransform();
     float width = rt && wrap ? rt->placement().rect.width : 0.0f;
     return engine::preferredHeight(*f, text, styleAt(fontSize), width);
+}
+
+void TextView::saveLayoutInputs(LayoutState& out) const {
+    out.add(text);
+    out.add(static_cast<const void*>(resolvedFont()));
+    out.add(fontSize);
+    out.add(static_cast<int>(alignment));
+    out.add(wrap);
+    out.add(lineSpacing);
 }
 
 void TextView::draw(UIDrawContext& ctx, const UINode& node) const {

@@ -36,6 +36,7 @@ public:
     float preferredWidth() const override;
     // Height of the text wrapped to the rectangle's current width, at fontSize.
     float preferredHeight() const override;
+    void saveLayoutInputs(LayoutState& out) const override;
     // The text laid out in the current rectangle (top-left origin, y down).
     const TextLayout& layout() const;
 

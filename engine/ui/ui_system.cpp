@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/dump.h"
 #include "engine/core/world.h"
@@ -177,9 +178,8 @@ void UISystem::walk(Canvas& canvas, const std::function<void(const UINode&)>& fn
 
 // ---- layout ----
 
-void UISystem::layoutCanvas(Canvas& canvas) {
-    fitters_.clear();
-    groups_.clear();
+void UISystem::collectLayout(Canvas& canvas) {
+    size_t firstFitter = fitters_.size(), firstGroup = groups_.size();
     walk(canvas, [this](const UINode& n) {
         for (ContentSizeFitter* f : n.parts->fitters)
             if (isLive(f))
@@ -187,21 +187,89 @@ void UISystem::layoutCanvas(Canvas& canvas) {
         for (LayoutGroup* g : n.parts->layoutGroups)
             if (isLive(g)) groups_.push_back({n.depth, static_cast<int>(groups_.size()), g->ref<LayoutGroup>()});
     });
-    if (fitters_.empty() && groups_.empty()) return;
     // Fitters deepest first (content before its container), groups outermost first; ties
     // keep walk order. std::sort on (depth, order) needs no buffer, unlike stable_sort.
-    std::sort(fitters_.begin(), fitters_.end(), [](const auto& a, const auto& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
-    });
-    std::sort(groups_.begin(), groups_.end(), [](const auto& a, const auto& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-    });
-    for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-        for (auto& f : fitters_)
-            if (ContentSizeFitter* fit = f.part.get()) fit->apply(axis);
-        for (auto& g : groups_)
-            if (LayoutGroup* group = g.part.get()) group->arrange(axis);
+    std::sort(fitters_.begin() + static_cast<std::ptrdiff_t>(firstFitter), fitters_.end(),
+              [](const auto& a, const auto& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
+    std::sort(groups_.begin() + static_cast<std::ptrdiff_t>(firstGroup), groups_.end(),
+              [](const auto& a, const auto& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    blocks_.push_back({fitters_.size(), groups_.size()});
+}
+
+// An element's sizes read its own parts and, through a layout group on it, its children's.
+void UISystem::watchSizeTree(const GameObject* o) {
+    watchedObjects_.push_back(o);
+    const RectTransform* r = rectTransformOf(o);
+    if (!r || r->parts().layoutGroups.empty()) return;
+    for (const auto& ch : o->children()) watchSizeTree(ch.get());
+}
+
+// A fitter reads its own sizes and its parent's rectangle; a group its own rectangle and
+// its children's rectangles and sizes. A rectangle is placed through all its parents.
+void UISystem::watchLayoutInputs() {
+    watchedObjects_.clear();
+    auto watchParents = [this](const GameObject* o) {
+        for (o = o ? o->parent() : nullptr; o; o = o->parent()) watchedObjects_.push_back(o);
+    };
+    for (const auto& f : fitters_)
+        if (const ContentSizeFitter* fit = f.part.get()) {
+            watchParents(fit->gameObject());
+            watchSizeTree(fit->gameObject());
+        }
+    for (const auto& g : groups_)
+        if (const LayoutGroup* group = g.part.get()) {
+            const GameObject* o = group->gameObject();
+            watchParents(o);
+            watchedObjects_.push_back(o);
+            for (const auto& ch : o->children()) watchSizeTree(ch.get());
+        }
+    std::sort(watchedObjects_.begin(), watchedObjects_.end());
+    watchedObjects_.erase(std::unique(watchedObjects_.begin(), watchedObjects_.end()), watchedObjects_.end());
+    watchedRects_.clear();
+    watchedElements_.clear();
+    watchedGraphics_.clear();
+    for (const GameObject* o : watchedObjects_) {
+        const RectTransform* r = rectTransformOf(o);
+        if (!r) continue;
+        watchedRects_.push_back(r);
+        const UIParts& parts = r->parts();
+        watchedElements_.insert(watchedElements_.end(), parts.layoutElements.begin(), parts.layoutElements.end());
+        watchedGraphics_.insert(watchedGraphics_.end(), parts.graphics.begin(), parts.graphics.end());
     }
+}
+
+void UISystem::saveLayoutState(LayoutState& out) {
+    out.clear();
+    for (Canvas* c : orderedCanvases()) {
+        UIPlacement p = c->placement();
+        out.add(static_cast<const void*>(c));
+        out.add(p.rect);
+        out.add(p.canvasScale);
+    }
+    for (const auto& f : fitters_)
+        if (const ContentSizeFitter* fit = f.part.get()) {
+            out.add(static_cast<int>(fit->horizontalFit));
+            out.add(static_cast<int>(fit->verticalFit));
+        }
+    for (const auto& g : groups_)
+        if (const LayoutGroup* group = g.part.get()) group->saveSettings(out);
+    for (const RectTransform* r : watchedRects_) {
+        out.add(r->anchorMin);
+        out.add(r->anchorMax);
+        out.add(r->pivot);
+        out.add(r->anchoredPosition);
+        out.add(r->sizeDelta);
+    }
+    for (const LayoutElement* e : watchedElements_) {
+        out.add(e->ignoreLayout);
+        out.add(e->minWidth);
+        out.add(e->minHeight);
+        out.add(e->preferredWidth);
+        out.add(e->preferredHeight);
+        out.add(e->flexibleWidth);
+        out.add(e->flexibleHeight);
+    }
+    for (const Graphic* g : watchedGraphics_) g->saveLayoutInputs(out);
 }
 
 void UISystem::layoutNow() {
@@ -210,18 +278,49 @@ void UISystem::layoutNow() {
     if (world_) {
         laidOutWidth_ = world_->screen.width;
         laidOutHeight_ = world_->screen.height;
+        laidOutHierarchy_ = world_->hierarchyVersion();
     }
-    for (Canvas* c : orderedCanvases()) layoutCanvas(*c);
+    fitters_.clear();
+    groups_.clear();
+    blocks_.clear();
+    for (Canvas* c : orderedCanvases()) collectLayout(*c);
+    watchLayoutInputs();
+    saveLayoutState(current_);
+    // Canvases are apart: each block is laid out on its own.
+    size_t fitter = 0, group = 0;
+    for (const auto& [fitterEnd, groupEnd] : blocks_) {
+        for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+            for (size_t i = fitter; i < fitterEnd; ++i)
+                if (ContentSizeFitter* fit = fitters_[i].part.get()) fit->apply(axis);
+            for (size_t i = group; i < groupEnd; ++i)
+                if (LayoutGroup* g = groups_[i].part.get()) g->arrange(axis);
+        }
+        fitter = fitterEnd;
+        group = groupEnd;
+    }
+    saveLayoutState(laidOut_);
+    // A pass that moved something may move more the next time (a fitter inside a group
+    // sees the width the group gave it): only a pass that moved nothing ends the work.
+    settled_ = current_ == laidOut_;
 }
 
-// The drawing pass lays out every frame after the updates, and between it and the next
-// frame's input only loads and destroys happen (they mark the layout dirty). So the layout
-// before the updates is needed only when that changed the UI, the window changed size, or
-// a pointer is to be routed (a press must hit what is on screen now).
-bool UISystem::layoutNeededBeforeUpdate(const Input* in) const {
+bool UISystem::layoutUpToDate() {
+    if (layoutDirty_ || !world_ || !settled_) return false;
+    if (world_->screen.width != laidOutWidth_ || world_->screen.height != laidOutHeight_) return false;
+    if (world_->hierarchyVersion() != laidOutHierarchy_) return false;
+    saveLayoutState(current_);
+    return current_ == laidOut_;
+}
+
+// The drawing pass leaves the layout up to date after the updates, and between it and the
+// next frame's input only loads and destroys happen (they mark the layout dirty). So the
+// layout before the updates is needed only when that changed the UI, the window changed
+// size, or a pointer is to be routed (a press must hit what is on screen now) and the
+// layout is no longer what was drawn.
+bool UISystem::layoutNeededBeforeUpdate(const Input* in) {
     if (layoutDirty_ || !world_) return true;
     if (world_->screen.width != laidOutWidth_ || world_->screen.height != laidOutHeight_) return true;
-    return in && (!in->touches().empty() || in->wheel() != 0);
+    return in && (!in->touches().empty() || in->wheel() != 0) && !layoutUpToDate();
 }
 
 // ---- touches ----
@@ -440,7 +539,7 @@ void UISystem::beginFrame() {
 // ---- drawing ----
 
 void UISystem::render() {
-    layoutNow();
+    if (!layoutUpToDate()) layoutNow();
     DrawList2D* list = world_ ? world_->findSystem<DrawList2D>() : nullptr;
     if (!list) return;
     UIDrawContext ctx{*list, glyphs_};

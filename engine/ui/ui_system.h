@@ -1,13 +1,19 @@
 #pragma once
 // Runs the UI every frame:
 //   beginFrame (right after input): lays out every canvas if the UI changed shape since the
-//     last layout or a pointer needs routing, then routes touches UI-first:
-//     each finger's events go to the topmost touch target under it (see
-//     pointer_events.h), and game code asks pointerOverUI() before casting rays into
-//     the scene, so a press on the UI never reaches what lies behind it;
-//   render: lays out (game code may have changed things) and appends every
-//     canvas's quads to the DrawList2D, canvas by canvas in sorting order (headless,
-//     the list is simply not drawn).
+//     last layout, or a pointer needs routing and the layout is not up to date, then
+//     routes touches UI-first: each finger's events go to the topmost touch target under
+//     it (see pointer_events.h), and game code asks pointerOverUI() before casting rays
+//     into the scene, so a press on the UI never reaches what lies behind it;
+//   render: lays out unless the layout is up to date, then appends every canvas's quads
+//     to the DrawList2D, canvas by canvas in sorting order (headless, the list is simply
+//     not drawn).
+// The layout is up to date when the hierarchy (World::hierarchyVersion), the window and
+// every value the last pass read are as they were after it, and that pass moved nothing
+// (so running it again would move nothing either). The values are read directly, not
+// through setters, so game code may write fields freely. Placements are never stored:
+// they are computed from the rectangles when asked, so a moved element that no layout
+// drives needs no pass.
 // Canvases join by being enabled; the system is made by the first one.
 #include <functional>
 #include <vector>
@@ -16,6 +22,7 @@
 #include "engine/core/system.h"
 #include "engine/math/vec.h"
 #include "engine/ui/glyph_cache.h"
+#include "engine/ui/layout_state.h"
 #include "engine/ui/ui_draw.h"
 
 namespace engine {
@@ -23,8 +30,11 @@ namespace engine {
 class Canvas;
 class ContentSizeFitter;
 class GameObject;
+class Graphic;
+class LayoutElement;
 class LayoutGroup;
 class Input;
+class RectTransform;
 class World;
 struct Touch;
 
@@ -55,6 +65,8 @@ public:
 
     // Lays out every canvas now (the frame does it by itself before drawing).
     void layoutNow();
+    // Whether a pass now would place nothing differently from the last one.
+    bool layoutUpToDate();
     // Asks the next frame to lay out before its touches and updates: an element was
     // added, removed, shown or hidden, so placements read before drawing may be stale.
     void markLayoutDirty() { layoutDirty_ = true; }
@@ -88,8 +100,11 @@ private:
     void release(Finger& f, bool click);
     void hover(Finger& f, GameObject* target);
     void scrollWheel(const Input& input);
-    void layoutCanvas(Canvas& canvas);
-    bool layoutNeededBeforeUpdate(const Input* input) const;
+    void collectLayout(Canvas& canvas);
+    void watchLayoutInputs();
+    void watchSizeTree(const GameObject* object);
+    void saveLayoutState(LayoutState& out);
+    bool layoutNeededBeforeUpdate(const Input* input);
     void visit(GameObject* object, const UINode& parent, bool root,
                const std::function<void(const UINode&)>& visit) const;
 
@@ -104,8 +119,20 @@ private:
         int depth = 0, order = 0;
         Ref<T> part;
     };
+    // Every canvas's fitters and groups, one block per canvas (`blocks_`: where each ends).
     std::vector<LayoutEntry<ContentSizeFitter>> fitters_;
     std::vector<LayoutEntry<LayoutGroup>> groups_;
+    std::vector<std::pair<size_t, size_t>> blocks_;
+    // What the pass reads besides the fitters' and groups' own settings: the rectangles
+    // above and below them, and what their children ask for. Raw pointers: they live while
+    // the hierarchy version is the one laid out, and are read only then.
+    std::vector<const GameObject*> watchedObjects_;
+    std::vector<const RectTransform*> watchedRects_;
+    std::vector<const LayoutElement*> watchedElements_;
+    std::vector<const Graphic*> watchedGraphics_;
+    LayoutState laidOut_, current_;
+    bool settled_ = false;
+    unsigned long long laidOutHierarchy_ = 0;
     bool layoutDirty_ = true;
     int laidOutWidth_ = -1, laidOutHeight_ = -1;
     long long layoutPasses_ = 0;

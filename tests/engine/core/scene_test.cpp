@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/world.h"
 
 using namespace engine;
@@ -80,6 +82,54 @@ TEST_F(SceneTest, FindByPathAndTag) {
     EXPECT_EQ(world.findWithTag("Player"), child->child(0));
     EXPECT_EQ(root->find("Panel/Button"), child->child(0));
     EXPECT_EQ(root->find("Panel/Missing"), nullptr);
+}
+
+// What caches a walk over the hierarchy (the UI's layout) trusts this version: every change
+// to which objects and components there are, where, and whether they run, must bump it.
+TEST_F(SceneTest, TheHierarchyVersionMovesWithEveryChangeToTheTree) {
+    world.loadSceneNow(0);
+    GameObject* a = world.createObject("A");
+    GameObject* b = world.createObject("B");
+    GameObject* c = world.createObject("C", a);
+    Marker* marker = c->addComponent<Marker>();
+    world.frame(0.01f);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool bumps;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"an object made", [&] { world.createObject("D", a); }, true},
+        {"a component added", [&] { b->addComponent<Other>(); }, true},
+        {"a component switched off", [&] { marker->setEnabled(false); }, true},
+        {"switched off again", [&] { marker->setEnabled(false); }, false},
+        {"switched on", [&] { marker->setEnabled(true); }, true},
+        {"an object hidden", [&] { c->setActive(false); }, true},
+        {"hidden again", [&] { c->setActive(false); }, false},
+        {"shown", [&] { c->setActive(true); }, true},
+        {"a parent hidden", [&] { a->setActive(false); }, true},
+        {"the parent shown", [&] { a->setActive(true); }, true},
+        {"moved to another parent", [&] { c->setParent(b); }, true},
+        {"moved to the same parent", [&] { c->setParent(b); }, false},
+        {"moved among siblings", [&] { a->setSiblingIndex(5); }, true},
+        {"kept across loads", [&] { world.dontDestroyOnLoad(a); }, true},
+        {"a component destroyed (at the frame's end)", [&] {
+             world.destroy(marker);
+             world.frame(0.01f);
+         }, true},
+        {"an object destroyed (at the frame's end)", [&] {
+             world.destroy(b);
+             world.frame(0.01f);
+         }, true},
+        {"a frame", [&] { world.frame(0.01f); }, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        unsigned long long before = world.hierarchyVersion();
+        k.change();
+        EXPECT_EQ(world.hierarchyVersion() != before, k.bumps);
+    }
 }
 
 }  // namespace

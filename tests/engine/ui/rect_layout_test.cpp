@@ -253,14 +253,16 @@ struct UpdateProbe : Component {
     }
 };
 
-// Layout runs once a frame before drawing; before the updates only when the UI changed
-// shape since, the window changed size, or a pointer is to be routed.
+// Layout runs before the updates only when the UI changed shape since the last frame, the
+// window changed size, or a pointer is to be routed while the layout is not what was drawn;
+// before drawing only when something it reads changed (a pass that moved tiles runs again,
+// to see that nothing moves any more).
 TEST_F(GridTest, LayoutRunsBeforeTheUpdatesOnlyWhenTheUIChanged) {
     cells[4]->gameObject()->setActive(false);
-    frame(2);
     Vec2 seen{-1, -1};
     auto* probe = world.createObject("Probe")->addComponent<UpdateProbe>();
     probe->onUpdate = [&] { seen = cellCorner(2); };
+    frame(2);
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -268,7 +270,7 @@ TEST_F(GridTest, LayoutRunsBeforeTheUpdatesOnlyWhenTheUIChanged) {
         Vec2 corner;  // of tile 2, as an update sees it in that frame
     };
     const Case cases[] = {
-        {"nothing", [] {}, 1, {25, 580}},
+        {"nothing", [] {}, 0, {25, 580}},
         {"a tile hidden", [&] { cells[1]->gameObject()->setActive(false); }, 2, {525, 30}},
         {"the tile shown again", [&] { cells[1]->gameObject()->setActive(true); }, 2, {25, 580}},
         {"a tile destroyed (at the end of the last frame)", [&] {
@@ -276,10 +278,16 @@ TEST_F(GridTest, LayoutRunsBeforeTheUpdatesOnlyWhenTheUIChanged) {
              frame();
          }, 2, {525, 30}},
         {"a tile added", [&] { createElement(world, "Tile5", content->gameObject()); }, 2, {525, 30}},
-        {"the window resized", [&] { setScreen(1080, 1920); }, 2, {525, 30}},
-        {"a press on the screen", [&] { down({10, 10}); }, 2, {525, 30}},
-        {"the finger lifted", [&] { up({10, 10}); }, 2, {525, 30}},
-        {"nothing again", [] {}, 1, {525, 30}},
+        // The grid keeps its size in canvas units: the pass before the updates moves nothing.
+        {"the window resized", [&] { setScreen(1080, 1920); }, 1, {525, 30}},
+        {"a press on the screen", [&] { down({10, 10}); }, 0, {525, 30}},
+        {"the finger lifted", [&] { up({10, 10}); }, 0, {525, 30}},
+        {"a tile moved by game code, then a press", [&] {
+             cells[2]->anchoredPosition = {0, 0};
+             down({10, 10});
+         }, 2, {525, 30}},
+        {"the finger lifted again", [&] { up({10, 10}); }, 0, {525, 30}},
+        {"nothing again", [] {}, 0, {525, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,6 +298,130 @@ TEST_F(GridTest, LayoutRunsBeforeTheUpdatesOnlyWhenTheUIChanged) {
         EXPECT_NEAR(seen.x, c.corner.x, 1e-3f);
         EXPECT_NEAR(seen.y, c.corner.y, 1e-3f);
     }
+}
+
+// A panel holding a column sized to its rows (a wrapped label, a row that asks for a
+// height, a picture), a grid of tiles, and a badge no layout drives.
+class LayoutWhenChangedTest : public uitest::UIFixture {
+protected:
+    Canvas* canvas = nullptr;
+    RectTransform* panel = nullptr;
+    RectTransform* column = nullptr;
+    VerticalLayoutGroup* columnLayout = nullptr;
+    ContentSizeFitter* columnFit = nullptr;
+    TextView* label = nullptr;
+    LayoutElement* fixedRow = nullptr;
+    ImageView* picture = nullptr;
+    GridLayoutGroup* grid = nullptr;
+    std::vector<RectTransform*> tiles;
+    TextView* badge = nullptr;
+    std::vector<RectTransform*> all;
+
+    static SpritePtr spriteOf(float w, float h) {
+        auto s = std::make_shared<Sprite>();
+        s->rect = Rect(0, 0, w, h);
+        return s;
+    }
+
+    void SetUp() override {
+        uitest::UIFixture::SetUp();
+        canvas = createCanvas(world, "Canvas");
+        panel = createElement(world, "Panel", canvas->gameObject());
+        panel->stretch({40, 40}, {-40, -40});
+        column = createElement(world, "Column", panel->gameObject());
+        column->setAnchors({0, 1}, {1, 1});
+        column->pivot = {0.5f, 1};
+        column->anchoredPosition = {0, 0};
+        column->sizeDelta = {0, 10};
+        columnLayout = column->gameObject()->addComponent<VerticalLayoutGroup>();
+        columnLayout->spacing = 10;
+        columnLayout->childForceExpandHeight = false;
+        columnFit = column->gameObject()->addComponent<ContentSizeFitter>();
+        columnFit->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        label = createText(world, "Label", column->gameObject(), "Seven ambient channels to mix", 40);
+        RectTransform* row = createElement(world, "Fixed", column->gameObject());
+        fixedRow = row->gameObject()->addComponent<LayoutElement>();
+        fixedRow->preferredHeight = 120;
+        picture = createImage(world, "Picture", column->gameObject(), spriteOf(200, 80));
+
+        RectTransform* tray = createElement(world, "Tray", panel->gameObject());
+        tray->place({0, 0}, {0, 0}, {1000, 400}, Vec2{0, 0});
+        grid = tray->gameObject()->addComponent<GridLayoutGroup>();
+        grid->cellSize = {300, 150};
+        grid->spacing = {20, 20};
+        for (int i = 0; i < 4; ++i) tiles.push_back(createElement(world, "Tile" + std::to_string(i), tray->gameObject()));
+
+        badge = createText(world, "Badge", canvas->gameObject(), "3", 40);
+        rectOf(badge)->place({1, 1}, {-20, -20}, {80, 80});
+
+        all = {panel, column, rectOf(label), row, rectOf(picture), tray, rectOf(badge)};
+        all.insert(all.end(), tiles.begin(), tiles.end());
+        frame(2);
+    }
+};
+
+// The drawing pass lays out only when something a layout reads changed, and whatever
+// changed, the frame shows what a full layout gives.
+TEST_F(LayoutWhenChangedTest, DrawingLaysOutOnlyWhenSomethingItReadsChanged) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool laysOut;
+    };
+    RectTransform* row = rectOf(fixedRow);
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"the label's text", [&] { label->text += " by dragging their sliders up and down"; }, true},
+        {"the label's size", [&] { label->fontSize = 52; }, true},
+        {"a row's asked height", [&] { fixedRow->preferredHeight = 200; }, true},
+        {"the picture's sprite", [&] { picture->sprite = spriteOf(200, 300); }, true},
+        {"the column's spacing", [&] { columnLayout->spacing = 40; }, true},
+        {"the column's padding", [&] { columnLayout->padding = {10, 10, 30, 30}; }, true},
+        {"the fitter's mode", [&] { columnFit->verticalFit = ContentSizeFitter::FitMode::MinSize; }, true},
+        {"the fitter's mode back", [&] { columnFit->verticalFit = ContentSizeFitter::FitMode::PreferredSize; }, true},
+        {"the panel's inset (the text wraps anew)", [&] { panel->setOffsetMax({-300, -40}); }, true},
+        {"a driven row moved by hand", [&] { row->anchoredPosition = {500, 500}; }, true},
+        {"a driven row resized by hand", [&] { row->sizeDelta = {-100, 7}; }, true},
+        {"a row hidden", [&] { row->gameObject()->setActive(false); }, true},
+        {"the row shown", [&] { row->gameObject()->setActive(true); }, true},
+        {"the row's element switched off", [&] { fixedRow->setEnabled(false); }, true},
+        {"the element switched on", [&] { fixedRow->setEnabled(true); }, true},
+        {"a row moved first", [&] { row->gameObject()->setSiblingIndex(0); }, true},
+        {"a tile moved out of the grid", [&] { tiles[0]->gameObject()->setParent(panel->gameObject()); }, true},
+        {"the grid's cells", [&] { grid->cellSize = {200, 100}; }, true},
+        {"the grid's columns", [&] {
+             grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+             grid->constraintCount = 1;
+         }, true},
+        {"the canvas's reference", [&] { canvas->referenceResolution = {720, 1280}; }, true},
+        {"the window", [&] { setScreen(1280, 720); }, true},
+        {"the canvas's scale mode", [&] { canvas->scaleMode = Canvas::ScaleMode::ConstantPixelSize; }, true},
+        {"the canvas's scale factor", [&] { canvas->scaleFactor = 0.75f; }, true},
+        {"nothing after all that", [] {}, false},
+        {"the badge moved (no layout drives it)", [&] { rectOf(badge)->anchoredPosition = {-60, -90}; }, false},
+        {"the badge's text", [&] { badge->text = "12"; }, false},
+        {"a row scaled (scale is not layout)", [&] { row->gameObject()->transform().setLocalScale({2, 2, 1}); }, false},
+        {"a press on the screen", [&] { down({10, 10}); }, false},
+        {"the finger lifted", [&] { up({10, 10}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        long long before = ui().layoutPasses();
+        frame();
+        EXPECT_EQ(ui().layoutPasses() > before, c.laysOut) << ui().layoutPasses() - before << " passes";
+        std::vector<Rect> shown;
+        for (RectTransform* r : all) shown.push_back(r->screenRect());
+        ui().layoutNow();
+        ui().layoutNow();
+        for (size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(all[i]->gameObject()->name);
+            expectRect(shown[i], all[i]->screenRect());
+        }
+    }
+    // The checks above are not idle: the changes moved what they should.
+    EXPECT_NEAR(rectOf(badge)->canvasRect().xMax(), canvas->placement().rect.xMax() - 60, 1e-3f);
+    EXPECT_NEAR(row->screenRect().width, 2 * (column->screenRect().width - 20 * canvas->scale()), 1e-2f);
 }
 
 TEST_F(RectLayoutTest, TextFitterAndWrappedRowsInAColumn) {
