@@ -74,7 +74,7 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font& font, int glyphIndex, int bucket
         Page& page = pages_.back();
         for (int row = 0; row < bmp.height; ++row)
             for (int col = 0; col < bmp.width; ++col)
-                page.image.set(x + kPadding + col, y + kPadding + row,
+                page.pixels().set(x + kPadding + col, y + kPadding + row,
                                Rgba8{255, 255, 255, bmp.coverage[static_cast<size_t>(row) * bmp.width + col]});
         ++page.revision;
         page.pending = page.pending.united({x, y, w, h});
@@ -87,6 +87,14 @@ const AtlasGlyph& GlyphAtlas::glyph(const Font& font, int glyphIndex, int bucket
         g.offsetY = static_cast<float>(bmp.offsetY - kPadding);
     }
     return glyphs_.emplace(key, g).first->second;
+}
+
+void GlyphAtlas::movePageTo(int index, Image& home) {
+    Page& page = pages_[static_cast<size_t>(index)];
+    if (&page.pixels() == &home) return;
+    home = std::move(page.pixels());
+    page.image = Image();
+    page.home = &home;
 }
 
 PixelRect GlyphAtlas::takeChanges(int index) {

@@ -48,7 +48,10 @@ public:
 
     int pageSize() const { return pageSize_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const Image& page(int index) const { return pages_[static_cast<size_t>(index)].image; }
+    const Image& page(int index) const { return pages_[static_cast<size_t>(index)].pixels(); }
+    // Moves a page's pixels into `home` (a texture's picture), where the atlas then draws
+    // its new glyphs, so the page is not kept twice. `home` must stay put until clear().
+    void movePageTo(int index, Image& home);
     // Goes up whenever a page gains glyphs: re-upload a page when its revision changes.
     uint64_t pageRevision(int index) const { return pages_[static_cast<size_t>(index)].revision; }
     // The cells of the glyphs a page gained since the last takeChanges(), as one rectangle:
@@ -67,6 +70,9 @@ private:
     };
     struct Page {
         Image image;
+        Image* home = nullptr;  // where the pixels live once moved out
+        Image& pixels() { return home ? *home : image; }
+        const Image& pixels() const { return home ? *home : image; }
         std::vector<Shelf> shelves;
         int nextShelfY = 0;
         uint64_t revision = 0;

@@ -6,6 +6,7 @@
 #include "engine/core/dump.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/atlas_page_texture.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_collector.h"
 #include "engine/render/draw_list_2d.h"
@@ -104,13 +105,12 @@ void RenderSystem::remove(Renderer* r) {
 const TexturePtr& RenderSystem::atlasPage(int index) {
     size_t i = static_cast<size_t>(index);
     if (atlasPages_.size() <= i) atlasPages_.resize(i + 1);
-    if (!atlasPages_[i]) {
-        atlasPages_[i] = std::make_shared<Texture>(atlas_.page(index));
+    // A texture the atlas no longer draws into (the atlas was cleared) is made afresh.
+    if (!atlasPages_[i] || !holdsAtlasPage(*atlasPages_[i], atlas_, index)) {
+        atlasPages_[i] = adoptAtlasPage(atlas_, index);
         atlasPages_[i]->name = "GlyphAtlas";
-        atlas_.takeChanges(index);
     } else if (PixelRect changed = atlas_.takeChanges(index); !changed.empty()) {
-        // Only the cells of the glyphs added since are copied and sent to the GPU.
-        atlasPages_[i]->image().copyRegion(atlas_.page(index), changed);
+        // The atlas drew the new glyphs into the texture; only their cells go to the GPU.
         atlasPages_[i]->markChanged(changed);
     }
     return atlasPages_[i];

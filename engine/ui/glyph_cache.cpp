@@ -1,27 +1,32 @@
 #include "engine/ui/glyph_cache.h"
 
+#include "engine/render/atlas_page_texture.h"
+
 namespace engine {
 
 const TexturePtr& GlyphCache::pageTexture(int page) {
-    while (static_cast<int>(textures_.size()) <= page) {
-        int index = static_cast<int>(textures_.size());
-        auto t = std::make_shared<Texture>(atlas_.page(index), FilterMode::Linear);
-        t->name = "ui glyphs " + std::to_string(index);
-        atlas_.takeChanges(index);  // the new texture holds every glyph so far
-        textures_.push_back(std::move(t));
+    static const TexturePtr none;
+    if (page < 0 || page >= atlas_.pageCount()) return none;  // a quad from before a clear
+    if (static_cast<int>(textures_.size()) <= page) textures_.resize(static_cast<size_t>(page) + 1);
+    TexturePtr& t = textures_[static_cast<size_t>(page)];
+    // A new page, or one the atlas started again after a clear behind the cache's back.
+    if (!t || !holdsAtlasPage(*t, atlas_, page)) {
+        t = adoptAtlasPage(atlas_, page);
+        t->name = "ui glyphs " + std::to_string(page);
     }
-    return textures_[static_cast<size_t>(page)];
+    return t;
 }
 
 void GlyphCache::syncTextures() {
     for (size_t i = 0; i < textures_.size(); ++i) {
         int page = static_cast<int>(i);
-        if (page >= atlas_.pageCount()) continue;
-        // Only the new glyphs' cells are copied, and only they are sent to the GPU.
-        PixelRect changed = atlas_.takeChanges(page);
-        if (changed.empty()) continue;
-        textures_[i]->image().copyRegion(atlas_.page(page), changed);
-        textures_[i]->markChanged(changed);
+        if (page >= atlas_.pageCount() || !textures_[i]) continue;
+        if (!holdsAtlasPage(*textures_[i], atlas_, page)) {
+            pageTexture(page);
+        } else if (PixelRect changed = atlas_.takeChanges(page); !changed.empty()) {
+            // The atlas drew the new glyphs into the texture; only their cells go to the GPU.
+            textures_[i]->markChanged(changed);
+        }
     }
 }
 

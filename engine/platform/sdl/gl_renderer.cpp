@@ -573,10 +573,9 @@ GLuint GlRenderer::textureFor(const TexturePtr& texture, bool mipmaps) {
     const Image& img = texture->image();
     g.width = img.width();
     g.height = img.height();
-    std::vector<uint8_t> bytes = img.premultipliedBytes();
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width(), img.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    sendPremultiplied(img, {0, 0, img.width(), img.height()});
     if (g.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     !linear ? GL_NEAREST : g.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
@@ -593,12 +592,24 @@ bool GlRenderer::updateTextureRegion(GpuTexture& g, const Texture& texture) {
     PixelRect r = texture.changedSince(g.version);
     g.version = texture.version();
     if (r.empty()) return true;
-    std::vector<uint8_t> bytes = img.premultipliedBytes(r);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    sendPremultiplied(img, r);
     if (g.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     return true;
+}
+
+// Into the bound texture, a band of rows at a time: a big picture (a glyph page is
+// 4 MB) never needs a premultiplied copy of itself beside it.
+void GlRenderer::sendPremultiplied(const Image& img, const PixelRect& r) {
+    constexpr size_t kBandBytes = 256 * 1024;
+    int rowsPerBand = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(r.width) * 4)));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    for (int y = r.y; y < r.yMax(); y += rowsPerBand) {
+        PixelRect band{r.x, y, r.width, std::min(rowsPerBand, r.yMax() - y)};
+        std::vector<uint8_t> bytes = img.premultipliedBytes(band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, band.x, band.y, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bytes.data());
+    }
 }
 
 gl::Target* GlRenderer::targetFor(const RenderTargetPtr& rt) {

@@ -98,6 +98,7 @@ private:
     GLuint textureFor(const TexturePtr& texture, bool mipmaps);
     // Sends only the pixels changed since the last upload; false when the whole picture must go.
     bool updateTextureRegion(GpuTexture& g, const Texture& texture);
+    void sendPremultiplied(const Image& img, const PixelRect& r);
     gl::Target* targetFor(const RenderTargetPtr& target);
     GLuint effectProgram(const FullScreenEffect& effect);
     void sweep();

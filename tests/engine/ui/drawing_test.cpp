@@ -160,7 +160,7 @@ TEST_F(DrawingTest, TextDrawsGlyphsFromAnAtlasTextureThatFollowsIt) {
     ASSERT_EQ(list.items().size(), 4u);
     TexturePtr page = list.items()[0].texture;
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->image(), ui().glyphs().atlas().page(0)) << "the texture carries the atlas page";
+    EXPECT_EQ(&page->image(), &ui().glyphs().atlas().page(0)) << "the texture holds the atlas page, not a copy";
     uint64_t version = page->version();
     for (const DrawItem2D& d : list.items()) {
         EXPECT_EQ(d.texture, page);
@@ -186,6 +186,14 @@ TEST_F(DrawingTest, TextDrawsGlyphsFromAnAtlasTextureThatFollowsIt) {
     EXPECT_EQ(page->version(), version);
     // Sizes answer from the font alone.
     EXPECT_GT(title->preferredWidth(), 100.0f);
+    // An atlas cleared behind the cache's back starts new pages: the texture follows them.
+    ui().glyphs().atlas().clear();
+    title->text = "Tide";
+    frame();
+    ASSERT_EQ(list.items().size(), 4u);
+    TexturePtr fresh = list.items()[0].texture;
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(&fresh->image(), &ui().glyphs().atlas().page(0));
 }
 
 TEST_F(DrawingTest, BestFitShrinksLongTextIntoItsBox) {
