@@ -30,7 +30,8 @@ struct GlyphQuad {
 
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int pageSize = 1024);
+    // 512: every scene's text fits one page (1 MB, against 4 MB at 1024); more start when full.
+    explicit GlyphAtlas(int pageSize = 512);
 
     // The raster size used for text drawn `pixelSize` pixels tall on screen: exact up
     // to 24 px, then in steps that grow with size (never below the request), at most 256.
