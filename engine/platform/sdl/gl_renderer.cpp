@@ -598,9 +598,10 @@ bool GlRenderer::updateTextureRegion(GpuTexture& g, const Texture& texture) {
     return true;
 }
 
-// Into the bound texture, a band of rows at a time: a big picture (a glyph page is
-// 4 MB) never needs a premultiplied copy of itself beside it.
+// Into the bound texture, a band of rows at a time: a big picture (1024 pixels square
+// is 4 MB) never needs a premultiplied copy of itself beside it.
 void GlRenderer::sendPremultiplied(const Image& img, const PixelRect& r) {
+    if (r.empty()) return;
     constexpr size_t kBandBytes = 256 * 1024;
     int rowsPerBand = std::max(1, static_cast<int>(kBandBytes / (static_cast<size_t>(r.width) * 4)));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
