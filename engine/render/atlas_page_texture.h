@@ -22,4 +22,16 @@ inline bool holdsAtlasPage(const Texture& texture, const GlyphAtlas& atlas, int 
     return &atlas.page(index) == &texture.image();
 }
 
+// Keeps `texture` carrying page `index`. Returns true when it was made, or made again
+// because the atlas was cleared, holding the whole page; otherwise marks it changed
+// where the atlas drew new glyphs since, so only their cells go to the GPU.
+inline bool followAtlasPage(TexturePtr& texture, GlyphAtlas& atlas, int index) {
+    if (!texture || !holdsAtlasPage(*texture, atlas, index)) {
+        texture = adoptAtlasPage(atlas, index);
+        return true;
+    }
+    if (PixelRect changed = atlas.takeChanges(index); !changed.empty()) texture->markChanged(changed);
+    return false;
+}
+
 }  // namespace engine

@@ -105,14 +105,7 @@ void RenderSystem::remove(Renderer* r) {
 const TexturePtr& RenderSystem::atlasPage(int index) {
     size_t i = static_cast<size_t>(index);
     if (atlasPages_.size() <= i) atlasPages_.resize(i + 1);
-    // A texture the atlas no longer draws into (the atlas was cleared) is made afresh.
-    if (!atlasPages_[i] || !holdsAtlasPage(*atlasPages_[i], atlas_, index)) {
-        atlasPages_[i] = adoptAtlasPage(atlas_, index);
-        atlasPages_[i]->name = "GlyphAtlas";
-    } else if (PixelRect changed = atlas_.takeChanges(index); !changed.empty()) {
-        // The atlas drew the new glyphs into the texture; only their cells go to the GPU.
-        atlasPages_[i]->markChanged(changed);
-    }
+    if (followAtlasPage(atlasPages_[i], atlas_, index)) atlasPages_[i]->name = "GlyphAtlas";
     return atlasPages_[i];
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The UI's glyph atlas and the textures that carry its pages to the renderer. Text
-// asks the atlas for quads; syncTextures() copies the glyphs added to a page into its
-// texture once per frame, before the renderer draws, marking only their cells changed.
+// asks the atlas for quads; a page's pixels live in its texture, where the atlas draws
+// new glyphs, and only their cells are marked changed (syncTextures() once per frame,
+// before the renderer draws, catches any not yet marked).
 #include <cstdint>
 #include <vector>
 
