@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "hub/data/player_data.h"
+#include "kit/data/player_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "hub/data/data_api_controller.h"
+#include "kit/data/data_api_controller.h"
 #include "hub/menu/hub_menu.h"
 #include "hub/services/ads_control.h"
 #include "hub/services/rate_popup.h"

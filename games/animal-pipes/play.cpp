@@ -16,7 +16,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_view.h"
 #include "games/animal-pipes/game_manager.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_2 {
 

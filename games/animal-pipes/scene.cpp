@@ -18,7 +18,7 @@
 #include "games/animal-pipes/art.h"
 #include "games/animal-pipes/game_manager.h"
 #include "games/animal-pipes/play.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_2 {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_40 {
 

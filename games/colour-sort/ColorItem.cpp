@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "games/colour-sort/ColorController.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_40 {
 

@@ -8,7 +8,7 @@
 #include "engine/art/shape.h"
 #include "engine/art/sprite_art.h"
 #include "engine/audio/synth.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_40::art {
 

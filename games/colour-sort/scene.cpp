@@ -17,7 +17,7 @@
 #include "games/colour-sort/ColorItem.h"
 #include "games/colour-sort/GradientBar.h"
 #include "games/colour-sort/art.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_40 {
 

@@ -10,7 +10,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "games/cube-puzzle/small_cube.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_25 {
 namespace {

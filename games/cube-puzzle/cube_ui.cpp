@@ -18,7 +18,7 @@
 #include "games/cube-puzzle/button_changer.h"
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/player_settings.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_25 {
 namespace {

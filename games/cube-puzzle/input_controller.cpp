@@ -14,7 +14,7 @@
 #include "games/cube-puzzle/big_cube.h"
 #include "games/cube-puzzle/cubelet.h"
 #include "games/cube-puzzle/player_settings.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_25 {
 namespace {

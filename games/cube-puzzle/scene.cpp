@@ -11,7 +11,7 @@
 #include "games/cube-puzzle/game_manager.h"
 #include "games/cube-puzzle/gyro_controller.h"
 #include "games/cube-puzzle/input_controller.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_25 {
 namespace {

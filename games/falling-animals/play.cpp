@@ -16,7 +16,7 @@
 #include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/game_manager.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_1 {
 

@@ -20,7 +20,7 @@
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/game_manager.h"
 #include "games/falling-animals/play.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_1 {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_7 {
 

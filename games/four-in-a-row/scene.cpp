@@ -12,7 +12,7 @@
 #include "games/four-in-a-row/CameraSize.h"
 #include "games/four-in-a-row/GameController.h"
 #include "games/four-in-a-row/art.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_7 {
 

@@ -16,7 +16,7 @@
 #include "engine/art/sprite_art.h"
 #include "engine/audio/synth.h"
 #include "engine/services/art_cache.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Knife::art {
 

@@ -18,7 +18,7 @@
 #include "games/knife-throw/setting_ui.h"
 #include "games/knife-throw/sound_manager.h"
 #include "games/knife-throw/toast.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Knife {
 

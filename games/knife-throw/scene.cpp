@@ -21,7 +21,7 @@
 #include "games/knife-throw/main_menu.h"
 #include "games/knife-throw/panels.h"
 #include "games/knife-throw/prefabs.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Knife {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "games/knife-throw/game_manager.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Knife {
 

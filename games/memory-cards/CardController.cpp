@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/math/quat.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_38 {
 

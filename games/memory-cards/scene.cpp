@@ -16,7 +16,7 @@
 #include "games/memory-cards/Card.h"
 #include "games/memory-cards/CardController.h"
 #include "games/memory-cards/art.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_38 {
 

@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_27 {
 

@@ -8,7 +8,7 @@
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
 #include "engine/render/primitives.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_27::art {
 

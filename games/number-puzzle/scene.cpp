@@ -14,7 +14,7 @@
 #include "games/number-puzzle/BlockPuzzle.h"
 #include "games/number-puzzle/NumberPuzzle.h"
 #include "games/number-puzzle/art.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_27 {
 

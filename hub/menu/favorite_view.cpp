@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
-#include "hub/data/data_api_controller.h"
+#include "kit/data/data_api_controller.h"
 #include "hub/menu/button_ui.h"
 
 float hubContentHeight(int count) {

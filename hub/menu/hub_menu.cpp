@@ -10,7 +10,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"
 #include "hub/menu/empty_list_hint.h"

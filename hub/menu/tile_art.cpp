@@ -11,7 +11,7 @@
 #include "engine/art/sprite_art.h"
 #include "engine/art/text_render.h"
 #include "engine/services/art_cache.h"
-#include "hub/kit/icons.h"
+#include "kit/icons.h"
 
 using namespace engine;
 

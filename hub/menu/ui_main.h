@@ -6,7 +6,7 @@
 
 #include "base/design_pattern/scene_singleton.h"
 #include "engine/render/texture.h"
-#include "hub/data/string_map.h"
+#include "kit/data/string_map.h"
 
 namespace engine {
 class Button;

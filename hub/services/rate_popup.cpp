@@ -3,9 +3,7 @@
 #include "engine/art/font.h"
 #include "engine/art/palette.h"
 #include "engine/core/world.h"
-#include "engine/services/app_settings.h"
 #include "engine/services/preferences.h"
-#include "engine/services/url_opener.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
@@ -18,7 +16,7 @@
 void RatePopup::RateOnclick() {
     if (AdsControl* ads = AdsControl::Instance()) ads->isRate = true;
     engine::preferences().setInt(AdsControl::Key_IsRate, 1);
-    engine::url::open(engine::settings::getString(kStorePageSetting, kDefaultStorePage));
+    kit::openStorePage();
 }
 
 void RatePopup::CloseOnclick() { gameObject()->setActive(false); }

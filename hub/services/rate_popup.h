@@ -1,8 +1,8 @@
 #pragma once
 // The rate dialog the hub shows once per launch on the first return from a game, until
-// the player has pressed its rate button. Rate opens the app's store page, whose
-// address is the setting "storePageUrl" of settings.json (kDefaultStorePage without it).
+// the player has pressed its rate button. Rate opens the app's store page (kit/store_page.h).
 #include "engine/core/component.h"
+#include "kit/store_page.h"
 
 namespace engine {
 class GameObject;
@@ -11,8 +11,8 @@ class World;
 
 class RatePopup : public engine::Component {
 public:
-    static constexpr const char* kStorePageSetting = "storePageUrl";
-    static constexpr const char* kDefaultStorePage = "https://flathub.org/apps/search?q=Calmbox";
+    static constexpr const char* kStorePageSetting = kit::kStorePageSetting;
+    static constexpr const char* kDefaultStorePage = kit::kDefaultStorePage;
 
     void RateOnclick();
     void CloseOnclick();

@@ -1,5 +1,5 @@
-# scripts/check passes on the source tree and fails on each planted include: a hub/ header
-# outside the kit, or an SDL, GL, Box2D or Bullet header, in a toy or a game.
+# scripts/check passes on the source tree and fails on each planted include: a hub/ header,
+# or an SDL, GL, Box2D or Bullet header, in a toy or a game.
 set(check ${SOURCE}/scripts/check)
 execute_process(COMMAND sh ${check} ${SOURCE} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
@@ -9,13 +9,13 @@ endif()
 # Each case: folder, file, the planted line, the exit status scripts/check must give.
 set(cases
   "toys/planted|scene.cpp|#include \"hub/menu/tile_art.h\"|1"
-  "games/planted|rules.h|#include \"hub/data/player_data.h\"|1"
+  "games/planted|rules.h|#include \"hub/hub_scene.h\"|1"
   "toys/planted|scene.cpp|#include <SDL2/SDL.h>|1"
   "toys/planted|scene.cpp|#include <SDL.h>|1"
   "games/planted|draw.cpp|#include <GLES3/gl3.h>|1"
   "toys/planted|body.cpp|#include <box2d/box2d.h>|1"
   "games/planted|ball.cpp|  #  include <btBulletDynamicsCommon.h>|1"
-  "toys/planted|scene.cpp|#include \"hub/kit/kit.h\"|0"
+  "toys/planted|scene.cpp|#include \"kit/kit.h\"|0"
   "toys/planted|scene.cpp|#include \"engine/render/camera.h\"|0")
 foreach(c IN LISTS cases)
   string(REPLACE "|" ";" parts "${c}")

@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/services/preferences.h"
 #include "hub/services/ads_control.h"
-#include "hub/kit/sound_play_time.h"
+#include "kit/sound_play_time.h"
 #include "hub/services/splash.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/support/harness.h"

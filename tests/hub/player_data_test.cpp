@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/services/preferences.h"
-#include "hub/data/data_api_controller.h"
-#include "hub/data/data_path.h"
-#include "hub/data/data_trigger.h"
+#include "kit/data/data_api_controller.h"
+#include "kit/data/data_path.h"
+#include "kit/data/data_trigger.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/support/harness.h"
 

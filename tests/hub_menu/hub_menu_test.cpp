@@ -16,7 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/data/data_api_controller.h"
+#include "kit/data/data_api_controller.h"
 #include "hub/hub_scene.h"
 #include "hub/menu/base_view.h"
 #include "hub/menu/button_ui.h"

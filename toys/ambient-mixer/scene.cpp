@@ -14,7 +14,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/ambient-mixer/AmbientRelaxingController.h"
 #include "toys/ambient-mixer/art.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_32 {
 

@@ -8,7 +8,7 @@
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
 #include "engine/render/texture.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_32::art {
 

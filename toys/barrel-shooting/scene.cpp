@@ -17,7 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/barrel-shooting/Bullet.h"
 #include "toys/barrel-shooting/MetalBarrel.h"
 #include "toys/barrel-shooting/MetalController.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_37 {
 

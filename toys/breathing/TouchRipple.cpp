@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_37 {
 

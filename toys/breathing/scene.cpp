@@ -8,7 +8,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/breathing/BreathController.h"
 #include "toys/breathing/TouchRipple.h"
 #include "toys/breathing/art.h"

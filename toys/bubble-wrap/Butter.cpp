@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/bubble-wrap/ButterController.h"
 
 namespace Game_11 {

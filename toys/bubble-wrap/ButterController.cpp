@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_11 {
 

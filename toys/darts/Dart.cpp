@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/quat.h"
 #include "engine/physics3d/collider.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/darts/DartController.h"
 #include "toys/darts/Dartboard.h"
 

@@ -13,7 +13,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/Dartboard.h"
 

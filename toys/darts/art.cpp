@@ -12,7 +12,7 @@
 #include "engine/art/text_render.h"
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/darts/Dartboard.h"
 
 namespace Game_24::art {

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/DartController.h"
 #include "toys/darts/Dartboard.h"

@@ -10,7 +10,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/dominoes/Domino.h"
 
 namespace Game_39 {

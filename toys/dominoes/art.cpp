@@ -7,7 +7,7 @@
 #include "engine/art/palette.h"
 #include "engine/art/patterns.h"
 #include "engine/audio/synth.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_39::art {
 

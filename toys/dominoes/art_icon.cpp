@@ -1,7 +1,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/dominoes/art.h"
 
 namespace Game_39::art {

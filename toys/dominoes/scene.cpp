@@ -15,7 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/dominoes/Domino.h"
 #include "toys/dominoes/DominoController.h"
 #include "toys/dominoes/art.h"

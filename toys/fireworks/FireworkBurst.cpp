@@ -9,7 +9,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/draw_collector.h"
 #include "engine/render/particle_system.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_13 {
 

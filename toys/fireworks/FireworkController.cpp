@@ -7,7 +7,7 @@
 #include "engine/core/random_pick.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/fireworks/FireworkBurst.h"
 
 namespace Game_13 {

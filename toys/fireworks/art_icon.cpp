@@ -3,7 +3,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/fireworks/art.h"
 
 namespace Game_13::art {

@@ -6,7 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/fireworks/FireworkController.h"
 #include "toys/fireworks/art.h"
 

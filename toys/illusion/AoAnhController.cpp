@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_43 {
 

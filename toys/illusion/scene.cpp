@@ -8,7 +8,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/illusion/AoAnhController.h"
 #include "toys/illusion/GallerySwipe.h"
 #include "toys/illusion/art.h"

@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/particle_system.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/light-bulbs/LightBulb.h"
 
 namespace Game_34 {

@@ -13,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/light-bulbs/LightBulb.h"
 #include "toys/light-bulbs/LightBulbController.h"
 #include "toys/light-bulbs/art.h"

@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_36 {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/pen-clicking/PenController.h"
 #include "toys/pen-clicking/art.h"
 

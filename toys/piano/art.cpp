@@ -12,7 +12,7 @@
 #include "engine/art/sprite_art.h"
 #include "engine/art/text_render.h"
 #include "engine/audio/synth.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_17::art {
 

@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/piano/PianoTouchScript.h"
 #include "toys/piano/art.h"
 #include "toys/piano/key_art.h"

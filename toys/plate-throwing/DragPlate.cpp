@@ -7,7 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/plate-throwing/Plate.h"
 
 namespace Game_26 {

@@ -7,7 +7,7 @@
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/texture.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_26::art {
 

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/plate-throwing/DragPlate.h"
 #include "toys/plate-throwing/Plate.h"
 #include "toys/plate-throwing/art.h"

@@ -11,7 +11,7 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/slime/MeshDeform.h"
 
 namespace Game_20 {

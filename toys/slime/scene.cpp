@@ -6,7 +6,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
 #include "toys/slime/art.h"

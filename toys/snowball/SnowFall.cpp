@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_47 {
 

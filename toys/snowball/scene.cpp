@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/snowball/SnowBallController.h"
 #include "toys/snowball/SnowFall.h"
 #include "toys/snowball/art.h"

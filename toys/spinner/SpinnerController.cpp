@@ -8,7 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/math/mathf.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_12 {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"
 #include "toys/spinner/art.h"

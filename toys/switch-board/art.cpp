@@ -10,7 +10,7 @@
 #include "engine/art/patterns.h"
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 using namespace engine;
 

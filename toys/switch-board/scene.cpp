@@ -13,7 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/switch-board/art.h"
 #include "toys/switch-board/gameplay_1.h"
 #include "toys/switch-board/switch_button.h"

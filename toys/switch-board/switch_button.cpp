@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Velk::GameAdd::Game_10 {
 

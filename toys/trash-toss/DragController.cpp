@@ -11,7 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/tween/tween.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/trash-toss/ObjDrag.h"
 
 namespace Game_33 {

@@ -10,7 +10,7 @@
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace Game_33::art {
 

@@ -1,7 +1,7 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/trash-toss/art.h"
 
 namespace Game_33::art {

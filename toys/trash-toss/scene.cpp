@@ -15,7 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "toys/trash-toss/DragController.h"
 #include "toys/trash-toss/ObjDrag.h"
 #include "toys/trash-toss/art.h"

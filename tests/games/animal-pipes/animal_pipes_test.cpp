@@ -13,7 +13,7 @@
 #include "games/animal-pipes/game_manager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/engine/services/save_fixtures.h"
 #include "tests/support/harness.h"
 

@@ -13,7 +13,7 @@
 #include "games/falling-animals/game_manager.h"
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/engine/services/save_fixtures.h"
 #include "tests/support/harness.h"
 

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "games/number-puzzle/NumberPuzzle.h"
 #include "games/number-puzzle/scene.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/base/log_capture.h"
 #include "tests/support/harness.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "hub/kit/main_canvas.h"
+#include "kit/main_canvas.h"
 #include "tests/support/harness.h"
 #include "toys/ambient-mixer/AmbientRelaxingController.h"
 #include "toys/ambient-mixer/art.h"

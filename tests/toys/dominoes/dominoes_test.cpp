@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/support/harness.h"
 #include "toys/dominoes/Domino.h"
 #include "toys/dominoes/DominoController.h"

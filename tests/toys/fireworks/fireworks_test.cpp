@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "hub/kit/main_canvas.h"
+#include "kit/main_canvas.h"
 #include "tests/support/harness.h"
 #include "toys/fireworks/FireworkBurst.h"
 #include "toys/fireworks/FireworkController.h"

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/support/harness.h"
 #include "toys/spinner/SpinBlur.h"
 #include "toys/spinner/SpinnerController.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/main_canvas.h"
+#include "kit/main_canvas.h"
 #include "tests/support/harness.h"
 #include "toys/switch-board/switch_button.h"
 #include "toys/switch-board/switch_button_3d.h"

@@ -4,7 +4,7 @@
 // the toys obey:
 //   if (MainCanvas::Instance()->isSound) ...play...
 //   if (MainCanvas::Instance()->isVibration) input.vibrate();
-// Toys reach it through hub/kit/kit.h (kit::addOverlay, kit::soundOn, kit::playEffect).
+// Toys reach it through kit/kit.h (kit::addOverlay, kit::soundOn, kit::playEffect).
 // The favourite it toggles is the hub tile's game: an inner scene (a game's play scene)
 // counts as the entry it names.
 #include <memory>
@@ -14,7 +14,7 @@
 #include "base/design_pattern/scene_singleton.h"
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
-#include "hub/data/string_map.h"
+#include "kit/data/string_map.h"
 
 namespace engine {
 class ImageView;

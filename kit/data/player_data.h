@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "hub/data/string_map.h"
+#include "kit/data/string_map.h"
 
 struct PlayerData;
 struct PlayerInfo;

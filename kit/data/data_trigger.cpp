@@ -1,4 +1,4 @@
-#include "hub/data/data_trigger.h"
+#include "kit/data/data_trigger.h"
 
 #include <algorithm>
 

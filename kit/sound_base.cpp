@@ -1,7 +1,7 @@
-#include "hub/kit/sound_base.h"
+#include "kit/sound_base.h"
 
 #include "engine/core/world.h"
-#include "hub/kit/main_canvas.h"
+#include "kit/main_canvas.h"
 
 void SoundBase::Play_Audio_Effect(const engine::ClipPtr& clip) {
     MainCanvas* overlay = MainCanvas::Instance();

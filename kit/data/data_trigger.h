@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "hub/data/player_data.h"
+#include "kit/data/player_data.h"
 
 class EventCallBack {
 public:

@@ -1,4 +1,4 @@
-#include "hub/data/data_base_model.h"
+#include "kit/data/data_base_model.h"
 
 #include <limits>
 
@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
-#include "hub/data/data_path.h"
-#include "hub/data/data_trigger.h"
+#include "kit/data/data_path.h"
+#include "kit/data/data_trigger.h"
 
 namespace {
 

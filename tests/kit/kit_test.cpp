@@ -17,7 +17,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/hub_scene.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -36,9 +36,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
-#include "hub/kit/icons.h"
-#include "hub/kit/main_canvas.h"
-#include "hub/kit/arcade.h"
+#include "kit/icons.h"
+#include "kit/main_canvas.h"
+#include "kit/arcade.h"
+#include "kit/store_page.h"
 
 namespace engine {
 class AudioSource;
@@ -124,9 +125,6 @@ void bind(engine::Button* button, C* component, void (C::*method)()) {
 // parent with `offset` in reference pixels. Clicking it loads the hub.
 engine::Button* addHomeButton(engine::World& world, engine::GameObject* parent, engine::Vec2 anchor,
                               engine::Vec2 offset, float size = 120);
-
-// Opens the app's page in the store (a game's own "rate" button).
-void openStorePage();
 
 // ---- The shared icon set ------------------------------------------------------------
 

@@ -1,4 +1,4 @@
-#include "hub/kit/main_canvas.h"
+#include "kit/main_canvas.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +10,9 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/art/hub_sprites.h"
-#include "hub/data/data_api_controller.h"
-#include "hub/kit/sound_base.h"
+#include "kit/art/kit_sprites.h"
+#include "kit/data/data_api_controller.h"
+#include "kit/sound_base.h"
 
 namespace {
 

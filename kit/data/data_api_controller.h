@@ -7,7 +7,7 @@
 
 #include "base/design_pattern/scene_singleton.h"
 #include "engine/core/ref.h"
-#include "hub/data/data_base_model.h"
+#include "kit/data/data_base_model.h"
 
 namespace engine {
 class World;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "hub/data/player_data.h"
+#include "kit/data/player_data.h"
 
 class DataBaseModel : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "hub/kit/icons.h"
+#include "kit/icons.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hub/data/player_data.h"
+#include "kit/data/player_data.h"
 
 #include <algorithm>
 #include <cmath>

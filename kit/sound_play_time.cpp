@@ -1,4 +1,4 @@
-#include "hub/kit/sound_play_time.h"
+#include "kit/sound_play_time.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +23,11 @@
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
-#include "hub/art/hub_sprites.h"
+#include "kit/art/kit_sprites.h"
 #include "engine/services/app_settings.h"
 #include "engine/services/preferences.h"
 #include "engine/services/url_opener.h"
-#include "hub/kit/sound_base.h"
-#include "hub/services/rate_popup.h"
+#include "kit/sound_base.h"
 
 namespace kit {
 
@@ -143,7 +142,7 @@ engine::Button* addHomeButton(engine::World& world, engine::GameObject* parent, 
 }
 
 void openStorePage() {
-    engine::url::open(engine::settings::getString(RatePopup::kStorePageSetting, RatePopup::kDefaultStorePage));
+    engine::url::open(engine::settings::getString(kStorePageSetting, kDefaultStorePage));
 }
 
 engine::SpritePtr iconSprite(Icon icon) { return hubIconSprite(icon); }

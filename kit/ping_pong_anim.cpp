@@ -1,4 +1,4 @@
-#include "hub/kit/ping_pong_anim.h"
+#include "kit/ping_pong_anim.h"
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"

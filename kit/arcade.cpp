@@ -1,4 +1,4 @@
-#include "hub/kit/arcade.h"
+#include "kit/arcade.h"
 
 #include <algorithm>
 #include <map>
@@ -19,7 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "hub/kit/kit.h"
+#include "kit/kit.h"
 
 namespace kit::arcade {
 

@@ -1,4 +1,4 @@
-#include "hub/data/data_api_controller.h"
+#include "kit/data/data_api_controller.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "hub/data/data_path.h"
+#include "kit/data/data_path.h"
 
 DataBaseModel* DataAPIController::loaded() {
     DataBaseModel* m = model.get();
