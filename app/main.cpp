@@ -4,6 +4,7 @@
 #include "app/scene_table.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/runner.h"
+#include "engine/runtime/scene_list.h"
 #include "engine/services/url_opener.h"
 #ifdef CALMBOX_HAS_SDL
 #include "engine/platform/sdl/sdl_alert.h"
@@ -21,6 +22,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", message.c_str());
             return 2;
         case engine::ParseResult::Run: break;
+    }
+    if (options.listScenes) {
+        // A full disk or a closed pipe is an error, not a silently short table.
+        if (std::fputs(engine::sceneListText(app::sceneTable()).c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "calmbox: could not write the scene table\n");
+            return 2;
+        }
+        return 0;
     }
 
     // Web pages open in the browser only for a player at a window, never in headless checks.

@@ -31,7 +31,8 @@ bool parseFloat(const std::string& s, float& out) {
 std::string usageText() {
     return "usage: calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]\n"
            "               [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]\n"
-           "               [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version] [--help]\n"
+           "               [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version]\n"
+           "               [--scenes] [--help]\n"
            "\n"
            "  --scene N|NAME     first scene, by build number or name (default 0, the hub)\n"
            "  --headless         no window and no sound device; same rules and physics\n"
@@ -46,6 +47,7 @@ std::string usageText() {
            "  --audio-out FILE   capture the sound mix as a WAV file\n"
            "  --msaa 0|2|4       samples per pixel (default: lowered and raised to keep the frame rate)\n"
            "  --verbose          also print debug lines (or set CALMBOX_VERBOSE=1)\n"
+           "  --scenes           print the scene table (number, name, tile, orientation, hub entry)\n"
            "\n"
            "Keys: F11 or Alt+Enter fullscreen, Escape is the back key, hold Ctrl to pin a\n"
            "second finger for pinches, arrow keys tilt the device.\n";
@@ -69,6 +71,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, RunOptions& o, s
         } else if (a == "--version") {
             message = "calmbox " CALMBOX_VERSION;
             return ParseResult::ExitOk;
+        } else if (a == "--scenes") {
+            o.listScenes = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--scene") {

@@ -2,7 +2,8 @@
 // The command line every run and every check uses:
 //   calmbox [--scene N|NAME] [--headless] [--frames N] [--dt SECONDS] [--seed N]
 //           [--data-dir DIR] [--input FILE] [--dump FILE] [--screenshot FILE]
-//           [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version] [--help]
+//           [--size WxH] [--audio-out FILE.wav] [--msaa 0|2|4] [--verbose] [--version]
+//           [--scenes] [--help]
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,7 @@ struct RunOptions {
     bool sizeGiven = false;
     int msaa = -1;  // samples per pixel in a window; -1: the player's setting, else automatic
     bool verbose = false;     // print debug lines too
+    bool listScenes = false;  // print the scene table and exit (--scenes)
 };
 
 enum class ParseResult { Run, ExitOk, Error };
