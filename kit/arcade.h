@@ -9,7 +9,7 @@
 //   kit::arcade::GameOverPanel* over = kit::arcade::addGameOver(world, onRetry, onHome);
 //   kit::arcade::addPause(world);
 //   kit::addOverlay(world);
-//   ...later: over->show(score, best, kit::arcade::medalTier(score));
+//   ...later: over->show(score, best, score > best);   // the medal follows the score
 //
 // Scope: a game's mute is the session's `gameSound`, never the engine's master volume, so
 // the hub and the other toys keep their sound; every arcade sound asks
