@@ -50,6 +50,16 @@ void MeshDeform::UpdateVertex(int i) {
 }
 
 void MeshDeform::spring(size_t k, float dt) {
+    if (dt <= kMaxSpringStep) {
+        springStep(k, dt);
+        return;
+    }
+    const int steps = static_cast<int>(std::ceil(dt / kMaxSpringStep));
+    const float piece = dt / static_cast<float>(steps);
+    for (int i = 0; i < steps; ++i) springStep(k, piece);
+}
+
+void MeshDeform::springStep(size_t k, float dt) {
     const engine::Vec3 d = (displacedVertices_[k] - originalVertices_[k]) * uniformScale;
     engine::Vec3 v = vertexVelocities[k] - d * (springForce * dt);
     v *= 1.0f - damping * dt;

@@ -27,6 +27,10 @@ public:
     // Below both (world units, and world units a second) every vertex counts as at rest.
     static constexpr float kRestDisplacement = 1e-4f;
     static constexpr float kRestSpeed = 1e-3f;
+    // The spring is stepped in pieces no longer than this: beyond about 0.2 s a single step
+    // of the damped spring grows instead of settling, so one slow frame would blow the slime
+    // apart. Frames up to this long take one step, exactly as before.
+    static constexpr float kMaxSpringStep = 1.0f / 30.0f;
     bool atRest() const { return !moving_; }
 
     // Rest and current positions, in the object's local space.
@@ -47,6 +51,7 @@ public:
 
 private:
     void spring(size_t k, float dt);
+    void springStep(size_t k, float dt);
     void push(size_t k, engine::Vec3 point, float force, float dt);
 
     std::vector<engine::Vec3> originalVertices_;

@@ -304,4 +304,36 @@ TEST_F(SlimeTest, TheSquishFollowsTheFingersSpeedAndTheDentFollowsTheDrag) {
     h.step();
 }
 
+// Every frame time the engine allows (it caps a frame at 0.25 s): a press dents the slime by
+// a finger's depth, never more, and after the lift it settles back.
+class SlimeAtFrameTime : public ::testing::TestWithParam<float> {};
+
+TEST_P(SlimeAtFrameTime, APressDentsAndSettlesWithoutBlowingUp) {
+    harness::Options options;
+    options.dt = GetParam();
+    harness::Harness h(options);
+    ASSERT_TRUE(h.booted());
+    ASSERT_TRUE(h.load(Game_20::entry().buildIndex));
+    h.step();
+    auto* slime = h.component<MeshDeform>();
+    ASSERT_NE(slime, nullptr);
+    auto largest = [&] {
+        float most = 0;
+        for (size_t i = 0; i < slime->originalVertices().size(); ++i)
+            most = std::fmax(most, (slime->displacedVertices()[i] - slime->originalVertices()[i]).length() *
+                                       slime->uniformScale);
+        return most;
+    };
+    h.tap(270, 540);
+    h.wait(0.5f);
+    const float dent = largest();
+    EXPECT_TRUE(std::isfinite(dent));
+    EXPECT_GT(dent, 0.0f) << "the tap was seen";
+    EXPECT_LT(dent, 0.5f) << "no deeper than a finger presses";
+    h.wait(6.0f);
+    EXPECT_LT(largest(), 0.002f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameTimes, SlimeAtFrameTime, ::testing::Values(1.0f / 120, 1.0f / 60, 1.0f / 30, 0.1f, 0.25f));
+
 }  // namespace
