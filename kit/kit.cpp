@@ -227,6 +227,8 @@ engine::TextView* addHint(engine::World& world, engine::GameObject* parent, cons
     engine::TextView* hint = engine::createText(world, "Hint", parent, text, 40);
     hint->alignment = engine::TextAnchor::MiddleCenter;
     hint->color = color;
+    // It sits where an upward swipe starts: a finger on it belongs to the scene.
+    hint->raycastTarget = false;
     engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 90}, {700, 70});
     return hint;
 }

@@ -143,7 +143,8 @@ engine::Color tileColor(const engine::World& world);
 // the nine-slice edge that stays unscaled when the sprite is drawn sliced.
 engine::SpritePtr spriteFromImage(engine::Image image, const std::string& name, float pixelsPerUnit = 100.0f,
                                   engine::Vec4 border = {});
-// A one-line hint centred near the bottom of `parent` (a canvas's root): how to play.
+// A one-line hint centred near the bottom of `parent` (a canvas's root): how to play. It takes
+// no touches: a swipe that starts on it reaches the scene.
 engine::TextView* addHint(engine::World& world, engine::GameObject* parent, const std::string& text,
                           engine::Color color);
 // A texture of a whole painted image, named for the dump; `wrap` Repeat for a tiled one.

@@ -3,6 +3,7 @@
 // through references.
 #include <gtest/gtest.h>
 
+#include "engine/art/palette.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mixer.h"
@@ -56,6 +57,7 @@ void kitScenes(engine::World& w) {
         engine::Button* button = engine::createButton(world, "Button", canvas->gameObject());
         engine::rectOf(button)->place({0.5f, 0.5f}, {-300, 0}, {200, 200});
         kit::bind(button, counter, &Counter::click);
+        kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkMuted);
         kit::addOverlay(world);
     };
     w.addScene(toy);
@@ -150,6 +152,19 @@ TEST_F(Kit, OneHitPerFingerAndNoneForAFingerOnTheUI) {
               1u);
     h->up(0, right.x, right.y);
     h->up(1, left.x, left.y);
+    h->step();
+}
+
+// The hint line sits where an upward swipe starts: a finger on it reaches the scene.
+TEST_F(Kit, AFingerOnTheHintLineReachesTheScene) {
+    open(true, true);
+    const engine::Vec2 hint = h->screenPoint("ToyCanvas/Hint").value();
+    h->down(0, hint.x, hint.y);
+    h->step();
+    EXPECT_FALSE(kit::landedOnUI(h->world(), 0));
+    ASSERT_EQ(kit::sceneHits(h->world()).size(), 1u);
+    EXPECT_EQ(kit::sceneHits(h->world())[0].hit.gameObject()->name, "Wall");
+    h->up(0, hint.x, hint.y);
     h->step();
 }
 
