@@ -33,6 +33,13 @@ engine::Rect onPixels(const engine::Rect& r, const Game_17::art::KeySize& size, 
     return engine::Rect(std::round(r.x), std::round(r.y), static_cast<float>(size.width), static_cast<float>(height));
 }
 
+// A black key is drawn centred on its touch zone, which spans two half white keys.
+engine::Rect blackOnPixels(const engine::Rect& zone, const Game_17::art::KeySize& size) {
+    const float x = zone.x + (zone.width - static_cast<float>(size.blackWidth)) * 0.5f;
+    return engine::Rect(std::round(x), std::round(zone.y), static_cast<float>(size.blackWidth),
+                        static_cast<float>(size.blackHeight));
+}
+
 }  // namespace
 
 void PianoTouchScript::start() {
@@ -253,10 +260,12 @@ void PianoTouchScript::OnGUI() {
 }
 
 // A white key is as wide as its zone (rounded up to whole pixels, so neighbours overlap
-// by at most a pixel and never leave a gap); a black key fills its zone.
+// by at most a pixel and never leave a gap); a black key is drawn at a piano's proportion
+// of it, centred on its zone (the zone itself stays two half keys wide).
 art::KeySize PianoTouchScript::drawnKeySize() const {
     art::KeySize size;
     size.width = std::max(1, static_cast<int>(std::ceil(Rects[0].width - 0.001f)));
+    size.blackWidth = std::max(1, static_cast<int>(std::lround(Rects[0].width * kBlackKeyShare)));
     size.whiteHeight = std::max(1, static_cast<int>(std::lround(Rects[0].height)));
     size.blackHeight = std::max(1, static_cast<int>(std::lround(playRects[kWhiteKeyCount].height)));
     return size;
@@ -295,13 +304,13 @@ void PianoTouchScript::drawKeys() {
     }
     if (BlackKeyShadow && BlackKey) {
         // The shadow's margins, in screen pixels even while the keys are stretched.
-        const float sx = static_cast<float>(size.width) / static_cast<float>(BlackKey->width());
+        const float sx = static_cast<float>(size.blackWidth) / static_cast<float>(BlackKey->width());
         const float sy = static_cast<float>(size.blackHeight) / static_cast<float>(BlackKey->height());
         const float padX = static_cast<float>(BlackKeyShadow->width() - BlackKey->width()) * 0.5f * sx;
         const float padBottom = static_cast<float>(BlackKeyShadow->height() - BlackKey->height()) * sy;
         for (int k = kWhiteKeyCount; k < kKeyCount; ++k) {
             const size_t i = static_cast<size_t>(k);
-            const engine::Rect key = onPixels(playRects[i], size, size.blackHeight);
+            const engine::Rect key = blackOnPixels(playRects[i], size);
             const engine::Rect shade(key.x - padX, key.y, key.width + 2.0f * padX, key.height + padBottom);
             if (shade.xMax() < 0 || shade.x > W) continue;
             gui::drawTexture(shade, BlackKeyShadow, engine::Color(1, 1, 1, playedSound[i] ? 0.6f : 1.0f));
@@ -309,7 +318,7 @@ void PianoTouchScript::drawKeys() {
     }
     for (int k = kWhiteKeyCount; k < kKeyCount; ++k) {
         const size_t i = static_cast<size_t>(k);
-        gui::drawTexture(onPixels(playRects[i], size, size.blackHeight), playedSound[i] ? BlackKeyDown : BlackKey);
+        gui::drawTexture(blackOnPixels(playRects[i], size), playedSound[i] ? BlackKeyDown : BlackKey);
     }
 }
 

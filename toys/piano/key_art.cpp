@@ -24,7 +24,8 @@ using engine::Vec2;
 const Color kIvory = Color::hex(0xFBF7EE);
 const Color kIvoryShade = Color::hex(0xE6DFD0);
 
-// The art was drawn for a white key of 96 by 560 pixels and a black key of 96 by 300: its
+// The art was drawn for a white key of 96 by 560 pixels and a black key of 96 by 300 (drawn
+// narrower, a black key's details shrink with it): its
 // details across the key grow with the width, those along it with the length, corners with
 // the lesser; the seams between keys and the hairline strokes stay thin, as on a real keyboard.
 struct Units {
@@ -174,9 +175,9 @@ KeyArt paint(KeySize size) {
     a.size = size;
     a.whiteKey = kit::textureFromImage(whiteKey(size.width, size.whiteHeight, false), "WhiteKey");
     a.whiteKeyDown = kit::textureFromImage(whiteKey(size.width, size.whiteHeight, true), "WhiteKeyDown");
-    a.blackKey = kit::textureFromImage(blackKey(size.width, size.blackHeight, false), "BlackKey");
-    a.blackKeyDown = kit::textureFromImage(blackKey(size.width, size.blackHeight, true), "BlackKeyDown");
-    a.blackShadow = kit::textureFromImage(blackShadow(size.width, size.blackHeight), "BlackKeyShadow");
+    a.blackKey = kit::textureFromImage(blackKey(size.blackWidth, size.blackHeight, false), "BlackKey");
+    a.blackKeyDown = kit::textureFromImage(blackKey(size.blackWidth, size.blackHeight, true), "BlackKeyDown");
+    a.blackShadow = kit::textureFromImage(blackShadow(size.blackWidth, size.blackHeight), "BlackKeyShadow");
     return a;
 }
 
@@ -184,6 +185,7 @@ KeyArt paint(KeySize size) {
 
 KeyArt keyArt(KeySize size) {
     size.width = std::max(size.width, 1);
+    size.blackWidth = std::max(size.blackWidth, 1);
     size.whiteHeight = std::max(size.whiteHeight, 1);
     size.blackHeight = std::max(size.blackHeight, 1);
     // Most recent first. A set is about 4 MB at five keys across 1920x1080 (and as much again

@@ -7,7 +7,8 @@
 namespace Game_17::art {
 
 struct KeySize {
-    int width = 0;        // of a white key, and of a black key (which spans two half keys)
+    int width = 0;        // of a white key
+    int blackWidth = 0;   // of a black key: a piano's are about 0.6 of a white key
     int whiteHeight = 0;
     int blackHeight = 0;
     bool operator==(const KeySize&) const = default;

@@ -8,6 +8,9 @@ namespace Game_17 {
 inline constexpr int kKeyCount = 88;
 inline constexpr int kWhiteKeyCount = 52;
 inline constexpr int kBlackKeyCount = 36;
+// A black key is drawn this share of a white key's width, as on a piano; its touch zone is
+// still the two half white keys it sits between.
+inline constexpr float kBlackKeyShare = 0.58f;
 
 // Semitone number of each key: its MIDI note minus 45 (A2 is 0, A4 is 24). The last entry
 // is never used.

@@ -128,9 +128,8 @@ TEST_F(PianoTest, NoPixelRowBelongsToTwoKeys) {
         }
 }
 
-// The black key's picture covers its touch zone, so a press on what looks like a white
-// key's top never plays the black key beside it.
-TEST_F(PianoTest, TheBlackKeyPictureFillsItsZone) {
+// The black key's picture is key from side to side: what looks like a black key is one.
+TEST_F(PianoTest, TheBlackKeyPictureIsKeyFromSideToSide) {
     const engine::Image& img = piano->BlackKey->image();
     for (int y : {img.height() / 10, img.height() / 2, img.height() * 9 / 10})
         for (int x = 3; x < img.width() - 3; ++x) EXPECT_GT(img.get(x, y).a, 240) << x << ", " << y;
@@ -161,7 +160,8 @@ TEST(PianoKeyArt, KeyPicturesAreDrawnTexelForPixelAtEveryZoomAndWindow) {
         EXPECT_EQ(piano->WhiteKey->width(), static_cast<int>(std::ceil(white.width - 0.001f))) << at;
         EXPECT_EQ(piano->WhiteKey->height(), static_cast<int>(std::lround(white.height))) << at;
         EXPECT_EQ(piano->WhiteKeyDown->width(), piano->WhiteKey->width()) << at;
-        EXPECT_EQ(piano->BlackKey->width(), piano->WhiteKey->width()) << at;
+        // A piano's proportions: a black key about 0.6 of a white one.
+        EXPECT_NEAR(piano->BlackKey->width(), white.width * 0.58f, 1.0f) << at;
         EXPECT_EQ(piano->BlackKey->height(), static_cast<int>(std::lround(black.height))) << at;
         EXPECT_EQ(piano->BlackKeyDown->height(), piano->BlackKey->height()) << at;
         int keyQuads = 0;
@@ -174,6 +174,17 @@ TEST(PianoKeyArt, KeyPicturesAreDrawnTexelForPixelAtEveryZoomAndWindow) {
             EXPECT_FLOAT_EQ(d.corners[0].y, std::round(d.corners[0].y)) << at;
         }
         EXPECT_EQ(keyQuads, Game_17::kKeyCount) << at;
+        // Each black key is drawn centred on its zone, within a pixel.
+        for (const engine::DrawItem2D& d : h.world().system<engine::DrawList2D>().items()) {
+            if (d.texture != piano->BlackKey) continue;
+            const float centre = (d.corners[0].x + d.corners[2].x) * 0.5f;
+            bool onAZone = false;
+            for (int k = Game_17::kWhiteKeyCount; k < Game_17::kKeyCount; ++k) {
+                const engine::Rect& zone = piano->playRects[static_cast<size_t>(k)];
+                onAZone = onAZone || std::fabs(zone.x + zone.width * 0.5f - centre) <= 1.0f;
+            }
+            EXPECT_TRUE(onAZone) << at << " black key centred at " << centre;
+        }
     }
 }
 
