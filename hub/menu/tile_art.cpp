@@ -116,7 +116,8 @@ SpritePtr titleBarSprite() {
     static SpritePtr s;
     if (!s) {
         Image img(64, 64);
-        verticalGradient(img, palette::surface, palette::surface.withAlpha(0.92f));
+        // Opaque: the tiles scroll under it. A touch deeper at its foot, above its shadow.
+        verticalGradient(img, palette::surface, Color::lerp(palette::surface, palette::surfaceSunken, 0.25f));
         s = spriteOf(std::move(img), "titleBar");
     }
     return s;

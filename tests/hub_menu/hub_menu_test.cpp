@@ -14,6 +14,7 @@
 #include "engine/services/files.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
 #include "kit/data/data_api_controller.h"
@@ -186,6 +187,18 @@ TEST_F(HubMenu, WholeRowsFitAndTheNextOnePeeksIn) {
     EXPECT_GE(whole, 3) << "rows with their labels on screen";
     const float nextTop = tileTop + pitch * static_cast<float>(whole);
     EXPECT_LT(nextTop, H - 20) << "the next row peeks in";
+}
+
+// Scrolled tiles pass under the header: it hides them wholly, picture and tint.
+TEST_F(HubMenu, TheHeaderIsOpaqueOverTheScrollingTiles) {
+    h->load(0);
+    h->step();
+    auto* header = h->find("HubCanvas/Header")->getComponent<engine::ImageView>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->color.a, 1.0f);
+    const engine::Image& picture = header->sprite->texture->image();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ASSERT_EQ(picture.get(x, y).a, 255) << x << ", " << y;
 }
 
 // Tiles and tabs answer with a soft tap, which the stored sound switch silences.
