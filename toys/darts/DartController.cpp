@@ -23,19 +23,14 @@ namespace gameplay = VelkKit::Base::GamePlay;
 
 namespace {
 constexpr float kReferenceHeight = 960.0f;
-// A swipe is never counted as quicker than one frame at 60 a second, so a press and
-// release read in the same frame cannot throw without limit.
-constexpr float kShortestSwipe = 1.0f / 60.0f;
 }  // namespace
 
 void DartController::start() {
     if (!rigid && dartTransform) rigid = kit::refTo(dartTransform->getComponent<engine::Rigidbody>());
 }
 
-float DartController::forceFor(float pixelsUp, float seconds) const {
-    // Measured in time, not frames: the same swipe throws the same at any frame rate.
-    const float pixelsPerSecond = std::fabs(pixelsUp) / std::max(seconds, kShortestSwipe);
-    return std::clamp(speed * pixelsPerSecond, minForce, maxForce);
+float DartController::forceFor(float pixelsUp) const {
+    return std::clamp(speed * std::fabs(pixelsUp) * kReferenceFrameTime, minForce, maxForce);
 }
 
 void DartController::OnReset() {
@@ -81,24 +76,11 @@ void DartController::OnDrag_Dart() {
     isFly = true;
     if (engine::TextView* text = textCall.get()) text->text.clear();
     const float scale = world().screen.height > 0 ? kReferenceHeight / static_cast<float>(world().screen.height) : 1.0f;
-    lastForce = forceFor(rangeInput.y * scale, swipeSeconds);
-    // Aimed where the swipe ends: the camera's ray through that point, met on the board or
-    // the wall, allowing for the drop of a throw at the usual speed, so a usual throw lands
-    // where the finger left off; harder ones land higher, softer ones lower.
-    const engine::Vec2 release{posInput.x + rangeInput.x, posInput.y + rangeInput.y};
+    lastForce = forceFor(rangeInput.y * scale);
+    // Thrown along the dart's own forward direction: the swipe sets how hard, so a harder
+    // throw lands higher on the board and a softer one drops lower.
+    const engine::Vec3 direction = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
     gameplay::CameraThrow shot;
-    shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
-    if (const engine::Camera* camera = engine::Camera::main(world())) {
-        gameplay::ThrowSettings settings;
-        settings.layers = aimLayers;
-        settings.from = posStart;
-        settings.speed = aimSpeed;
-        settings.allowForGravity = true;
-        shot = gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), release, settings);
-        // A point behind the start (a swipe ending under the dart) keeps the straight throw.
-        if ((shot.target - posStart).z < 0.1f) shot.velocity = engine::Quat::euler(eulerStart) * engine::Vec3::forward();
-    }
-    const engine::Vec3 direction = shot.velocity.normalized();
     shot.velocity = direction * lastForce;
     shot.spin = {};
     body->setRotation(engine::Quat::lookRotation(direction));
@@ -112,13 +94,11 @@ void DartController::update() {
         if (touch.phase == engine::TouchPhase::Began && finger_ < 0) {
             finger_ = touch.fingerId;
             posInput = {touch.position.x, touch.position.y, 0};
-            pressTime_ = static_cast<float>(time().time);
         } else if (touch.fingerId == finger_ &&
                    (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled)) {
             finger_ = -1;
             if (touch.phase == engine::TouchPhase::Canceled) continue;
             rangeInput = {touch.position.x - posInput.x, touch.position.y - posInput.y, 0};
-            swipeSeconds = static_cast<float>(time().time) - pressTime_;
             OnDrag_Dart();
         }
     }
@@ -127,7 +107,6 @@ void DartController::update() {
 void DartController::dumpFields(nlohmann::json& fields) const {
     fields["isFly"] = isFly;
     fields["rangeInput"] = {rangeInput.x, rangeInput.y};
-    fields["swipeSeconds"] = swipeSeconds;
     fields["lastForce"] = lastForce;
     fields["throws"] = throws;
 }

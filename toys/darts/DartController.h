@@ -26,19 +26,18 @@ public:
     engine::Vec3 posStart;
     engine::Vec3 eulerStart;
     bool isFly = false;
-    float speed = 1;  // launch speed (m/s) per pixel a second of swipe (on a 960-pixel-tall screen)
+    // Launch speed (m/s) per pixel of the swipe's height (on a 960-pixel-tall screen) per
+    // second of frame time, at kReferenceFrameTime.
+    float speed = 1;
     engine::Vec3 rangeInput;
     float minForce = 0, maxForce = 0;  // bounds of the launch speed, m/s
     engine::Vec3 posInput;
     engine::Ref<Dartboard> board;
-    float aimSpeed = 9.0f;  // metres a second of the throw the aim allows for
-    uint32_t aimLayers = engine::Physics3D::kAllLayers;  // what a swipe's end can point at
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr audioThrow, audioHit;
     engine::Ref<engine::TextView> textCall;  // where the last dart landed
 
     float lastForce = 0;
-    float swipeSeconds = 0;  // of the last swipe
     int throws = 0;
 
     bool IsFly() const { return isFly; }
@@ -47,15 +46,18 @@ public:
     // Shows where the dart landed, as a player calls it ("Treble 20").
     void Call(const std::string& label);
     static std::string callFor(const std::string& label);
-    // The force a swipe of `pixelsUp` (reference pixels) lasting `seconds` throws with.
-    float forceFor(float pixelsUp, float seconds) const;
+    // The strength grows with the swipe's height alone. It is reckoned at this fixed frame
+    // time rather than the release frame's, so the same swipe throws the same at any frame
+    // rate and a slow frame never throws harder.
+    static constexpr float kReferenceFrameTime = 1.0f / 60.0f;
+    // The force a swipe `pixelsUp` (reference pixels) high throws with.
+    float forceFor(float pixelsUp) const;
 
     void start() override;
     void update() override;
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
-    float pressTime_ = 0;
     int finger_ = -1;
 };
 

@@ -27,7 +27,9 @@ constexpr engine::Vec3 kCamera{0, 1.58f, 0.1f};
 constexpr engine::Vec3 kBoardCentre{0, 1.73f, 2.40f};
 constexpr float kWallZ = 2.42f;
 constexpr engine::Vec3 kDartStart{0.03f, 1.46f, 1.0f};
-constexpr engine::Vec3 kDartAngles{-6, 0, 0};
+// Pitched up so that a usual swipe (about 350 pixels, 9 m/s) arcs into the bull; a harder
+// throw lands higher, a softer one lower.
+constexpr engine::Vec3 kDartAngles{-16, 0, 0};
 constexpr int kTargetLayer = 8;  // the board and the wall, which a swipe's end points at
 
 engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
@@ -143,10 +145,9 @@ void buildDartsScene(engine::World& world) {
     controller->eulerStart = kDartAngles;
     controller->board = kit::refTo(board);
     // A brisk flick of a third of the screen in a sixth of a second leaves at about 8.5 m/s.
-    controller->speed = 0.0044f;
+    controller->speed = 1.58f;  // a 350-pixel swipe throws at about 9 m/s
     controller->minForce = 2.4f;
     controller->maxForce = 14.4f;
-    controller->aimLayers = 1u << kTargetLayer;
     dart->getComponent<Dart>()->dartController = kit::refTo(controller);
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);

@@ -1,6 +1,7 @@
 // The darts toy: swipes in window pixels (top-left origin) throw the dart at the board.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -94,21 +95,55 @@ TEST(Darts, DownwardSwipesThrowOnlyOnceTheDartLiesOnTheGround) {
     EXPECT_TRUE(d.controller->IsFly());
 }
 
-TEST(Darts, TheForceGrowsWithTheSwipesSpeedBetweenItsLimits) {
+// The strength grows with the swipe's height, however long the swipe took.
+TEST(Darts, TheForceGrowsWithTheSwipesLengthBetweenItsLimits) {
     Darts d;
     const DartController& c = *d.controller;
+    const float perPixel = c.speed * DartController::kReferenceFrameTime;
+    const float reachesMax = c.maxForce / perPixel, reachesMin = c.minForce / perPixel;
     struct Case {
-        float pixels, seconds, force;
+        float pixels, force;
     };
     const Case cases[] = {
-        {0, 0.2f, c.minForce},
-        {5, 0.5f, c.minForce},
-        {2000, 0.05f, c.maxForce},
-        {2000, 0.0f, c.maxForce},  // pressed and released in one frame
-        {350, 1.0f / 6.0f, c.speed * 350 * 6},
-        {-350, 1.0f / 6.0f, c.speed * 350 * 6},
+        {0, c.minForce},
+        {reachesMin - 1, c.minForce},
+        {reachesMin + 1, perPixel * (reachesMin + 1)},
+        {350, perPixel * 350},
+        {-350, perPixel * 350},
+        {reachesMax - 1, perPixel * (reachesMax - 1)},
+        {reachesMax + 1, c.maxForce},
+        {5000, c.maxForce},
     };
-    for (const Case& k : cases) EXPECT_FLOAT_EQ(c.forceFor(k.pixels, k.seconds), k.force) << k.pixels << " " << k.seconds;
+    for (const Case& k : cases) EXPECT_FLOAT_EQ(c.forceFor(k.pixels), k.force) << k.pixels;
+    EXPECT_LT(reachesMax, 960.0f) << "a long swipe up the screen reaches the strongest throw";
+
+    // Through the screen: a long slow swipe throws harder than a short quick one, and a tap
+    // throws with the least, finitely.
+    d.swipe(270, 850, 0, -600, 1.0f);
+    const float longSlow = c.lastForce;
+    d.h.wait(1.5f);
+    d.swipe(270, 850, 0, -150, 0.12f);
+    EXPECT_GT(longSlow, c.lastForce);
+    d.h.wait(1.5f);
+    d.h.tap(270, 850);
+    d.h.step();
+    EXPECT_FLOAT_EQ(c.lastForce, c.minForce);
+    EXPECT_TRUE(std::isfinite(d.dart->rigid->velocity().length()));
+}
+
+// The dart flies along its own forward direction: where on the screen the swipe is made
+// and where it ends change nothing but its strength.
+TEST(Darts, TheDartFliesStraightAheadWhereverTheSwipeEnds) {
+    std::vector<Vec3> tips;
+    for (float x : {80.0f, 270.0f, 460.0f}) {
+        SCOPED_TRACE(x);
+        Darts d;
+        d.swipe(x, 800, x < 200 ? 150.0f : -150.0f, -350);
+        d.h.wait(1.5f);
+        EXPECT_TRUE(d.dart->stuck);
+        tips.push_back(d.dart->tip());
+    }
+    for (size_t i = 1; i < tips.size(); ++i) EXPECT_LT((tips[i] - tips[0]).length(), 1e-3f);
 }
 
 TEST(Darts, TheBoardReadsSectorsRingsAndTheBull) {
