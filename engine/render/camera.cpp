@@ -61,6 +61,7 @@ Rect Camera::pixelRect() const {
     // A screen camera draws in the scene's play area (a portrait scene's column).
     Vec2 size = targetSize();
     Rect area = targetTexture ? Rect(0, 0, size.x, size.y) : world().playArea();
+    if (spansWindow && !targetTexture) area = Rect(0, area.y, size.x, area.height);
     float x0 = mathf::clamp01(viewport.x), y0 = mathf::clamp01(viewport.y);
     float x1 = mathf::clamp01(viewport.xMax()), y1 = mathf::clamp01(viewport.yMax());
     return {area.x + x0 * area.width, area.y + y0 * area.height, std::max(0.0f, x1 - x0) * area.width,

@@ -36,6 +36,10 @@ public:
     float depth = 0;                         // cameras draw in increasing depth
     uint32_t cullingMask = 0xFFFFFFFFu;      // bit n: layer n is drawn
     Rect viewport{0, 0, 1, 1};               // part of the target, 0..1, bottom-left origin
+    // A screen camera of a portrait scene draws across the whole window instead of its
+    // column: the same picture in the column, the scene's room continuing beside it (the
+    // projection keeps its vertical view and widens). Touches still start in the column.
+    bool spansWindow = false;
     RenderTargetPtr targetTexture;           // none: the screen
     std::vector<FullScreenEffectPtr> effects;
 
@@ -49,7 +53,8 @@ public:
     static std::vector<Camera*> allCameras(const World& world);
 
     // The viewport in pixels of the target: of targetTexture, or of the scene's play area
-    // on the screen (World::playArea), so a portrait scene's world sizes from its column.
+    // on the screen (World::playArea), so a portrait scene's world sizes from its column;
+    // of the play area widened to the window's sides when it spans the window.
     Rect pixelRect() const;
     float aspect() const;
     Mat4 worldToCameraMatrix() const;

@@ -20,8 +20,10 @@ constexpr float kViewHalfHeight = 5.0f;
 }  // namespace
 
 void buildFireworksScene(World& world) {
-    // The sky's own fade over the whole window, so the bars beside the column continue it.
+    // The camera spans the window: in a wide one the sky, the town and the bursts carry on
+    // beside the column (touches still start in it).
     Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x2A2352));
+    camera->spansWindow = true;
     camera->clearFlags = ClearFlags::Gradient;
     camera->backgroundTop = Color::hex(0x0B0F24);
     camera->setOrthographic(true);
@@ -34,6 +36,17 @@ void buildFireworksScene(World& world) {
     skyRenderer->drawMode = SpriteDrawMode::Sliced;
     skyRenderer->size = {2 * kViewHalfHeight * 16.0f / 9.0f + 1.0f, 2 * kViewHalfHeight + 0.2f};
     skyRenderer->sortingOrder = -100;
+    // Mirrored copies to either side meet the sky seamlessly, for windows up to 5:1.
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* wing = world.createObject(side < 0 ? "Sky Left" : "Sky Right", skyObject);
+        wing->transform().setLocalPosition({side * skyRenderer->size.x, 0, 0});
+        wing->transform().setLocalScale({-1, 1, 1});
+        auto* r = wing->addComponent<SpriteRenderer>();
+        r->sprite = skyRenderer->sprite;
+        r->drawMode = SpriteDrawMode::Sliced;
+        r->size = skyRenderer->size;
+        r->sortingOrder = -100;
+    }
 
     // The spark under the finger: a sparkler's spray of gold.
     GameObject* mini = world.createObject("MiniFirework");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/dump.h"
 #include "render_fixture.h"
@@ -84,6 +85,39 @@ TEST(CameraConversions, FollowTheScreenSizeAndTheTarget) {
     cam->targetTexture = std::make_shared<RenderTarget>(256, 128);
     expectNear(cam->worldToScreenPoint({0, 0, 0}), {128, 64, 10}, 1e-3f);
     EXPECT_FLOAT_EQ(cam->aspect(), 2.0f);
+}
+
+// Beside a portrait column, a camera that spans the window shows the column's own picture
+// where the column is and the same scene continuing to the window's sides.
+TEST(CameraConversions, ACameraSpanningTheWindowWidensTheColumnsPicture) {
+    for (bool orthographic : {false, true}) {
+        SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+        RenderWorld rw(1280, 720);
+        Camera* cam = rw.camera({0, 1, -10}, {5, 0, 0}, orthographic);
+        const Rect column = rw.world.playArea();
+        ASSERT_LT(column.width, 1280.0f);
+        expectNear(Vec3(cam->pixelRect().x, cam->pixelRect().width, 0), Vec3(column.x, column.width, 0), 1e-3f);
+        const Vec3 points[] = {{0, 0, 0}, {1.2f, -2, 3}, {-1.5f, 2.5f, 5}};
+        std::vector<Vec3> inColumn;
+        for (Vec3 p : points) inColumn.push_back(cam->worldToScreenPoint(p));
+        const Vec3 beside = cam->screenToWorldPoint({column.xMax() + 200, 360, 10});
+
+        cam->spansWindow = true;
+        const Rect wide = cam->pixelRect();
+        EXPECT_FLOAT_EQ(wide.x, 0);
+        EXPECT_FLOAT_EQ(wide.width, 1280);
+        EXPECT_FLOAT_EQ(wide.height, 720);
+        for (size_t i = 0; i < inColumn.size(); ++i) {
+            const Vec3 s = cam->worldToScreenPoint(points[i]);
+            EXPECT_NEAR(s.x, inColumn[i].x, 0.51f) << i;  // the column sits on whole pixels
+            EXPECT_NEAR(s.y, inColumn[i].y, 1e-3f) << i;
+        }
+        // What lay beside the column, unseen, is now on the window where it belongs.
+        expectNear(cam->worldToScreenPoint(beside), {column.xMax() + 200, 360, 10}, 0.51f);
+        // A camera drawing into a texture has no column to span.
+        cam->targetTexture = std::make_shared<RenderTarget>(256, 128);
+        EXPECT_FLOAT_EQ(cam->pixelRect().width, 256);
+    }
 }
 
 TEST(CameraMain, PrefersTheTaggedEnabledCameraElseTheFirstEnabled) {
