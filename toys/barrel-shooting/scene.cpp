@@ -63,15 +63,13 @@ Prefab ballPrefab() {
 void buildBarrelShootingScene(World& world) {
     Camera* camera = kit::addMainCamera(world, {0, 1.7f, -7.5f}, {0, 1.35f, 0}, Color::hex(0x3B4660));
     camera->fieldOfView = 50;
-    // The bars beside the column continue the floor and the wall.
-    kit::addBackdropBands(world, *camera,
-                          {{"Floor Band", 0.0f, 0.4146f, Color::hex(0xCFC9C3)},
-                           {"Wall Band", 0.4146f, 1.0f, Color::hex(0x58657F)}});
-    camera->clearFlags = ClearFlags::Depth;
+    // In a wide window the room carries on beside the column: the floor and the wall are
+    // wide enough for a 21:9 window.
+    camera->spansWindow = true;
     kit::addKeyAndFillLights(world, {45, -30, 0}, 1.05f, {15, 50, 0}, 0.45f);
 
-    solidBox(world, "Floor", {0, -0.25f, 2}, {20, 0.5f, 20}, art::floorConcrete(), {5, 5});
-    solidBox(world, "Back Wall", {0, 5, 6}, {20, 10.5f, 0.5f}, art::backWall(), {5, 2.5f});
+    solidBox(world, "Floor", {0, -0.25f, 2}, {48, 0.5f, 20}, art::floorConcrete(), {12, 5});
+    solidBox(world, "Back Wall", {0, 5, 6}, {48, 10.5f, 0.5f}, art::backWall(), {12, 2.5f});
     solidBox(world, "Pallet", {0, kPalletTop * 0.5f, 0}, {3.0f, kPalletTop, 1.2f}, art::pallet(), {1, 1});
 
     auto* controllerObject = world.createObject("MetalController");
