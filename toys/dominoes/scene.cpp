@@ -89,9 +89,9 @@ engine::Prefab ball() {
 
 void buildDominoScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, {-1.1f, 2.5f, -2.0f}, {0.1f, 0.1f, 1.3f}, engine::Color::hex(0xD8A977));
-    // The table runs past the top of the view; beside a portrait column its wood colour
-    // carries on.
+    // The table runs past the top of the view and, in a wide window, on beside the column.
     camera->fieldOfView = 50;
+    camera->spansWindow = true;
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -40, 0}, 0.35f);
 
     engine::GameObject* table = world.createObject("Table");

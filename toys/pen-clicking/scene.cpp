@@ -37,11 +37,13 @@ engine::GameObject* part(engine::World& w, const char* name, engine::GameObject*
 
 void buildPenScene(engine::World& world) {
     const art::Pen& look = art::pen();
-    kit::addMainCamera(world, kAxis + Vec3{1.5f, 6.3f, -10.9f}, kAxis + Vec3{0, 5.35f, 0}, engine::Color::hex(0xEFE8DA));
+    // In a wide window the page carries on beside the column.
+    kit::addMainCamera(world, kAxis + Vec3{1.5f, 6.3f, -10.9f}, kAxis + Vec3{0, 5.35f, 0}, engine::Color::hex(0xEFE8DA))
+        ->spansWindow = true;
     kit::addKeyAndFillLights(world, {35, -30, 0}, 1.05f, {10, 40, 0}, 0.4f);
 
-    // The page stands behind the pen, filling the view.
-    engine::GameObject* page = part(world, "Page", nullptr, engine::meshes::quad(34.0f, 22.0f), look.page,
+    // The page stands behind the pen, filling the view (a 21:9 one too).
+    engine::GameObject* page = part(world, "Page", nullptr, engine::meshes::quad(44.0f, 22.0f), look.page,
                                     kAxis + Vec3{0.6f, 4.6f, 1.2f});
     (void)page;
 

@@ -47,9 +47,9 @@ void addFir(engine::World& w, engine::GameObject* parent, Vec3 at, float scale) 
 
 void buildSnowballScene(engine::World& world) {
     const art::Globe& g = art::globe();
-    // From the wall's night blue down to the table's wood, so the bars beside the column
-    // continue the room.
+    // In a wide window the room (the night window, the table) carries on beside the column.
     engine::Camera* camera = kit::addMainCamera(world, {0, 2.9f, -8.2f}, {0, 1.55f, 0}, engine::Color::hex(0x6F4733));
+    camera->spansWindow = true;
     camera->clearFlags = engine::ClearFlags::Gradient;
     camera->backgroundTop = engine::Color::hex(0x31335A);
     camera->fieldOfView = 50;

@@ -99,7 +99,7 @@ const Art& art() {
         Art r;
         r.wall = lit(Color::white(), 8, Color(0.05f, 0.05f, 0.05f));
         r.wall->texture = wallTexture();
-        r.wall->textureScale = {3, 3};
+        r.wall->textureScale = {7.5f, 3};  // a 40 by 24 wall: the plaster's grain as on a 16-wide one
         r.plate = lit(Color::hex(0xFBF7F0), 48, Color(0.35f, 0.35f, 0.35f));
         r.rocker = lit(Color::hex(0xF4EFE6), 64, Color(0.45f, 0.45f, 0.45f));
         r.rockerCap = lit(palette::coral, 64, Color(0.4f, 0.4f, 0.4f));

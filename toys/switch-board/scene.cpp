@@ -154,9 +154,10 @@ void buildSwitchBoardScene(World& world) {
     const switch_board::Art& a = switch_board::art();
     world.system<RenderSystem>().settings.setAmbient(Color(0.46f, 0.44f, 0.46f));
 
-    // The wall's own shade under the room light, so the bars beside the column continue it.
+    // In a wide window the wall carries on beside the column.
     Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0x968A80));
     camera->fieldOfView = 60;
+    camera->spansWindow = true;
 
     GameObject* sun = world.createObject("Room Light");
     sun->transform().setEulerAngles({30, -25, 0});
@@ -164,7 +165,7 @@ void buildSwitchBoardScene(World& world) {
     key->intensity = 0.55f;
     key->color = Color(1.0f, 0.95f, 0.88f);
 
-    GameObject* wall = meshObject(world, "Wall", nullptr, meshes::cube({16, 24, 0.4f}), a.wall, {0, 0, 0.6f});
+    GameObject* wall = meshObject(world, "Wall", nullptr, meshes::cube({40, 24, 0.4f}), a.wall, {0, 0, 0.6f});
     (void)wall;
 
     const Color lampColors[6] = {Color::hex(0xFFD27A), palette::rose, palette::mint,

@@ -95,7 +95,7 @@ engine::MaterialPtr floorMaterial() {
         engine::fillImage(img, engine::woodGrain({.ringSpacing = 7.0f}, 90.0f));
         for (int x = 0; x < 256; x += 64)
             engine::fillShape(img, engine::Shape::rect({static_cast<float>(x), 0, 2, 256}), engine::palette::woodBark, 0.35f);
-        return kit::tiledMaterial(std::move(img), "TrashFloor", {5, 5}, "Floor", Color(0.1f, 0.1f, 0.1f, 1));
+        return kit::tiledMaterial(std::move(img), "TrashFloor", {12.5f, 12.5f}, "Floor", Color(0.1f, 0.1f, 0.1f, 1));
     }();
     return m;
 }

@@ -89,23 +89,20 @@ engine::Prefab trashPiece() {
 void buildTrashTossScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, kCamera, {0, 0.1f, 3.0f}, engine::Color::hex(0xDBCCBE));
     camera->fieldOfView = 50;
-    // The bars beside the column continue the floor and the wall.
-    constexpr float kHorizon = 0.669f;  // of the screen, from the bottom
-    kit::addBackdropBands(world, *camera,
-                          {{"Floor Band", 0.0f, kHorizon, engine::Color::hex(0xD0A674)},
-                           {"Wall Band", kHorizon, 1.0f, engine::Color::hex(0xDBC8B6)}});
-    camera->clearFlags = engine::ClearFlags::Depth;
+    // In a wide window the room carries on beside the column: the floor and the wall are
+    // wide enough for a 21:9 window.
+    camera->spansWindow = true;
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 
     engine::GameObject* floor = world.createObject("Floor");
-    addMesh(floor, engine::meshes::plane(12.0f, 1), art::floorMaterial());
+    addMesh(floor, engine::meshes::plane(30.0f, 1), art::floorMaterial());
     auto* floorCollider = floor->addComponent<engine::BoxCollider>();
-    floorCollider->setSize({12, 0.2f, 12});
+    floorCollider->setSize({30, 0.2f, 30});
     floorCollider->setCenter({0, -0.1f, 0});
     engine::GameObject* wall = world.createObject("Wall");
     wall->transform().setPosition({0, 3.0f, 5.5f});
-    addMesh(wall, engine::meshes::quad(12, 6), art::wallMaterial());
-    wall->addComponent<engine::BoxCollider>()->setSize({12, 6, 0.2f});
+    addMesh(wall, engine::meshes::quad(30, 6), art::wallMaterial());
+    wall->addComponent<engine::BoxCollider>()->setSize({30, 6, 0.2f});
 
     engine::GameObject* basket = buildBasket(world);
 
