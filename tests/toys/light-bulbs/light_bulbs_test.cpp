@@ -66,7 +66,7 @@ TEST(LightBulbs, ATapOnAFlyingBulbSmashesAndCountsIt) {
     EXPECT_EQ(c->numberText.get()->text, "1");
     EXPECT_FALSE(bulb->activeSelf()) << "smashed bulbs go back to the pool";
     EXPECT_FALSE(c->poolObjs.isOut(bulb));
-    EXPECT_EQ(c->poolPar.outCount(), 1);
+    ASSERT_EQ(c->poolPar.outCount(), 1);
     engine::GameObject* effect = c->poolPar.takenCopies().front();
     EXPECT_GT(effect->getComponent<engine::ParticleSystem>()->particleCount(), 10) << "a burst of glitter";
     EXPECT_GE(shardCount(h), 5) << "and shards of glass";
