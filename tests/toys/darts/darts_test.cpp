@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/ui/ui_system.h"
-#include "hub/kit/kit.h"
 #include "tests/support/harness.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/DartController.h"
@@ -138,8 +138,9 @@ TEST(Darts, ASwipeEndingOnTheBarLeavesTheNextThrowItsOwn) {
     Darts usual;
     usual.throwAtBoard();
     Darts d;
-    const float bar = static_cast<float>(kit::barBottomPixels(d.h.world()));
-    const engine::Vec2 onBar{270, bar / 2};
+    const std::optional<engine::Vec2> bar = d.h.screenPoint("Bar");  // the overlay's card
+    ASSERT_TRUE(bar);
+    const engine::Vec2 onBar = *bar;
     const float windowHeight = static_cast<float>(d.h.input().windowHeight());
     ASSERT_TRUE(d.h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{onBar.x, windowHeight - onBar.y}));
     d.h.down(0, 270, 800);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
-#include "hub/kit/kit.h"
 #include "tests/support/harness.h"
 #include "toys/trash-toss/DragController.h"
 #include "toys/trash-toss/ObjDrag.h"
@@ -155,9 +155,9 @@ TEST(TrashToss, APieceThatFallsIntoTheBasketAgainCountsOnce) {
 // the toy lets that press go, and the next swipe is measured from its own press.
 TEST(TrashToss, ASwipeEndingOnTheBarLeavesTheToyReadyForTheNext) {
     TrashToss t;
-    const float bar = static_cast<float>(kit::barBottomPixels(t.h.world()));
-    ASSERT_GT(bar, 10.0f);
-    const engine::Vec2 onBar{270, bar / 2};
+    const std::optional<engine::Vec2> bar = t.h.screenPoint("Bar");  // the overlay's card
+    ASSERT_TRUE(bar);
+    const engine::Vec2 onBar = *bar;
     // The UI reads positions from the bottom left.
     const float windowHeight = static_cast<float>(t.h.input().windowHeight());
     ASSERT_TRUE(t.h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{onBar.x, windowHeight - onBar.y}));
