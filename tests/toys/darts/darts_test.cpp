@@ -1,6 +1,8 @@
 // The darts toy: swipes in window pixels (top-left origin) throw the dart at the board.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/ui/ui_system.h"
 #include "tests/support/harness.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/DartController.h"
@@ -105,10 +108,53 @@ TEST(Darts, TheForceGrowsWithTheSwipesSpeedBetweenItsLimits) {
         {5, 0.5f, c.minForce},
         {2000, 0.05f, c.maxForce},
         {2000, 0.0f, c.maxForce},  // pressed and released in one frame
+        {0, 0.0f, c.minForce},     // a tap read in one frame: no 0 / 0
         {350, 1.0f / 6.0f, c.speed * 350 * 6},
         {-350, 1.0f / 6.0f, c.speed * 350 * 6},
     };
     for (const Case& k : cases) EXPECT_FLOAT_EQ(c.forceFor(k.pixels, k.seconds), k.force) << k.pixels << " " << k.seconds;
+}
+
+// A press and release read in one frame throws at a finite speed, still or swiped.
+TEST(Darts, ASwipeOfNoTimeThrowsAtAFiniteSpeed) {
+    for (float pixels : {0.0f, -350.0f}) {
+        SCOPED_TRACE(pixels);
+        Darts d;
+        d.controller->rangeInput = {0, pixels, 0};
+        d.controller->swipeSeconds = 0;
+        d.controller->OnDrag_Dart();
+        EXPECT_TRUE(std::isfinite(d.controller->lastForce));
+        const Vec3 v = d.dart->rigid->velocity();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+        EXPECT_NEAR(v.length(), d.controller->lastForce, 1e-3f);
+        d.h.step();
+        EXPECT_TRUE(std::isfinite(d.dart->tip().z));
+    }
+}
+
+// A swipe whose finger ends on the overlay's bar is hidden from the toy from there on: the
+// toy lets that press go, and the next swipe throws from its own press, as hard as ever.
+TEST(Darts, ASwipeEndingOnTheBarLeavesTheNextThrowItsOwn) {
+    Darts usual;
+    usual.throwAtBoard();
+    Darts d;
+    const std::optional<engine::Vec2> bar = d.h.screenPoint("Bar");  // the overlay's card
+    ASSERT_TRUE(bar);
+    const engine::Vec2 onBar = *bar;
+    const float windowHeight = static_cast<float>(d.h.input().windowHeight());
+    ASSERT_TRUE(d.h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{onBar.x, windowHeight - onBar.y}));
+    d.h.down(0, 270, 800);
+    d.h.step();
+    d.h.move(0, onBar.x, onBar.y);
+    d.h.step();
+    d.h.up(0, onBar.x, onBar.y);
+    d.h.step(2);
+    EXPECT_EQ(d.controller->throws, 0);
+    d.h.wait(1.0f);
+    d.throwAtBoard();
+    EXPECT_EQ(d.controller->throws, 1);
+    EXPECT_FLOAT_EQ(d.controller->lastForce, usual.controller->lastForce);
+    EXPECT_TRUE(d.dart->stuck);
 }
 
 TEST(Darts, TheBoardReadsSectorsRingsAndTheBull) {
