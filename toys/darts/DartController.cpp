@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -90,7 +91,13 @@ void DartController::OnDrag_Dart() {
 }
 
 void DartController::update() {
-    for (const engine::Touch& touch : kit::sceneTouches(world())) {
+    const std::vector<engine::Touch> touches = kit::sceneTouches(world());
+    // A finger that went onto the overlay is hidden from here on, its lift too: the press
+    // is let go, or the next swipe would be measured from it.
+    if (finger_ >= 0 && std::none_of(touches.begin(), touches.end(),
+                                     [&](const engine::Touch& t) { return t.fingerId == finger_; }))
+        finger_ = -1;
+    for (const engine::Touch& touch : touches) {
         if (touch.phase == engine::TouchPhase::Began && finger_ < 0) {
             finger_ = touch.fingerId;
             posInput = {touch.position.x, touch.position.y, 0};

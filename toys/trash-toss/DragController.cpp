@@ -1,6 +1,8 @@
 #include "toys/trash-toss/DragController.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -99,7 +101,13 @@ void DragController::Throw(engine::Vec2 swipe) {
 }
 
 void DragController::update() {
-    for (const engine::Touch& touch : kit::sceneTouches(world())) {
+    const std::vector<engine::Touch> touches = kit::sceneTouches(world());
+    // A finger that went onto the overlay is hidden from here on, its lift too: the press
+    // is let go, or the next swipe would be timed and measured from it.
+    if (pressed_ && std::none_of(touches.begin(), touches.end(),
+                                 [&](const engine::Touch& t) { return t.fingerId == pressedFinger_; }))
+        pressed_ = false;
+    for (const engine::Touch& touch : touches) {
         if (touch.phase == engine::TouchPhase::Began && !pressed_) {
             pressed_ = true;
             pressedFinger_ = touch.fingerId;

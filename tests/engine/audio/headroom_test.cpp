@@ -1,6 +1,7 @@
 // The master bus keeps headroom and voices never click: what a capture of real play shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -75,6 +76,71 @@ TEST(Headroom, ASinglePopKeepsItsLoudness) {
         auto out = channelOf(render(mixer, pop->frames() + Mixer::kLookAheadFrames), 2, 0);
         for (size_t i = 0; i < pop->samples.size(); ++i)
             ASSERT_FLOAT_EQ(out[i + Mixer::kLookAheadFrames], pop->samples[i]) << variation << " at " << i;
+    }
+}
+
+// The master bus limiter over signals that reach it. Its threshold (0.89 of full scale)
+// and release time (150 ms) are the mixer's.
+TEST(Headroom, TheLimiterKeepsTheSignActsAheadOfPeaksAndRecoversInItsReleaseTime) {
+    constexpr int kRate = Mixer::kSampleRate;
+    constexpr int kDelay = Mixer::kLookAheadFrames;
+    constexpr float kThreshold = 0.89f;
+    constexpr int kReleaseFrames = kRate * 15 / 100;
+    auto level = [](float v, int frames) { return std::vector<float>(static_cast<size_t>(frames), v); };
+    auto sine = [](float amplitude, int frames) {
+        std::vector<float> s(static_cast<size_t>(frames));
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] = amplitude * static_cast<float>(std::sin(2.0 * 3.14159265358979 * 440.0 * static_cast<double>(i) / kRate));
+        return s;
+    };
+    auto join = [](std::vector<std::vector<float>> parts) {
+        std::vector<float> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    struct Case {
+        const char* what;
+        std::vector<float> in;  // starts and ends at silence, so the mixer fades no edge
+        int loudEnds = -1;      // the first quiet frame after a loud part, when there is one to recover from
+        float loud = 0;
+        bool untouched = false;
+    };
+    const Case cases[] = {
+        {"a loud negative burst", join({level(0, 480), level(-1.6f, 4800), level(0, 4800)})},
+        {"a step up", join({level(0, 480), level(0.3f, 4800), level(1.6f, 9600), level(0, 480)})},
+        {"a step down", join({level(0, 480), level(1.6f, 9600), level(0.3f, kRate), level(0, 480)}), 480 + 9600, 1.6f},
+        {"a sine at full scale", join({sine(1.0f, kRate / 2), level(0, 480)})},
+        {"a sine just under the threshold", join({sine(0.85f, kRate / 2), level(0, 480)}), -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Mixer mixer;
+        mixer.play(makeClip("signal", 1, c.in));
+        const std::vector<float> out = channelOf(render(mixer, static_cast<int>(c.in.size()) + kDelay), 2, 0);
+        float loudest = 0;
+        for (size_t i = 0; i < c.in.size(); ++i) {
+            const float heard = out[i + kDelay];
+            loudest = std::max(loudest, std::fabs(heard));
+            if (c.untouched) {
+                ASSERT_FLOAT_EQ(heard, c.in[i]) << i;
+            }
+            if (c.in[i] != 0) {
+                ASSERT_EQ(heard > 0, c.in[i] > 0) << "sign flipped at " << i;
+            }
+        }
+        // The gain is already down when a peak arrives: it is held near the threshold, with
+        // only a little left for the soft knee to bend.
+        EXPECT_LT(loudest, kThreshold + 0.02f);
+        if (c.loudEnds < 0) continue;
+        // Back up from the loud part's gain over the release time, as an exponential glide.
+        const float held = kThreshold / c.loud;
+        const auto gainAfter = [&](int frames) {
+            const size_t i = static_cast<size_t>(c.loudEnds + frames);
+            return out[i + kDelay] / c.in[i];
+        };
+        EXPECT_NEAR(gainAfter(kReleaseFrames / 10), 1 - (1 - held) * std::exp(-0.1f), 0.02f);
+        EXPECT_NEAR(gainAfter(kReleaseFrames), 1 - (1 - held) * std::exp(-1.0f), 0.02f);
+        EXPECT_NEAR(gainAfter(kRate - 1), 1.0f, 1e-3f);
     }
 }
 

@@ -159,6 +159,63 @@ TEST(Nrbf, WriteRefusesValuesThatDoNotFitTheirMember) {
     }
 }
 
+// A record of one Char member whose value is written as `utf8`.
+std::string charRecord(const std::string& utf8) {
+    return fixtures::header() + fixtures::library() + hex("05 01000000") + text("C") + hex("01000000") + text("c") +
+           hex("00 03 02000000") + utf8 + hex("0b");
+}
+
+// A Char is one UTF-16 unit written as UTF-8 in the shortest form: each boundary of the
+// encoding writes in its own number of bytes and reads back, and nothing else reads.
+TEST(Nrbf, CharsAtTheEncodingsBoundariesRoundTripAndOtherFormsAreErrors) {
+    struct Written {
+        std::uint64_t codePoint;
+        const char* utf8;  // hex; empty when the Char cannot hold it
+    } written[] = {
+        {0x00, "00"},         {0x7F, "7f"},         {0x80, "c2 80"},   {0x7FF, "df bf"},
+        {0x800, "e0 a0 80"}, {0xD7FF, "ed 9f bf"}, {0xE000, "ee 80 80"}, {0xFFFF, "ef bf bf"},
+        {0xD800, ""},        {0xDFFF, ""},         {0x10000, ""},
+    };
+    for (const Written& w : written) {
+        SCOPED_TRACE(w.codePoint);
+        Record r;
+        r.className = "C";
+        r.members.push_back({"c", MemberKind::Primitive, PrimitiveType::Char, Primitive{PrimitiveType::Char, w.codePoint, {}}});
+        std::optional<std::string> bytes = write(r);
+        if (std::string(w.utf8).empty()) {
+            EXPECT_FALSE(bytes);
+            continue;
+        }
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(*bytes, charRecord(hex(w.utf8)));
+        ReadResult got = read(*bytes);
+        ASSERT_TRUE(got) << got.error;
+        EXPECT_EQ(*got.record, r);
+    }
+    const struct {
+        const char* what;
+        const char* utf8;
+    } rejected[] = {
+        {"overlong U+0000", "c0 80"},
+        {"overlong U+007F", "c1 bf"},
+        {"overlong U+0080", "e0 82 80"},
+        {"overlong U+07FF", "e0 9f bf"},
+        {"a surrogate half", "ed a0 80"},
+        {"four bytes (U+10000)", "f0 90 80 80"},
+        {"a lone continuation byte", "80"},
+        {"two-byte lead, no continuation", "c2 41"},
+        {"three-byte lead, one continuation", "e0 a0 41"},
+        {"cut after a two-byte lead", "c2"},
+        {"cut after two bytes of three", "e0 a0"},
+    };
+    for (const auto& c : rejected) {
+        const std::string bytes = charRecord(hex(c.utf8));
+        EXPECT_FALSE(read(bytes)) << c.what;
+        // Cut where the character is, before the end of the message.
+        EXPECT_FALSE(read(bytes.substr(0, bytes.size() - 1))) << c.what << ", truncated";
+    }
+}
+
 // Bytes of `base` with `at` replaced by `with`.
 std::string patched(std::string base, std::size_t at, const std::string& with) {
     base.replace(at, with.size(), with);

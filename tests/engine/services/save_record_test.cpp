@@ -98,6 +98,13 @@ TEST_F(SaveRecord, ABadFileIsSetAsideWithOneLogLine) {
              r.members[2] = {"hiScore", nrbf::MemberKind::Primitive, nrbf::PrimitiveType::Int64, nrbf::Primitive::ofInt64(0)};
              return r;
          }()},
+        {"an array member of another element type", [] {
+             nrbf::Record r = fixtures::game2Record();
+             nrbf::Member& unlocked = r.members[5];
+             unlocked.primitive = nrbf::PrimitiveType::Int32;
+             unlocked.value = nrbf::PrimitiveArray{nrbf::PrimitiveType::Int32, {1, 0, 1, 0}};
+             return *nrbf::write(r);
+         }(), fixtures::game2Record()},
         {"too large", std::string(saves::kMaxFileSize + 1, '\0'), fixtures::game1Record()},
     };
     for (const auto& c : cases) {

@@ -31,19 +31,21 @@ std::string int32(int v) {
 std::string flag(bool b) { return std::string(1, b ? 1 : 0); }
 
 // Game_2.GameData as .NET's BinaryFormatter writes it: eight members, the bool array as a
-// reference to object 3 written after the class.
-std::string record(const GameData& d) {
+// reference to object 3 written after the class. `unlockedAsInts` declares and writes that
+// array as Int32s instead: a well-formed record of another shape.
+std::string record(const GameData& d, bool unlockedAsInts = false) {
     std::string v = hex("00 01000000 ffffffff 01000000 00000000 0c 02000000") +
                     text("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") +
                     hex("05 01000000") + text("Game_2.GameData") + hex("08 000000");
     for (const char* m : {"isGameStartedFirstTime", "isMusicOn", "hiScore", "points", "textureStyle", "textureUnlocked",
                           "canShowAds", "showRate"})
         v += text(m);
-    v += hex("00 00 00 00 00 07 00 00 01 01 08 08 08 01 01 01 02000000");
+    const std::string item = unlockedAsInts ? "08" : "01";
+    v += hex("00 00 00 00 00 07 00 00 01 01 08 08 08 " + item + " 01 01 02000000");
     v += flag(d.isGameStartedFirstTime) + flag(d.isMusicOn) + int32(d.hiScore) + int32(d.points) + int32(d.textureStyle);
     v += hex("09 03000000") + flag(d.canShowAds) + flag(d.showRate);
-    v += hex("0f 03000000") + int32(static_cast<int>(d.textureUnlocked.size())) + hex("01");
-    for (bool b : d.textureUnlocked) v += flag(b);
+    v += hex("0f 03000000") + int32(static_cast<int>(d.textureUnlocked.size())) + hex(item);
+    for (bool b : d.textureUnlocked) v += unlockedAsInts ? int32(b) : flag(b);
     return v + hex("0b");
 }
 GameData firstStart() {
@@ -86,7 +88,8 @@ TEST_F(AnimalPipes, ADamagedOrForeignSaveIsAFirstStartAndIsKeptAside) {
     other.hiScore = 30;
     std::string foreign = record(other);
     foreign.replace(foreign.find("Game_2"), 6, "Game_4");
-    for (const std::string& bytes : {std::string("not a save"), record(other).substr(0, 120), foreign}) {
+    for (const std::string& bytes :
+         {std::string("not a save"), record(other).substr(0, 120), foreign, record(other, true)}) {
         std::filesystem::remove(save() + ".damaged");
         harness::writeBytes(save(), bytes);
         open(entry().buildIndex);
@@ -154,7 +157,9 @@ TEST_F(AnimalPipes, TheAwardAddsToThePointsOnce) {
         int points, score, expectedPoints, medal;
         std::string text;
     };
-    const Case cases[] = {{5, 47, 9, 2, "+4"}, {5, 9, 5, -1, ""}, {0, 80, 8, 4, "+8"}};
+    // A point for every ten: nothing below ten, one from ten to nineteen, two at twenty.
+    const Case cases[] = {{5, 47, 9, 2, "+4"}, {5, 9, 5, -1, ""},   {5, 10, 6, 0, "+1"},
+                          {5, 19, 6, 0, "+1"}, {5, 20, 7, 0, "+2"}, {0, 80, 8, 4, "+8"}};
     for (const Case& c : cases) {
         openPlay();
         gm().points = c.points;

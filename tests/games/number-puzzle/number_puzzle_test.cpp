@@ -135,6 +135,36 @@ TEST_F(NumberPuzzleTest, ABlockSlidesIntoTheFreeCellAndLandsExactly) {
     EXPECT_FALSE(p->rigidActivities);
 }
 
+// Drags one after another: each press takes the block under it, so the second finger's
+// block moves as the first one did.
+TEST_F(NumberPuzzleTest, EachOfTwoDragsInTurnMovesItsOwnBlock) {
+    struct Drag {
+        int block;
+        engine::Vec3 to;
+    };
+    // Block 14 into the free cell, then block 13 into the cell it left.
+    const Drag drags[] = {{14, {1.5f, 0, -1.5f}}, {13, {0.5f, 0, -1.5f}}};
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.block);
+        const engine::Vec2 grab = floorPoint(block(d.block)->transform().position());
+        const engine::Vec2 drop = floorPoint(d.to);
+        h.down(0, grab.x, grab.y);
+        h.step();
+        EXPECT_EQ(p->rigidActivities.get(), body(d.block));
+        for (int i = 1; i <= 6; ++i) {
+            h.move(0, grab.x + (drop.x - grab.x) * i / 6.0f, grab.y + (drop.y - grab.y) * i / 6.0f);
+            h.step();
+        }
+        h.wait(1.0f);
+        h.up(0, drop.x, drop.y);
+        h.step();
+        EXPECT_FALSE(p->rigidActivities);
+        EXPECT_NEAR(block(d.block)->transform().position().x, d.to.x, 0.05f);
+        EXPECT_NEAR(block(d.block)->transform().position().z, d.to.z, 0.05f);
+        h.wait(2.0f);
+    }
+}
+
 // A finger that leaves the tray floor holds its block where it is (it used to head for
 // the world origin).
 TEST_F(NumberPuzzleTest, AFingerOffTheTrayFloorMovesNothing) {

@@ -64,15 +64,23 @@ TEST_F(AmbientMixerTest, AllSevenPlayLoopedFromTheStartAtTheScenesVolumes) {
     }
 }
 
+// Each slider goes to a value of its own that no channel starts at, so a slider driving
+// another channel, or reading another slider, shows; then each is silenced in turn.
 TEST_F(AmbientMixerTest, EachSliderSetsOnlyItsOwnChannel) {
-    for (int moved = 0; moved < 7; ++moved) {
-        std::vector<float> before;
-        for (int i = 0; i < 7; ++i) before.push_back(audio(i)->volume);
-        const float target = moved % 2 ? 0.0f : 0.8f;
-        slider(moved)->setValue(target);
-        for (int i = 0; i < 7; ++i)
-            EXPECT_FLOAT_EQ(audio(i)->volume, i == moved ? target : before[static_cast<size_t>(i)]) << moved << " " << i;
-        for (int i = 0; i < 7; ++i) EXPECT_TRUE(audio(i)->isPlaying()) << "a silenced channel plays on";
+    for (int i = 0; i < 7; ++i)
+        for (int moved = 0; moved < 7; ++moved)
+            ASSERT_NE(Game_16::art::channels()[static_cast<size_t>(i)].startVolume, 0.12f + 0.11f * moved);
+    for (float silenced : {-1.0f, 0.0f}) {
+        for (int moved = 0; moved < 7; ++moved) {
+            std::vector<float> before;
+            for (int i = 0; i < 7; ++i) before.push_back(audio(i)->volume);
+            const float target = silenced < 0 ? 0.12f + 0.11f * static_cast<float>(moved) : silenced;
+            slider(moved)->setValue(target);
+            for (int i = 0; i < 7; ++i)
+                EXPECT_FLOAT_EQ(audio(i)->volume, i == moved ? target : before[static_cast<size_t>(i)])
+                    << moved << " " << i;
+            for (int i = 0; i < 7; ++i) EXPECT_TRUE(audio(i)->isPlaying()) << "a silenced channel plays on";
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/ui/ui_system.h"
 #include "tests/support/harness.h"
 #include "toys/darts/Dart.h"
 #include "toys/darts/DartController.h"
@@ -144,6 +146,47 @@ TEST(Darts, TheDartFliesStraightAheadWhereverTheSwipeEnds) {
         tips.push_back(d.dart->tip());
     }
     for (size_t i = 1; i < tips.size(); ++i) EXPECT_LT((tips[i] - tips[0]).length(), 1e-3f);
+}
+
+// A throw of no length, or one set up by hand, flies at a finite speed.
+TEST(Darts, ASwipeOfNoTimeThrowsAtAFiniteSpeed) {
+    for (float pixels : {0.0f, -350.0f}) {
+        SCOPED_TRACE(pixels);
+        Darts d;
+        d.controller->rangeInput = {0, pixels, 0};
+        d.controller->OnDrag_Dart();
+        EXPECT_TRUE(std::isfinite(d.controller->lastForce));
+        const Vec3 v = d.dart->rigid->velocity();
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
+        EXPECT_NEAR(v.length(), d.controller->lastForce, 1e-3f);
+        d.h.step();
+        EXPECT_TRUE(std::isfinite(d.dart->tip().z));
+    }
+}
+
+// A swipe whose finger ends on the overlay's bar is hidden from the toy from there on: the
+// toy lets that press go, and the next swipe throws from its own press, as hard as ever.
+TEST(Darts, ASwipeEndingOnTheBarLeavesTheNextThrowItsOwn) {
+    Darts usual;
+    usual.throwAtBoard();
+    Darts d;
+    const std::optional<engine::Vec2> bar = d.h.screenPoint("Bar");  // the overlay's card
+    ASSERT_TRUE(bar);
+    const engine::Vec2 onBar = *bar;
+    const float windowHeight = static_cast<float>(d.h.input().windowHeight());
+    ASSERT_TRUE(d.h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{onBar.x, windowHeight - onBar.y}));
+    d.h.down(0, 270, 800);
+    d.h.step();
+    d.h.move(0, onBar.x, onBar.y);
+    d.h.step();
+    d.h.up(0, onBar.x, onBar.y);
+    d.h.step(2);
+    EXPECT_EQ(d.controller->throws, 0);
+    d.h.wait(1.0f);
+    d.throwAtBoard();
+    EXPECT_EQ(d.controller->throws, 1);
+    EXPECT_FLOAT_EQ(d.controller->lastForce, usual.controller->lastForce);
+    EXPECT_TRUE(d.dart->stuck);
 }
 
 TEST(Darts, TheBoardReadsSectorsRingsAndTheBull) {

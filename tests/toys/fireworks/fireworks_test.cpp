@@ -1,6 +1,7 @@
 // Fireworks: a spark under the finger, a burst where it lets go (window pixels, top left).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,6 +109,38 @@ TEST_F(FireworksTest, TenTapsLeaveTenBurstsEachGoneFiveSecondsAfterItsOwnLaunch)
     EXPECT_GT(left, 0u);
     h.wait(2.0f);
     EXPECT_TRUE(bursts().empty());
+}
+
+// Each burst lasts five seconds from its own launch: there until then, gone just after.
+TEST_F(FireworksTest, EachBurstIsGoneAtItsOwnLaunchPlusFiveSecondsAndNotBefore) {
+    struct Launched {
+        engine::Ref<engine::GameObject> burst;
+        double at;
+    };
+    std::vector<Launched> launched;
+    for (float gap : {0.0f, 0.7f, 1.3f}) {
+        h.wait(gap);
+        h.tap(150.0f + 100.0f * static_cast<float>(launched.size()), 400);
+        std::vector<FireworkBurst*> all = bursts();
+        ASSERT_EQ(all.size(), launched.size() + 1);
+        for (FireworkBurst* b : all)
+            if (std::none_of(launched.begin(), launched.end(), [&](const Launched& l) { return l.burst.get() == b->gameObject(); }))
+                launched.push_back({b->gameObject()->ref(), h.world().time.time});
+    }
+    const double frame = h.world().time.deltaTime;
+    const double end = launched.back().at + 5.0 + 3 * frame;
+    while (h.world().time.time < end) {
+        h.step();
+        const double now = h.world().time.time;
+        for (const Launched& l : launched) {
+            if (now < l.at + 5.0 - 1.5 * frame) {
+                EXPECT_TRUE(l.burst) << "gone early, " << now - l.at << " s after its launch";
+            }
+            if (now > l.at + 5.0 + 1.5 * frame) {
+                EXPECT_FALSE(l.burst) << "still there " << now - l.at << " s after its launch";
+            }
+        }
+    }
 }
 
 TEST_F(FireworksTest, TheHandHidesOnTheFirstHoldAndStaysHidden) {

@@ -66,13 +66,40 @@ TEST(LightBulbs, ATapOnAFlyingBulbSmashesAndCountsIt) {
     EXPECT_EQ(c->numberText.get()->text, "1");
     EXPECT_FALSE(bulb->activeSelf()) << "smashed bulbs go back to the pool";
     EXPECT_FALSE(c->poolObjs.isOut(bulb));
-    EXPECT_EQ(c->poolPar.outCount(), 1);
+    ASSERT_EQ(c->poolPar.outCount(), 1);
     engine::GameObject* effect = c->poolPar.takenCopies().front();
     EXPECT_GT(effect->getComponent<engine::ParticleSystem>()->particleCount(), 10) << "a burst of glitter";
     EXPECT_GE(shardCount(h), 5) << "and shards of glass";
-    h.wait(3.1f);
+    h.wait(2.9f);
+    EXPECT_EQ(c->poolPar.outCount(), 1) << "the effect still plays just before 3 s";
+    h.wait(0.2f);
     EXPECT_EQ(c->poolPar.outCount(), 0) << "the effect is pooled after 3 s";
     EXPECT_EQ(shardCount(h), 0);
+}
+
+// Only the first finger smashes: a second one landing on a bulb while the first is down
+// beside every bulb leaves it flying.
+TEST(LightBulbs, ASecondFingerOnABulbSmashesNothing) {
+    harness::Harness h;
+    LightBulbController* c = open(h);
+    ASSERT_TRUE(c);
+    h.wait(1.5f);
+    engine::GameObject* bulb = newestBulb(*c);
+    ASSERT_TRUE(bulb);
+    h.down(0, 30, 930);
+    h.step();
+    const engine::Vec2 at = *h.screenPoint(bulb);
+    h.down(1, at.x, at.y);
+    h.step();
+    EXPECT_EQ(c->number, 0);
+    EXPECT_TRUE(c->poolObjs.isOut(bulb));
+    EXPECT_EQ(c->poolPar.size(), 0);
+    h.up(1, at.x, at.y);
+    h.up(0, 30, 930);
+    h.step();
+    // The first finger on the same bulb does smash it.
+    ASSERT_TRUE(h.tapOn(bulb));
+    EXPECT_EQ(c->number, 1);
 }
 
 TEST(LightBulbs, ATapBesideEveryBulbDoesNothing) {

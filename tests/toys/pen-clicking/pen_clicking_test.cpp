@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
@@ -94,6 +95,48 @@ TEST_F(PenTest, OutAndInAreTwoDifferentSounds) {
         for (float s : clip->samples) peak = std::max(peak, std::abs(s));
         EXPECT_GT(peak, 0.3f);
         EXPECT_LT(peak, 0.95f);
+    }
+}
+
+// Which click is heard: the "out" click as the tip comes out, the "in" click as it goes
+// back, click after click. The test pulls the mix itself from the moment of the tap.
+TEST_F(PenTest, EachClickPlaysTheSoundOfItsWay) {
+    engine::AudioSystem& audio = h.world().system<engine::AudioSystem>();
+    audio.attachDevice();
+    engine::Mixer& mixer = audio.mixer();
+    std::vector<float> buffer;
+    auto pull = [&](int frames) {
+        buffer.assign(static_cast<size_t>(frames) * 2, 0.0f);
+        mixer.render(buffer.data(), frames);
+    };
+    // The share of the heard sound's energy that `clip`, at its best volume, leaves unexplained.
+    auto unexplained = [&](const engine::AudioClip& clip) {
+        double dot = 0, own = 0, heard = 0;
+        for (int f = 0; f < clip.frames(); ++f) {
+            const double x = buffer[static_cast<size_t>(2 * (f + engine::Mixer::kLookAheadFrames))];
+            const double c = clip.samples[static_cast<size_t>(f * clip.channels)];
+            dot += x * c;
+            own += c * c;
+            heard += x * x;
+        }
+        return heard > 0 ? 1.0 - dot * dot / (own * heard) : 1.0;
+    };
+    const int frames = std::max(pen->audioClip->frames(), pen->audioClipIn->frames()) + engine::Mixer::kLookAheadFrames;
+    for (int i = 0; i < 4; ++i) {
+        const bool opening = !pen->isOpen;
+        SCOPED_TRACE(opening ? "out" : "in");
+        mixer.stopAll();
+        pull(4800);  // the last click's tail and the stop's fade
+        h.down(0, 270, 600);
+        h.step();
+        pull(frames);
+        const engine::AudioClip& heard = opening ? *pen->audioClip : *pen->audioClipIn;
+        const engine::AudioClip& other = opening ? *pen->audioClipIn : *pen->audioClip;
+        EXPECT_LT(unexplained(heard), 0.02);
+        EXPECT_GT(unexplained(other), 0.2);
+        h.up(0, 270, 600);
+        h.wait(0.2f);
+        EXPECT_EQ(pen->isOpen, opening);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -101,6 +104,37 @@ TEST(PlateThrowing, ASmashedPlateIsNotGivenBackAgainWhenItsFiveSecondsEnd) {
     h.wait(4.5f);
     EXPECT_EQ(engine::logCounts().warnings, 0);
     EXPECT_TRUE(thrower->platesInFlight().empty());
+}
+
+// Throw, let the plate smash and come back, throw it again: the first throw's five seconds
+// running out leave the second throw alone, which keeps its own.
+TEST(PlateThrowing, AReusedPlateKeepsItsOwnFiveSecondsWhenTheEarlierThrowsEnd) {
+    harness::Harness h;
+    DragPlate* thrower = open(h);
+    ASSERT_TRUE(thrower);
+    h.tap(kWallX, kWallY);
+    const double firstThrow = h.world().time.time;
+    ASSERT_EQ(thrower->platesInFlight().size(), 1u);
+    engine::GameObject* plate = thrower->platesInFlight()[0];
+    h.wait(1.0f);
+    ASSERT_EQ(thrower->broken, 1);
+    // Each throw takes a design at random; the smashed plate is taken again by its design's next.
+    auto inFlight = [&] {
+        const std::vector<engine::GameObject*> out = thrower->platesInFlight();
+        return std::find(out.begin(), out.end(), plate) != out.end();
+    };
+    for (int i = 0; i < 40 && !inFlight(); ++i) {
+        h.tap(kFloorX, kFloorY);
+        h.wait(0.05f);
+    }
+    ASSERT_TRUE(inFlight()) << "the plate was never thrown again";
+    const double secondThrow = h.world().time.time;
+    ASSERT_LT(secondThrow, firstThrow + 4.0);
+    plate->getComponent<Game_26::Plate>()->breakSpeed = 1e9f;  // only its five seconds take it away
+    h.wait(static_cast<float>(firstThrow + 5.2 - h.world().time.time));
+    EXPECT_TRUE(inFlight()) << "taken back by the first throw's five seconds";
+    h.wait(static_cast<float>(secondThrow + 5.2 - h.world().time.time));
+    EXPECT_FALSE(inFlight()) << "its own five seconds took it away";
 }
 
 // Frame time plays no part in a throw: the same tap lands on the same spot.

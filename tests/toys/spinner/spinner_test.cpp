@@ -44,14 +44,16 @@ protected:
         const float a = degrees * engine::kDeg2Rad;
         return {c.x + std::cos(a) * radius * scale(), c.y - std::sin(a) * radius * scale()};
     }
-    // Grabs the lower arm and swirls round the centre by `degrees` over `seconds`.
-    void swirl(float degrees, float seconds) {
+    // Grabs the arm at `fromDegrees` (the lower one at rest) and swirls round the centre by
+    // `degrees` over `seconds`.
+    void swirl(float degrees, float seconds, float fromDegrees = -90) {
         const int frames = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
-        Vec2 p = around(-90, Game_12::art::kArmDistance);
+        Vec2 p = around(fromDegrees, Game_12::art::kArmDistance);
         h->down(0, p.x, p.y);
         h->step();
         for (int i = 1; i <= frames; ++i) {
-            p = around(-90 + degrees * static_cast<float>(i) / static_cast<float>(frames), Game_12::art::kArmDistance);
+            p = around(fromDegrees + degrees * static_cast<float>(i) / static_cast<float>(frames),
+                       Game_12::art::kArmDistance);
             h->move(0, p.x, p.y);
             h->step();
         }
@@ -84,6 +86,21 @@ TEST_F(SpinnerTest, ASwirlSpinsItAtTheGesturesAverageSpeedInItsDirection) {
         h->step(3);
         const Vec2 arm = *h->screenPoint("Spinner/Body/Arm 1");
         EXPECT_EQ(arm.x > centre().x, c.direction > 0) << c.degrees;
+    }
+}
+
+// The same swirl, again and again, spins it as fast each time: each grab times only itself.
+TEST_F(SpinnerTest, TheSameSwirlThreeTimesGivesTheSameSpeedEachTime) {
+    const float expected = 360 / (1.0f + dt_);
+    for (int i = 0; i < 3; ++i) {
+        // Taken by the first arm wherever the last spin left it.
+        const Vec2 arm = *h->screenPoint("Spinner/Body/Arm 1");
+        const float at = std::atan2(centre().y - arm.y, arm.x - centre().x) * engine::kRad2Deg;
+        swirl(360, 1.0f, at);
+        ASSERT_FALSE(spinner->isClickSpinner);
+        EXPECT_NEAR(spinner->_speed, expected, expected * 0.06f) << "swirl " << i + 1;
+        EXPECT_EQ(spinner->timeClick, 0.0f) << "swirl " << i + 1;
+        h->wait(0.5f);
     }
 }
 

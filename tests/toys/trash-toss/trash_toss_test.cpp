@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_system.h"
 #include "tests/support/harness.h"
 #include "toys/trash-toss/DragController.h"
 #include "toys/trash-toss/ObjDrag.h"
@@ -106,6 +108,7 @@ TEST(TrashToss, SwipesThrowByLengthAndDirectionAndSlowOnesNotAtAll) {
     const Case cases[] = {
         {0, 300, 0.1f, 1, {0, 0, 1}},
         {300, 0, 0.1f, 1, {1, 0, 0}},
+        {-240, 240, 0.1f, 1, {-160, 0, 240}},  // sideways counts two thirds as much as forward
         {0, 0, 0.0f, 1, {0, 0, 0}},  // a tap drops a piece from the camera
         {0, 300, 1.0f, 0, {0, 0, 0}},  // longer than timeDrag
     };
@@ -115,17 +118,61 @@ TEST(TrashToss, SwipesThrowByLengthAndDirectionAndSlowOnesNotAtAll) {
         t.swipe(c.dx, c.dy, c.seconds);
         t.h.step(2);
         EXPECT_EQ(t.controller->thrown, c.thrown);
+        // A piece that was not thrown is a failure to report, not one to read.
+        ASSERT_EQ(t.pieces().size(), static_cast<size_t>(c.thrown));
         if (c.thrown == 0) continue;
         const Vec3 v = t.pieces()[0]->rigidbody->velocity();
         const Vec3 flat{v.x, 0, v.z};
         if (c.direction.length() == 0) {
             EXPECT_LT(flat.length(), 1e-4f);
         } else {
-            // 300 pixels times speed, less a touch of air drag over the first steps.
-            EXPECT_NEAR(flat.length(), 300 * t.controller->speed, 0.05f);
-            EXPECT_GT(Vec3::dot(flat.normalized(), c.direction), 0.999f);
+            // The swipe's length times speed, less a touch of air drag over the first steps.
+            EXPECT_NEAR(flat.length(), std::hypot(c.dx, c.dy) * t.controller->speed, 0.05f);
+            EXPECT_GT(Vec3::dot(flat.normalized(), c.direction.normalized()), 0.999f);
         }
     }
+}
+
+// A caught piece knocked out of the basket and falling back in is still the one catch.
+TEST(TrashToss, APieceThatFallsIntoTheBasketAgainCountsOnce) {
+    TrashToss t;
+    t.throwIntoBasket();
+    t.h.wait(2.0f);
+    ASSERT_EQ(t.controller->number, 1);
+    ObjDrag* piece = t.pieces().at(0);
+    piece->rigidbody->setPosition(t.basket() + Vec3{0, 2.0f, 0});
+    piece->rigidbody->setVelocity({});
+    t.h.wait(0.3f);
+    ASSERT_GT(piece->transform().position().y, t.basket().y + 1.0f) << "out of the basket";
+    t.h.wait(1.5f);
+    EXPECT_LT((piece->transform().position() - t.basket()).length(), 0.6f) << "back in it";
+    EXPECT_EQ(t.controller->number, 1);
+    EXPECT_EQ(t.controller->NumberGarbage(), 1);
+    EXPECT_EQ(t.controller->listObjDrag.size(), 1u);
+}
+
+// A swipe whose finger ends on the overlay's bar is hidden from the toy from there on:
+// the toy lets that press go, and the next swipe is measured from its own press.
+TEST(TrashToss, ASwipeEndingOnTheBarLeavesTheToyReadyForTheNext) {
+    TrashToss t;
+    const std::optional<engine::Vec2> bar = t.h.screenPoint("Bar");  // the overlay's card
+    ASSERT_TRUE(bar);
+    const engine::Vec2 onBar = *bar;
+    // The UI reads positions from the bottom left.
+    const float windowHeight = static_cast<float>(t.h.input().windowHeight());
+    ASSERT_TRUE(t.h.world().system<engine::UISystem>().pointerOverUI(engine::Vec2{onBar.x, windowHeight - onBar.y}));
+    t.h.down(0, 270, 800);
+    t.h.step();
+    t.h.move(0, onBar.x, onBar.y);
+    t.h.step();
+    t.h.up(0, onBar.x, onBar.y);
+    t.h.step(2);
+    EXPECT_EQ(t.controller->thrown, 0);
+    t.h.wait(1.0f);  // longer than a swipe may last: an old press still held would refuse it
+    t.swipe(0, 300, 0.1f);
+    t.h.step(2);
+    EXPECT_EQ(t.controller->thrown, 1);
+    EXPECT_EQ(t.controller->lastSwipe, (engine::Vec2{0, 300}));
 }
 
 TEST(TrashToss, APieceCaughtWhileItShrinksStaysWholeInTheBasketAndIsPooledOnce) {
