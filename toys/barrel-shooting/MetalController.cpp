@@ -36,6 +36,7 @@ void MetalController::Shoot(engine::Vec2 screenPosition) {
     engine::GameObject* ball = ReturnOP(shot.from);
     if (auto* body = ball->getComponent<engine::Rigidbody>()) gameplay::launch(*body, shot);
     ++shots;
+    if (engine::AudioSource* source = audioSource.get(); source && clipFire) kit::playOneShot(*source, clipFire, 0.45f);
 }
 
 engine::GameObject* MetalController::ReturnOP(engine::Vec3 position) { return listOP.take(position); }
@@ -48,10 +49,8 @@ void MetalController::OnReset() {
 }
 
 void MetalController::Clang(float impulse) {
-    // Knocks that land together ring as one: a pile falling makes a crash, not a roar.
-    const double now = world().time.time;
-    if (now - lastClangTime_ < 0.06) return;
-    lastClangTime_ = now;
+    // One clang for every hard knock, however close together (the mixer's limiter keeps a
+    // falling pile from clipping).
     ++clangs;
     if (engine::AudioSource* source = audioSource.get()) {
         source->pitch = random().floatInclusive(0.85f, 1.15f);

@@ -20,6 +20,7 @@ class MetalController : public VelkKit::Base::DesignPattern::SceneSingleton<Meta
 public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr clipCollision;
+    engine::ClipPtr clipFire;  // each shot, softly
     engine::Ref<engine::Camera> mainCamera;
     engine::Prefab pf_Bullet;
     float m_speed = 0;  // the ball's launch speed, units per second
@@ -45,8 +46,6 @@ public:
 
     void dumpFields(nlohmann::json& fields) const override;
 
-private:
-    double lastClangTime_ = -1;
 };
 
 }  // namespace Game_32

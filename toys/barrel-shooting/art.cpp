@@ -137,6 +137,11 @@ ClipPtr clangSound() {
     return clip;
 }
 
+ClipPtr fireSound() {
+    static const ClipPtr clip = synth::swoosh(0.22, 5);
+    return clip;
+}
+
 SpritePtr resetButton() {
     static const SpritePtr sprite = [] {
         constexpr float kSize = 160, kMargin = 16, kRadius = 50;

@@ -28,6 +28,8 @@ engine::MaterialPtr backWall();
 engine::MaterialPtr pallet();
 
 engine::ClipPtr clangSound();
+// A ball leaving the launcher: a short rush of air.
+engine::ClipPtr fireSound();
 // The reset button's rounded face with its soft shadow, drawn sliced.
 engine::SpritePtr resetButton();
 

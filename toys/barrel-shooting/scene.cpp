@@ -78,6 +78,7 @@ void buildBarrelShootingScene(World& world) {
     clangs->playOnAwake = false;
     controller->audioSource = clangs->ref<AudioSource>();
     controller->clipCollision = art::clangSound();
+    controller->clipFire = art::fireSound();
     controller->mainCamera = camera->ref<Camera>();
     controller->pf_Bullet = ballPrefab();
     controller->m_speed = 24;

@@ -54,6 +54,7 @@ void DominoController::Shoot(engine::Vec2 screenPoint) {
     }
     startRoutine(ballLife(ball->ref()));
     ++shots;
+    if (audioSource && shootClip) kit::playOneShot(*audioSource, shootClip, 0.45f);
     kit::vibrate(world());
 }
 

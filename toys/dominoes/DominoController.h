@@ -28,6 +28,7 @@ public:
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr audioClip;   // wood on wood
     engine::ClipPtr ballClip;    // a ball's knock
+    engine::ClipPtr shootClip;   // a ball shot off
     float speed = 12.0f;         // launch speed of a ball, metres a second
     engine::Prefab pf_Bullet;
     VelkKit::Base::DesignPattern::ListPool poolBullet;

@@ -71,4 +71,9 @@ engine::ClipPtr ballSound() {
     return c;
 }
 
+engine::ClipPtr shootSound() {
+    static const engine::ClipPtr c = engine::synth::swoosh(0.2, 7);
+    return c;
+}
+
 }  // namespace Game_39::art

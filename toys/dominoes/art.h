@@ -15,6 +15,8 @@ engine::MaterialPtr tableMaterial();
 
 engine::ClipPtr knockSound();
 engine::ClipPtr ballSound();
+// A ball shot off: a short rush of air.
+engine::ClipPtr shootSound();
 
 // The hub tile's icon, painted into a square image of any size.
 void paintIcon(engine::Image& img);

@@ -107,6 +107,7 @@ void buildDominoScene(engine::World& world) {
     controller->audioSource = source->ref<engine::AudioSource>();
     controller->audioClip = art::knockSound();
     controller->ballClip = art::ballSound();
+    controller->shootClip = art::shootSound();
     controller->mainCamera = camera->ref<engine::Camera>();
     controller->speed = 8.0f;
     controller->pf_Bullet = ball();

@@ -36,7 +36,7 @@ engine::Routine LightBulbController::launchLoop() {
 void LightBulbController::update() {
     // Only the first finger smashes, and only as it lands.
     for (const engine::Touch& touch : kit::sceneTouches(world()))
-        if (touch.fingerId == 0 && touch.phase == engine::TouchPhase::Began) Tap(touch.position);
+        if (touch.fingerId == 0 && touch.phase == engine::TouchPhase::Began && !Tap(touch.position)) Miss();
 }
 
 void LightBulbController::AddPool(bool isPar, engine::GameObject* object) {
@@ -104,6 +104,11 @@ bool LightBulbController::Tap(engine::Vec2 screenPosition) {
     return true;
 }
 
+void LightBulbController::Miss() {
+    ++misses;
+    if (engine::AudioSource* source = audioSource.get(); source && audio_Miss) kit::playOneShot(*source, audio_Miss, 0.4f);
+}
+
 engine::Routine LightBulbController::returnEffect(engine::Ref<engine::GameObject> effect) {
     co_await engine::Wait{kShatterSeconds};
     if (engine::GameObject* e = effect.get()) AddPool(true, e);
@@ -111,6 +116,7 @@ engine::Routine LightBulbController::returnEffect(engine::Ref<engine::GameObject
 
 void LightBulbController::dumpFields(nlohmann::json& fields) const {
     fields["number"] = number;
+    fields["misses"] = misses;
     fields["launched"] = launched;
     fields["minSpeed"] = minSpeed;
     fields["maxSpeed"] = maxSpeed;

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::TextView> numberText;
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr audio_Shatter;
+    engine::ClipPtr audio_Miss;  // a tap that smashed nothing
     int number = 0;
     float minSpeed = 0, maxSpeed = 0;  // launch speed, units per second
     float maxSpin = 0;                 // radians per second of tumble a bulb is tossed with
@@ -49,6 +50,9 @@ public:
     // Smashes the bulb the ray through a screen point (bottom-left pixels) meets; false
     // when it meets none.
     bool Tap(engine::Vec2 screenPosition);
+    // A tap that smashed nothing still answers, with a soft swish.
+    void Miss();
+    int misses = 0;
 
     void dumpFields(nlohmann::json& fields) const override;
 

@@ -125,4 +125,9 @@ ClipPtr shatterSound() {
     return clip;
 }
 
+ClipPtr missSound() {
+    static const ClipPtr clip = synth::swoosh(0.16, 3);
+    return clip;
+}
+
 }  // namespace Game_34::art

@@ -23,6 +23,8 @@ engine::MaterialPtr sparkle();
 const VelkKit::Base::GamePlay::ShardSet& glassShards();
 
 engine::ClipPtr shatterSound();
+// A tap that missed every bulb: a quick swish through the air.
+engine::ClipPtr missSound();
 
 void paintIcon(engine::Image& img);
 

@@ -103,6 +103,7 @@ void buildLightBulbsScene(World& world) {
     voice->playOnAwake = false;
     controller->audioSource = voice->ref<AudioSource>();
     controller->audio_Shatter = art::shatterSound();
+    controller->audio_Miss = art::missSound();
     controller->leftSpawn = launcher(world, "Left Launcher", {-2.3f, -4.7f, 0}, 1)->ref();
     controller->rightSpawn = launcher(world, "Right Launcher", {2.3f, -4.7f, 0}, -1)->ref();
     controller->mainCamera = camera->ref<Camera>();

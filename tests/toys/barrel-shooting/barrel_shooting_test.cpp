@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/services/preferences.h"
 #include "tests/support/harness.h"
 #include "toys/barrel-shooting/MetalBarrel.h"
 #include "toys/barrel-shooting/MetalController.h"
@@ -87,6 +90,14 @@ TEST(BarrelShooting, OnlyKnocksHarderThanTenClang) {
         EXPECT_EQ(c->clangs - before, k.clangs ? 1 : 0);
         h.wait(0.1f);
     }
+    // Two hard knocks 30 ms apart are two clangs.
+    const int before = c->clangs;
+    engine::Collision knock;
+    knock.impulse = {0, 0, 30};
+    barrel->onCollisionEnter(knock);
+    h.wait(0.03f);
+    barrel->onCollisionEnter(knock);
+    EXPECT_EQ(c->clangs - before, 2);
 }
 
 TEST(BarrelShooting, ResetStandsEveryBarrelBackMotionlessWhileBallsStillFly) {
@@ -166,4 +177,21 @@ TEST(BarrelShooting, TheSameShotFliesTheSameWayAt30And144FramesASecond) {
         at[i] = ball->transform().position();
     }
     for (int i = 1; i < 3; ++i) EXPECT_LT((at[i] - at[0]).length(), 0.05f) << rates[i];
+}
+
+// Every shot is heard as it leaves, softly, as the overlay's switch says.
+TEST(BarrelShooting, EveryShotSoundsAsItLeavesUnlessTheSoundIsOff) {
+    for (int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        harness::Harness h;
+        engine::preferences().setInt("Key_Sound", sound);
+        MetalController* c = open(h);
+        ASSERT_TRUE(c);
+        c->shotLayers = 0;  // nothing to hit, so no clang joins in
+        engine::Mixer& mixer = h.world().system<engine::AudioSystem>().mixer();
+        const int voices = mixer.voicesInUse();
+        h.tap(100, 200);
+        ASSERT_EQ(c->shots, 1);
+        EXPECT_EQ(mixer.voicesInUse() > voices, sound == 1);
+    }
 }

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/services/preferences.h"
 #include "kit/kit.h"
 #include "tests/support/harness.h"
 #include "toys/dominoes/Domino.h"
@@ -129,3 +130,20 @@ TEST(Dominoes, ABallIntoTheSkyShrinksAwayAndComesBackAtRest) {
 }
 
 }  // namespace
+
+// Every shot is heard as the ball leaves, softly, as the overlay's switch says.
+TEST(Dominoes, EveryShotSoundsAsTheBallLeavesUnlessTheSoundIsOff) {
+    for (int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        harness::Harness h;
+        engine::preferences().setInt("Key_Sound", sound);
+        ASSERT_TRUE(h.load(Game_39::entry().buildIndex));
+        h.step();
+        auto* c = h.component<DominoController>();
+        ASSERT_NE(c, nullptr);
+        const int voices = h.world().system<engine::AudioSystem>().mixer().voicesInUse();
+        h.tap(270, 150);  // at the sky, far from every domino
+        ASSERT_EQ(c->shots, 1);
+        EXPECT_EQ(h.world().system<engine::AudioSystem>().mixer().voicesInUse() > voices, sound == 1);
+    }
+}

@@ -181,3 +181,21 @@ TEST(LightBulbs, ABulbFliesTheSameArcAt30And144FramesASecond) {
     }
     for (int i = 1; i < 3; ++i) EXPECT_LT((at[i] - at[0]).length(), 0.05f) << rates[i];
 }
+
+// A tap that smashes nothing still answers at once with a soft swish, as the switch says.
+TEST(LightBulbs, AMissedTapSwishesSoftlyUnlessTheSoundIsOff) {
+    for (int sound : {1, 0}) {
+        SCOPED_TRACE(sound);
+        harness::Harness h;
+        engine::preferences().setInt("Key_Sound", sound);
+        LightBulbController* c = open(h);
+        ASSERT_TRUE(c);
+        h.wait(1.5f);
+        engine::Mixer& mixer = h.world().system<engine::AudioSystem>().mixer();
+        const int voices = mixer.voicesInUse();
+        h.tap(30, 930);
+        EXPECT_EQ(c->number, 0);
+        EXPECT_EQ(c->misses, 1);
+        EXPECT_EQ(mixer.voicesInUse() > voices, sound == 1);
+    }
+}
