@@ -59,11 +59,14 @@ void buildColourSortScene(engine::World& world) {
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
     engine::GameObject* root = canvas->gameObject();
-    text(world, "Caption", root, "Sorted", 44, engine::palette::inkMuted, {0, -140}, {400, 56});
-    engine::TextView* counter = text(world, "Counter", root, "0", 76, engine::palette::ink, {0, -205}, {400, 90});
+    // Just clear of the overlay bar's foot.
+    const float top = MainCanvas::kBarBottom + 12;
+    text(world, "Caption", root, "Sorted", 44, engine::palette::inkMuted, {0, -(top + 28)}, {400, 56});
+    engine::TextView* counter =
+        text(world, "Counter", root, "0", 76, engine::palette::ink, {0, -(top + 56 + 40)}, {400, 90});
 
     // The reference bar: the gradient's two ends.
-    const engine::Vec2 barAt{0, -345}, barSize{900, 110};
+    const engine::Vec2 barAt{0, -(top + 56 + 90 + 75)}, barSize{900, 110};
     slicedImage(world, "Bar Shadow", root, looks.barShadow, engine::Color(1, 1, 1, 0.6f))
         ->rectTransform()
         ->place({0.5f, 1.0f}, barAt + engine::Vec2{0, -10}, barSize + engine::Vec2{30, 30});

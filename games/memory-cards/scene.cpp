@@ -98,13 +98,15 @@ void buildMemoryCardsScene(engine::World& world) {
     // Under the overlay's bar: the count of pairs found.
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
     engine::TextView* caption = engine::createText(world, "Caption", canvas->gameObject(), "Pairs", 44);
-    caption->alignment = engine::TextAnchor::MiddleCenter;
+    caption->alignment = engine::TextAnchor::MiddleRight;
     caption->color = engine::palette::inkLight.withAlpha(0.75f);
-    engine::rectOf(caption)->place({0.5f, 1.0f}, {0, -140}, {400, 56});
+    // One line just clear of the bar's foot, above the cards: "Pairs 3".
+    const float row = -(MainCanvas::kBarBottom + 12 + 45);
+    engine::rectOf(caption)->place({0.5f, 1.0f}, {-110, row}, {200, 90});
     engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 76);
-    counter->alignment = engine::TextAnchor::MiddleCenter;
+    counter->alignment = engine::TextAnchor::MiddleLeft;
     counter->color = engine::palette::inkLight;
-    engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -205}, {400, 90});
+    engine::rectOf(counter)->place({0.5f, 1.0f}, {100, row}, {180, 90});
     controller->numberText = counter->ref<engine::TextView>();
 
     kit::addOverlay(world);

@@ -9,10 +9,13 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
 #include "games/colour-sort/ColorController.h"
 #include "games/colour-sort/ColorItem.h"
 #include "games/colour-sort/gradient.h"
 #include "games/colour-sort/scene.h"
+#include "kit/kit.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -217,6 +220,18 @@ TEST(ColourSortTile, OpensFromItsHubTile) {
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), Game_40::entry().buildIndex);
     EXPECT_NE(h.component<ColorController>(), nullptr);
+}
+
+// The count sits wholly below the overlay's bar, at every window shape's column.
+TEST_F(ColourSortTest, TheCountSitsBelowTheOverlayBar) {
+    const float barFoot = static_cast<float>(kit::barBottomPixels(h.world()));
+    for (const char* name : {"Canvas/Caption", "Canvas/Counter"}) {
+        engine::GameObject* o = h.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Rect r = engine::rectOf(o)->screenRect();  // bottom-left origin
+        const float top = static_cast<float>(h.world().screen.height) - r.yMax();
+        EXPECT_GE(top, barFoot) << name;
+    }
 }
 
 }  // namespace

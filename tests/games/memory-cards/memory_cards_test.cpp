@@ -15,9 +15,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/services/preferences.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
 #include "games/memory-cards/Card.h"
 #include "games/memory-cards/CardController.h"
 #include "games/memory-cards/scene.h"
+#include "kit/kit.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -289,6 +292,18 @@ TEST(MemoryCardsTile, OpensFromItsHubTile) {
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), Game_38::entry().buildIndex);
     EXPECT_NE(h.component<CardController>(), nullptr);
+}
+
+// The count sits wholly below the overlay's bar, at every window shape's column.
+TEST_F(MemoryCardsTest, TheCountSitsBelowTheOverlayBar) {
+    const float barFoot = static_cast<float>(kit::barBottomPixels(h.world()));
+    for (const char* name : {"Canvas/Caption", "Canvas/Counter"}) {
+        engine::GameObject* o = h.find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Rect r = engine::rectOf(o)->screenRect();  // bottom-left origin
+        const float top = static_cast<float>(h.world().screen.height) - r.yMax();
+        EXPECT_GE(top, barFoot) << name;
+    }
 }
 
 }  // namespace
