@@ -113,7 +113,7 @@ void buildColourSortScene(engine::World& world) {
     engine::TextView* badge = text(world, "Solved", root, "In order!", 64, engine::palette::teal, {0, rowAt.y - kRowHeight * 0.5f - 125},
                                    {700, 90}, {0.5f, 0.5f});
     controller->solvedBadge = badge->gameObject()->ref();
-    text(world, "Hint", root, "Drag the swatches to match the bar", 40, engine::palette::inkMuted, {0, 80}, {1000, 60},
+    text(world, "Hint", root, "Drag the swatches to match the bar", 40, engine::palette::ink, {0, 80}, {1000, 60},
          {0.5f, 0.0f});
 
     kit::addOverlay(world);

@@ -131,7 +131,7 @@ void buildDominoScene(engine::World& world) {
     }
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
-    kit::addHint(world, canvas->gameObject(), "Tap to shoot a ball", engine::palette::inkMuted);
+    kit::addHint(world, canvas->gameObject(), "Tap to shoot a ball", engine::palette::ink);  // 4.8:1 on the table
 
     kit::addOverlay(world);
 }

@@ -126,7 +126,7 @@ void buildTrashTossScene(engine::World& world) {
     counter->color = engine::palette::ink;
     engine::rectOf(counter)->place({0.5f, 1.0f}, {0, -175}, {600, 140});
     controller->textNumber = counter->ref<engine::TextView>();
-    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkMuted);
+    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::ink);  // 4.6:1 on the floor
 
     kit::addOverlay(world);
 }
