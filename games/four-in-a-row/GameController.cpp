@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/art/palette.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -14,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/tween/tween.h"
 #include "kit/kit.h"
 
 namespace Game_7 {
@@ -70,7 +72,9 @@ void GameController::CreateField() {
         engine::Transform& t = camera->transform();
         t.setPosition({cx, cy, t.position().z});
     }
-    if (engine::GameObject* text = winningText.get()) text->transform().setPosition({cx, 1 + cy, text->transform().position().z});
+    // The result sits above the board, where the hovering piece was, clear of every line.
+    if (engine::GameObject* text = winningText.get())
+        text->transform().setPosition({cx, 1.12f, text->transform().position().z});
     float buttonZ = 0;
     if (engine::GameObject* again = btnPlayAgain.get()) {
         buttonZ = again->transform().position().z;
@@ -84,6 +88,7 @@ float GameController::pointerX() const { return lastPointerX_; }
 
 void GameController::update() {
     if (isLoading || isCheckingForWinner) return;
+    showTurn();
     if (gameOver) {
         show(winningText, true);
         show(btnPlayAgain, true);
@@ -195,8 +200,9 @@ engine::Routine GameController::Won() {
         bool found = false;
         for (int y = 0; y < numRows; ++y) {
             if (field[static_cast<size_t>(x)][static_cast<size_t>(y)] != mover) continue;
-            if (lineDirection(field, x, y, mover, numPiecesToWin, allowDiagonally) >= 0) {
+            if (const int d = lineDirection(field, x, y, mover, numPiecesToWin, allowDiagonally); d >= 0) {
                 gameOver = true;
+                markWinningLine(x, y, d);
                 found = true;
                 co_await engine::NextFrame{};
                 break;
@@ -218,6 +224,31 @@ engine::Routine GameController::Won() {
         if (engine::GameObject* text = winningText.get())
             if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->text = result;
     isCheckingForWinner = false;
+}
+
+void GameController::markWinningLine(int x, int y, int direction) {
+    winningLine.clear();
+    const Direction d = kDirections[direction];
+    for (int i = 0; i < numPiecesToWin; ++i) winningLine.emplace_back(x + d.dx * i, y + d.dRow * i);
+    engine::GameObject* board = gameObjectField.get();
+    if (!board) return;
+    for (const auto& child : board->children()) {
+        const engine::Vec3 p = child->transform().position();
+        for (const auto& [cx, cy] : winningLine)
+            if (child->name != "Cell(Clone)" && std::fabs(p.x - static_cast<float>(cx)) < 0.1f &&
+                std::fabs(p.y + static_cast<float>(cy)) < 0.1f) {
+                engine::tween::scaleTo(child.get(), {1.18f, 1.18f, 1.18f}, 0.45f)
+                    .setEase(engine::Ease::InOutSine)
+                    .setLoops(-1, engine::LoopType::PingPong);
+            }
+    }
+}
+
+void GameController::showTurn() {
+    engine::TextView* text = turnText.get();
+    if (!text) return;
+    text->text = gameOver ? "" : isPlayersTurn ? "Your turn" : "Red's turn";
+    text->color = isPlayersTurn ? engine::palette::ocean : engine::palette::coral;
 }
 
 bool GameController::FieldContainsEmptyCell() const {
@@ -278,6 +309,9 @@ void GameController::dumpFields(nlohmann::json& fields) const {
     fields["isCheckingForWinner"] = isCheckingForWinner;
     fields["gameOver"] = gameOver;
     fields["winningText"] = message();
+    nlohmann::json line = nlohmann::json::array();
+    for (const auto& [x, y] : winningLine) line.push_back({x, y});
+    fields["winningLine"] = line;
     const engine::Color c = btnPlayAgainHoverColor;
     fields["btnPlayAgainHoverColor"] = {c.r, c.g, c.b, c.a};
 }

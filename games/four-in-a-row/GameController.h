@@ -2,10 +2,12 @@
 // Four in a row against the computer: the board, the turns, the falling pieces, the line
 // test and the end screen with its play-again and home buttons.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/ui/text_view.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
@@ -44,6 +46,11 @@ public:
     bool isCheckingForWinner = false;
     // The landing clack and the end-of-game sounds.
     engine::ClipPtr landClip, wonClip, lostClip;
+    // Whose turn it is, in words under the bar ("Your turn" / "Red's turn").
+    engine::Ref<engine::TextView> turnText;
+    // The cells (column, row) of the line that ended the game; empty otherwise. Its pieces
+    // pulse so the line shows past the result card.
+    std::vector<std::pair<int, int>> winningLine;
 
     void start() override;
     void update() override;
@@ -62,6 +69,8 @@ public:
 
 private:
     void setButtonColor(engine::Color color);
+    void markWinningLine(int x, int y, int direction);
+    void showTurn();
     float pointerX() const;
     float lastPointerX_ = 3.0f;
 };

@@ -12,6 +12,9 @@
 #include "games/four-in-a-row/CameraSize.h"
 #include "games/four-in-a-row/GameController.h"
 #include "games/four-in-a-row/art.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_view.h"
+#include "engine/ui/ui_factory.h"
 #include "kit/kit.h"
 
 namespace Game_7 {
@@ -115,14 +118,23 @@ void buildFourInARowScene(engine::World& world) {
     text->transform().setPosition({0, 0, kFrontZ});
     auto* message = text->addComponent<engine::TextMesh>();
     message->bold = true;
-    message->fontSize = 0.8f;
+    message->fontSize = 0.52f;  // on a card that fits between the board and the bar
     message->color = engine::palette::ink;
     engine::GameObject* card = addLook(world, text, "Card", looks.plate, looks.card)->gameObject();
     card->transform().setLocalPosition({0, 0, 0.3f});
-    card->transform().setLocalScale({5.0f, 1.4f, 0.2f});
+    card->transform().setLocalScale({4.2f, 0.7f, 0.2f});
     controller->winningText = text->ref();
     controller->btnPlayAgain = addButton(world, "PlayAgainButton", "Play Again", looks.again)->ref();
     controller->btnHome = addButton(world, "HomeButton", "Home", looks.home)->ref();
+
+    // Whose turn, just under the bar.
+    engine::Canvas* canvas = engine::createCanvas(world, "TurnCanvas", 5);
+    engine::TextView* turn = engine::createText(world, "Turn", canvas->gameObject(), "Your turn", 48);
+    turn->alignment = engine::TextAnchor::MiddleCenter;
+    turn->font = engine::systemFont(engine::FontWeight::Bold);
+    turn->raycastTarget = false;
+    engine::rectOf(turn)->place({0.5f, 1.0f}, {0, -(MainCanvas::kBarBottom + 40)}, {600, 64});
+    controller->turnText = turn->ref<engine::TextView>();
 
     kit::addOverlay(world);
 }

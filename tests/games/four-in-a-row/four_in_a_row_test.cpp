@@ -1,6 +1,8 @@
 // Four in a row: the line rule over boards, and games played through the scene with taps.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,29 @@ TEST_F(FourInARowTest, AFourthPieceInTheBottomRowWins) {
     EXPECT_TRUE(c->btnHome->activeSelf());
 }
 
+// The line that won is named and its pieces pulse; the result card sits above the board,
+// clear of every cell, and the turn line goes quiet.
+TEST_F(FourInARowTest, TheWinningLineShowsPastTheResultCard) {
+    setBoard({".......", ".......", ".......", ".......", ".......", "111...."}, true);
+    h.tapOn(h.find("Field")->child(3 * c->numRows));
+    settle();
+    ASSERT_TRUE(c->gameOver);
+    const std::vector<std::pair<int, int>> line = {{0, 5}, {1, 5}, {2, 5}, {3, 5}};
+    EXPECT_EQ(c->winningLine, line);
+    h.wait(0.3f);
+    int pulsing = 0;
+    for (const auto& child : h.find("Field")->children())
+        if (child->name != "Cell(Clone)" && child->transform().localScale().x > 1.02f) ++pulsing;
+    EXPECT_EQ(pulsing, 1) << "the one piece dropped here, the others were set by hand";
+    // One cell is a world unit: the card is 0.7 high, a cell's disc a little under one wide.
+    engine::GameObject* field = h.find("Field");
+    const float unit = h.screenPoint(field->child(1)).value().y - h.screenPoint(field->child(0)).value().y;
+    ASSERT_GT(unit, 10.0f);
+    const float cardBottom = h.screenPoint(c->winningText.get())->y + 0.35f * unit;
+    for (int x = 0; x < c->numColumns; ++x) EXPECT_GT(column(x).y - 0.5f * unit, cardBottom) << "column " << x;
+    EXPECT_EQ(c->turnText->text, "");
+}
+
 TEST_F(FourInARowTest, TheComputerFillsTheOnlyFreeColumnAndLosesThePlayerTheGame) {
     setBoard({"0112122", "0221122", "0122211", "2221222", "2112112", "2122112"}, false);
     h.step(2);
@@ -162,6 +187,15 @@ TEST_F(FourInARowTest, TapsBesideTheBoardDropIntoTheEdgeColumns) {
         settle();
         EXPECT_EQ(cell(k.column, 5), 1) << k.x;
     }
+}
+
+TEST_F(FourInARowTest, TheTurnLineSaysWhoseTurnItIs) {
+    setBoard({".......", ".......", ".......", ".......", ".......", "......."}, false);
+    h.step();
+    EXPECT_EQ(c->turnText->text, "Red's turn");
+    settle();
+    h.step(2);
+    EXPECT_EQ(c->turnText->text, "Your turn");
 }
 
 TEST_F(FourInARowTest, AFullColumnTakesNothingAndTheTurnStays) {
