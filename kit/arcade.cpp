@@ -270,6 +270,7 @@ void GameOverPanel::dumpFields(nlohmann::json& fields) const {
 
 GameOverPanel* addGameOver(engine::World& world, std::function<void()> onRetry, std::function<void()> onHome) {
     engine::Canvas* canvas = engine::createCanvas(world, "ArcadeGameOver", 40);
+    canvas->spansWindow = true;  // the dim darkens the whole window; the card stays centred
     engine::GameObject* view = world.createObject("GameOverPanel", canvas->gameObject());
     engine::GameObject* card = cardOn(world, view, {860, 1180});
     engine::rectOf(label(world, "Caption", card, "GAME OVER", 72, palette::coral))->place({0.5f, 1}, {0, -110}, {760, 100});

@@ -26,16 +26,22 @@ float Canvas::scale() const {
     return std::exp2(std::log2(fx) * (1 - t) + std::log2(fy) * t);
 }
 
+Rect Canvas::area() const {
+    const Rect column = world().playArea();
+    if (!spansWindow) return column;
+    return Rect(0, column.y, static_cast<float>(world().screen.width), column.height);
+}
+
 Vec2 Canvas::size() const {
     float k = scale();
-    const Rect area = world().playArea();
-    return {area.width / k, area.height / k};
+    const Rect a = area();
+    return {a.width / k, a.height / k};
 }
 
 UIPlacement Canvas::placement() const {
     UIPlacement p;
     const float k = scale();
-    const Rect area = world().playArea();
+    const Rect area = this->area();
     p.rect = Rect(area.x / k, area.y / k, area.width / k, area.height / k);
     p.canvasScale = k;
     return p;

@@ -33,9 +33,15 @@ public:
     float scaleFactor = 1;  // with ConstantPixelSize
     // Sprite pixels per canvas unit at a sprite's own pixelsPerUnit (sliced borders use it).
     float referencePixelsPerUnit = 100;
+    // Beside a portrait scene's column, the canvas reaches the window's sides (scaled as
+    // the column is): for a dim that darkens the whole window behind a dialog. Nothing
+    // beside the column takes a touch all the same.
+    bool spansWindow = false;
 
     // Window pixels per canvas unit.
     float scale() const;
+    // The window pixels it covers: the scene's play area, or the window's width with it.
+    Rect area() const;
     // The canvas in canvas units (the scene's play area divided by the scale).
     Vec2 size() const;
     // The canvas's own rectangle: the scene's play area (a portrait scene's column), so

@@ -46,6 +46,7 @@ engine::Button* pillButton(engine::World& world, const char* name, engine::GameO
 
 engine::GameObject* addRateDialog(engine::World& world) {
     engine::Canvas* canvas = engine::createCanvas(world, "RatePopup", 800);
+    canvas->spansWindow = true;  // the dim darkens the whole window; the dialog stays centred
     engine::GameObject* root = canvas->gameObject();
     auto* popup = root->addComponent<RatePopup>();
     engine::Ref<RatePopup> owner = popup->ref<RatePopup>();

@@ -123,6 +123,29 @@ TEST_F(RectLayoutTest, CanvasScaleKeepsTheReferenceLayoutOnScreen) {
     EXPECT_FLOAT_EQ(canvas->scale(), 2.0f);
 }
 
+// A canvas spanning the window, in a window wider than the column: scaled as the column,
+// a stretched dim covers the whole window and a centred card stays where it was.
+TEST_F(RectLayoutTest, ACanvasSpanningTheWindowStretchesToItsSidesAtTheColumnsScale) {
+    setScreen(1280, 720);
+    Canvas* column = createCanvas(world, "Column");
+    Canvas* wide = createCanvas(world, "Wide");
+    wide->spansWindow = true;
+    EXPECT_FLOAT_EQ(wide->scale(), column->scale());
+    RectTransform* dim = createElement(world, "Dim", wide->gameObject());
+    dim->stretch();
+    RectTransform* card = createElement(world, "Card", wide->gameObject());
+    card->place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    RectTransform* inColumn = createElement(world, "Card", column->gameObject());
+    inColumn->place({0.5f, 0.5f}, {0, 0}, {600, 400});
+    const Rect d = dim->screenRect();
+    EXPECT_NEAR(d.x, 0, 1e-3f);
+    EXPECT_NEAR(d.width, 1280, 1e-2f);
+    EXPECT_NEAR(d.height, 720, 1e-2f);
+    EXPECT_NEAR(card->screenRect().width, inColumn->screenRect().width, 1e-3f);
+    EXPECT_NEAR(card->screenRect().center().x, inColumn->screenRect().center().x, 0.51f);
+    EXPECT_LT(column->placement().rect.width * column->scale(), 1280.0f);
+}
+
 TEST_F(RectLayoutTest, ScreenLocatorGivesTheCentreFromTheTopLeft) {
     Canvas* canvas = createCanvas(world, "Canvas");
     RectTransform* corner = createElement(world, "Corner", canvas->gameObject());
