@@ -151,7 +151,9 @@ void buildDartsScene(engine::World& world) {
     dart->getComponent<Dart>()->dartController = kit::refTo(controller);
 
     engine::Canvas* canvas = engine::createCanvas(world, "Canvas", 5);
-    kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkLight);
+    // Between the board and the waiting dart, whose flights fill the foot of the screen.
+    engine::TextView* hint = kit::addHint(world, canvas->gameObject(), "Swipe up to throw", engine::palette::inkLight);
+    engine::rectOf(hint)->place({0.5f, 0.0f}, {0, 640}, {700, 70});
     // Where the last dart landed, as a player calls it.
     engine::TextView* call = engine::createText(world, "Call", canvas->gameObject(), "", 72);
     call->alignment = engine::TextAnchor::MiddleCenter;
