@@ -3,11 +3,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/art/noise.h"
 #include "engine/art/palette.h"
 #include "engine/audio/synth.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
+#include "kit/kit.h"
 
 namespace Game_34::art {
 
@@ -63,6 +65,53 @@ MeshPtr capMesh() {
 MeshPtr filamentMesh() {
     static const MeshPtr mesh = meshes::torus(0.07f, 0.012f, 20, 6);
     return mesh;
+}
+
+MaterialPtr tentWall() {
+    static const MaterialPtr m = [] {
+        // One period of the canvas: a wide deep-red stripe and a narrow night-blue one, with
+        // the weave's faint grain and the folds' soft shade at each seam.
+        const int w = 128, h = 128;
+        Image img(w, h);
+        const ValueNoise grain(11);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+                const bool red = u < 0.62f;
+                Color c = red ? Color::hex(0x7A2437) : Color::hex(0x2A2D55);
+                const float seam = red ? std::sin(u / 0.62f * 3.14159f) : std::sin((u - 0.62f) / 0.38f * 3.14159f);
+                const float fold = 0.72f + 0.28f * seam;
+                const float g = 0.92f + 0.08f * grain.periodic(static_cast<float>(x) * 0.5f, static_cast<float>(y) * 0.5f, 64, 64);
+                img.setColor(x, y, Color(c.r * fold * g, c.g * fold * g, c.b * fold * g, 1));
+            }
+        return kit::tiledMaterial(std::move(img), "TentWall", {16, 3}, "Tent Wall", Color(0.04f, 0.04f, 0.04f, 1));
+    }();
+    return m;
+}
+
+MaterialPtr marqueeLamp() {
+    static const MaterialPtr m = [] {
+        auto mat = Material::unlit(Color::hex(0xFFE3A0));
+        mat->name = "Marquee Lamp";
+        return mat;
+    }();
+    return m;
+}
+
+MaterialPtr counterWood() {
+    static const MaterialPtr m = [] {
+        const int w = 256, h = 64;
+        Image img(w, h);
+        const ValueNoise grain(5);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float n = grain.fbm(static_cast<float>(x) * 0.02f, static_cast<float>(y) * 0.35f, 4);
+                const float t = 0.8f + 0.25f * n;
+                img.setColor(x, y, Color(0.55f * t, 0.33f * t, 0.18f * t, 1));
+            }
+        return kit::tiledMaterial(std::move(img), "CounterWood", {4, 1}, "Counter", Color(0.15f, 0.12f, 0.1f, 1));
+    }();
+    return m;
 }
 
 MaterialPtr glass() {

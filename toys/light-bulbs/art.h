@@ -19,6 +19,11 @@ engine::MaterialPtr brass();
 engine::MaterialPtr filament();
 engine::MaterialPtr launcherPaint();
 engine::MaterialPtr sparkle();
+// The fairground booth the bulbs are shot up in: a striped tent wall (lit, so the flying
+// bulbs' light shows on it), the marquee's lamps along its top and the wooden counter.
+engine::MaterialPtr tentWall();
+engine::MaterialPtr marqueeLamp();
+engine::MaterialPtr counterWood();
 // The globe broken into glass shards.
 const VelkKit::Base::GamePlay::ShardSet& glassShards();
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
@@ -43,6 +44,12 @@ Prefab bulbPrefab() {
                 wire->transform().setLocalEulerAngles({90, 0, 0});
                 part(o, "Glass", art::glassMesh(), art::glass());
                 o.addComponent<SphereCollider>()->setRadius(art::kGlassRadius * 1.15f);
+                // Each bulb is lit: its warm light follows it across the tent wall.
+                auto* glow = o.addComponent<Light>();
+                glow->type = LightType::Point;
+                glow->color = Color::hex(0xFFD68A);
+                glow->intensity = 2.2f;
+                glow->range = 9.0f;  // reaches the tent wall 6 m behind
                 auto* body = o.addComponent<Rigidbody>();
                 body->setMass(0.1f);
                 o.addComponent<LightBulb>();
@@ -87,15 +94,23 @@ GameObject* launcher(World& world, const char* name, Vec3 at, float inwards) {
 }  // namespace
 
 void buildLightBulbsScene(World& world) {
-    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, {0, 0, 0}, palette::nightTop);
+    Camera* camera = kit::addMainCamera(world, {0, 0, -10}, {0, 0, 0}, Color::hex(0x2A1420));
     camera->fieldOfView = 60;
-    kit::addKeyAndFillLights(world, {35, -20, 0}, 0.9f, {-10, 40, 0}, 0.5f, Color::hex(0xB8C8FF));
+    camera->spansWindow = true;
+    // A dim booth at night: the light that matters is the bulbs' own.
+    kit::addKeyAndFillLights(world, {35, -20, 0}, 0.45f, {-10, 40, 0}, 0.25f, Color::hex(0xB8C8FF));
 
-    GameObject* backdrop = world.createObject("Night");
+    // A fairground booth: the striped tent wall behind, its marquee of lamps along the top,
+    // and the wooden counter the two cannons stand behind.
+    GameObject* backdrop = world.createObject("Tent Wall");
     backdrop->transform().setPosition({0, 0, 6});
-    auto* sky = backdrop->addComponent<MeshRenderer>();
-    sky->mesh = meshes::quad(40, 30);
-    sky->material = Material::unlit(palette::nightTop);
+    auto* tent = backdrop->addComponent<MeshRenderer>();
+    tent->mesh = meshes::quad(48, 30);
+    tent->material = art::tentWall();
+    GameObject* marquee = world.createObject("Marquee");
+    for (int i = -14; i <= 14; ++i)
+        part(*marquee, "Lamp", meshes::sphere(0.16f, 12, 8), art::marqueeLamp(), {static_cast<float>(i) * 0.9f, 7.4f, 5.6f});
+    part(*world.createObject("Booth"), "Counter", meshes::cube({40, 1.6f, 1.2f}), art::counterWood(), {0, -5.9f, -0.6f});
 
     auto* controllerObject = world.createObject("LightBulbController");
     auto* controller = controllerObject->addComponent<LightBulbController>();
