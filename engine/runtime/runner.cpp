@@ -43,6 +43,8 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     files::DirectoryLock::Result lock = files::DirectoryLock::Result::Failed;
     if (!files::makeDirectories(dir))
         lockError = "it cannot be created";
+    else if (!files::canWriteIn(dir, lockError))
+        lockError = "it cannot be written: " + lockError;
     else
         lock = files::DirectoryLock::acquire(dir, dataLock_, lockError);
     switch (lock) {

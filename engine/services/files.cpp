@@ -250,6 +250,21 @@ bool makeDirectories(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+bool canWriteIn(const std::string& dir, std::string& why) {
+    // Named as writeAtomic's temporaries are, so one left by a kill is cleared at the next start.
+    std::string pattern = join(dir, "write-check.tmp-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(name.data());
+    return true;
+}
+
 bool isDirectory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);

@@ -44,6 +44,8 @@ int openOutput(const std::string& path, std::string& why);
 // mid-write (call only while holding the directory's lock).
 void removeStaleTemporaries(const std::string& dir);
 bool makeDirectories(const std::string& path);
+// Whether a file can be made in `dir` now (a read-only folder or disk says no, and why).
+bool canWriteIn(const std::string& dir, std::string& why);
 bool isDirectory(const std::string& path);
 // Renames a damaged file aside as "<path>.damaged" (".damaged-2", ... if taken); returns the new name.
 std::string setAside(const std::string& path);

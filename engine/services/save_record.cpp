@@ -287,33 +287,7 @@ void poll() {
 }
 
 bool replaceAtomically(const std::string& path, std::string_view bytes, std::string* why) {
-    auto fail = [&](const char* tmp) {
-        if (why) *why = std::strerror(errno);
-        if (tmp) ::unlink(tmp);
-        return false;
-    };
-    std::string pattern = path + ".tmp-XXXXXX";
-    std::vector<char> tmp(pattern.begin(), pattern.end());
-    tmp.push_back('\0');
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return fail(nullptr);
-    bool ok = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = ENOSPC;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    int saved = errno;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        errno = saved;
-        return fail(tmp.data());
-    }
-    if (std::rename(tmp.data(), path.c_str()) != 0) return fail(tmp.data());
+    if (!files::writeAtomic(path, std::string(bytes), why)) return false;
     // The rename lives in the directory: flush it too, or a power cut may undo the save.
     int dir = ::open(parentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

@@ -362,8 +362,10 @@ TEST(Runner, AnOutputThatCannotBeWrittenEndsTheRunWithStatus2) {
 // A data folder that cannot be made or locked (read-only, the lock a folder or a link) no
 // longer stops the start: the run plays with nothing read or saved and says so once.
 TEST(Runner, ADataFolderThatCannotBeKeptInStartsWithNothingSaved) {
-    enum class Plant { LockIsAFolder, LockIsALink, FolderCannotBeMade };
-    for (Plant plant : {Plant::LockIsAFolder, Plant::LockIsALink, Plant::FolderCannotBeMade}) {
+    enum class Plant { LockIsAFolder, LockIsALink, FolderCannotBeMade, ReadOnly };
+    std::vector<Plant> plants = {Plant::LockIsAFolder, Plant::LockIsALink, Plant::FolderCannotBeMade};
+    if (::geteuid() != 0) plants.push_back(Plant::ReadOnly);  // the superuser writes in any folder
+    for (Plant plant : plants) {
         SCOPED_TRACE(static_cast<int>(plant));
         std::string dir = files::makeTempDirectory("calmbox-nosave");
         std::string data = files::join(dir, "data"), elsewhere = files::join(dir, "elsewhere");
@@ -375,6 +377,11 @@ TEST(Runner, ADataFolderThatCannotBeKeptInStartsWithNothingSaved) {
                 ASSERT_EQ(::symlink(elsewhere.c_str(), files::join(data, "calmbox.lock").c_str()), 0);
                 break;
             case Plant::FolderCannotBeMade: data = files::join(elsewhere, "data"); break;  // under a file
+            case Plant::ReadOnly:
+                // A lock left by an earlier run: only the folder refuses new files.
+                ASSERT_TRUE(files::writeAtomic(files::join(data, "calmbox.lock"), ""));
+                ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+                break;
         }
         std::vector<std::string> lines;
         setLogSink([&](LogLevel level, std::string_view m) {
@@ -402,6 +409,7 @@ TEST(Runner, ADataFolderThatCannotBeKeptInStartsWithNothingSaved) {
         std::string kept;
         EXPECT_TRUE(files::readText(elsewhere, kept));
         EXPECT_EQ(kept, "untouched");
+        ::chmod(data.c_str(), 0755);
         files::removeAll(dir);
     }
     setDataDirectory(".");
