@@ -238,7 +238,10 @@ std::string pathFor(const std::string& className) { return dataFile(className + 
 std::optional<nrbf::Record> load(const std::string& path, const nrbf::Record& shape) {
     if (path.empty()) return std::nullopt;
     std::string bytes;
-    if (!writer().queued(path, bytes)) {
+    // A record still queued is what the file will hold: read it rather than the disk. It
+    // was written by this program, so one that does not fit is not the file's fault.
+    const bool queued = writer().queued(path, bytes);
+    if (!queued) {
         files::ReadResult result = files::readStoredFile(path, bytes, kMaxFileSize);
         if (result == files::ReadResult::Missing) return std::nullopt;
         if (result == files::ReadResult::TooLarge) {
@@ -251,14 +254,15 @@ std::optional<nrbf::Record> load(const std::string& path, const nrbf::Record& sh
         }
     }
     nrbf::ReadResult read = nrbf::read(bytes);
-    if (!read) {
-        setAside(path, read.error);
-        return std::nullopt;
-    }
-    std::string why;
-    std::optional<nrbf::Record> fitted = fitToShape(*read.record, shape, why);
-    if (!fitted) setAside(path, why);
-    return fitted;
+    std::string why = read.error;
+    std::optional<nrbf::Record> fitted;
+    if (read) fitted = fitToShape(*read.record, shape, why);
+    if (fitted) return fitted;
+    if (queued)
+        logWarning("save: the record queued for " + path + " does not read as " + shape.className + " (" + why + ")");
+    else
+        setAside(path, why);
+    return std::nullopt;
 }
 
 bool save(const std::string& path, const nrbf::Record& record) {

@@ -35,7 +35,11 @@ protected:
         setLogSink({});
         files::removeAll(dir_);
     }
-    void put(const std::string& path, const std::string& bytes) { ASSERT_TRUE(saves::replaceAtomically(path, bytes)); }
+    // A file planted whole, after whatever the writer still held.
+    void put(const std::string& path, const std::string& bytes) {
+        saves::flush();
+        ASSERT_TRUE(saves::replaceAtomically(path, bytes));
+    }
     std::string get(const std::string& path) {
         std::string out;
         EXPECT_TRUE(files::readText(path, out)) << path;
