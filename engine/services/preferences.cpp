@@ -73,7 +73,7 @@ std::string markBigNumbers(const std::string& text) {
         }
         if (c != '-' && (c < '0' || c > '9')) continue;
         size_t end = i + 1;
-        while (end < text.size() && std::strchr("0123456789.eE+-", text[end])) ++end;
+        while (end < text.size() && text[end] != '\0' && std::strchr("0123456789.eE+-", text[end])) ++end;
         std::string token = text.substr(i, end - i);
         char* stop = nullptr;
         double d = std::strtod(token.c_str(), &stop);
