@@ -10,6 +10,7 @@
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/synth.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -29,7 +30,18 @@ namespace palette = engine::palette;
 
 // ---- Session --------------------------------------------------------------------------
 
-void Session::awake() { scaleBefore_ = time().timeScale; }
+namespace {
+// The latest session woken, kept so the sound calls of every frame need no search of the scene.
+engine::Ref<Session>& currentSession() {
+    static engine::Ref<Session> current;
+    return current;
+}
+}  // namespace
+
+void Session::awake() {
+    scaleBefore_ = time().timeScale;
+    currentSession() = ref<Session>();
+}
 
 void Session::setPaused(bool paused) {
     if (paused == paused_) return;
@@ -47,6 +59,7 @@ void Session::setGameSound(bool on) {
 void Session::onDestroy() {
     if (paused_) time().timeScale = scaleBefore_;
     paused_ = false;
+    if (currentSession().get() == this) currentSession().reset();
 }
 
 void Session::dumpFields(nlohmann::json& fields) const {
@@ -57,12 +70,18 @@ void Session::dumpFields(nlohmann::json& fields) const {
 Session* addSession(engine::World& world, bool gameSound) {
     auto* s = world.createObject("ArcadeSession")->addComponent<Session>();
     s->gameSound = gameSound;
+    // The sounds of a game's end are made now and held while the scene lives: made when
+    // first played, they cost the frame the game ends in about 8 ms.
+    using engine::synth::ArcadeSound;
+    for (ArcadeSound kind : {ArcadeSound::Hit, ArcadeSound::GameOver, ArcadeSound::Medal})
+        s->heldClips.push_back(engine::synth::arcadeSound(kind));
     return s;
 }
 
 Session* session() {
     engine::World* world = engine::World::current();
-    return world ? world->findObjectOfType<Session>() : nullptr;
+    Session* s = currentSession().get();
+    return world && s && !s->isDestroyed() && &s->world() == world ? s : nullptr;
 }
 
 bool soundOn() {

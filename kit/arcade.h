@@ -18,6 +18,7 @@
 // runs again in whatever is loaded next.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -42,6 +43,8 @@ public:
     bool gameSound = true;
     // Called when the player flips the game's sound (the game stores it).
     std::function<void(bool)> onSoundChanged;
+    // Shared sounds made at the scene's build, so the frames that play them do not make them.
+    std::vector<engine::ClipPtr> heldClips;
 
     bool paused() const { return paused_; }
     void setPaused(bool paused);

@@ -1,9 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/services/save_record.h"
 #include "games/animal-pipes/game_manager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
@@ -55,5 +60,44 @@ void BM_AnimalPipesMenuFrameDragging(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnimalPipesMenuFrameDragging)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One game in a fresh data directory, as a player's first of a launch: the score reaches
+// 12 (a new best, which is saved), then the game ends (the panel, the award and its save).
+// The score and the end are set as the pipes would set them. The counters are the longest
+// frame of the ten from the new best and of the sixty from the end, the worst over the
+// iterations.
+void BM_AnimalPipesLongestFrameAroundANewBestAndTheEnd(benchmark::State& state) {
+    double aroundBest = 0, aroundEnd = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string dir = "calmbox_animal_pipes_frames_" + std::to_string(run++);
+        std::filesystem::remove_all(std::filesystem::temp_directory_path() / dir);
+        bench::Scene s(Game_2::playEntry(), dir);
+        Game_2::SpawnerController::instance->setEnabled(false);
+        auto timedFrames = [&](int frames, double& longest) {
+            for (int i = 0; i < frames; ++i) {
+                auto t = Clock::now();
+                s.world.frame(1 / 60.0f);
+                longest = std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+            }
+        };
+        double unused = 0;
+        timedFrames(30, unused);
+        Game_2::GameManager::instance->currentScore = 12;
+        timedFrames(10, aroundBest);
+        Game_2::GameManager::instance->isGameOver = true;
+        timedFrames(60, aroundEnd);
+    }
+    state.counters["bestFrameMs"] = aroundBest;
+    state.counters["endFrameMs"] = aroundEnd;
+    engine::saves::flush();
+}
+BENCHMARK(BM_AnimalPipesLongestFrameAroundANewBestAndTheEnd)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

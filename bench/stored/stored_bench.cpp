@@ -1,5 +1,5 @@
 // Stored data at sizes a hostile or long-lived install reaches: a preference save with
-// many keys, and a large scripted-input file.
+// many keys, the player data with many recents, and a large scripted-input file.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "engine/input/script.h"
 #include "engine/services/files.h"
 #include "engine/services/preferences.h"
+#include "kit/data/player_data.h"
 
 using namespace engine;
 
@@ -40,6 +41,24 @@ void BM_PreferenceSerialize(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PreferenceSerialize)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The player data text with N recents read (as at start) and written back (as at every
+// change): both linear in the text's size.
+void BM_PlayerDataLoadAndSave(benchmark::State& state) {
+    PlayerData data = *makeDefaultPlayerData();
+    for (int i = 0; i < state.range(0); ++i) {
+        const std::string name = "Scene" + std::to_string(i);
+        data.inventory->dicRecents->set(name, name);
+    }
+    const std::string text = toJsonText(data);
+    for (auto _ : state) {
+        std::string error;
+        auto loaded = parsePlayerData(text, error);
+        benchmark::DoNotOptimize(toJsonText(*loaded));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PlayerDataLoadAndSave)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Loading a scripted-input file of N lines (taps and drags), and feeding every frame.
 void BM_InputScriptLoad(benchmark::State& state) {

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include <unistd.h>
+
+#include "engine/services/files.h"
+
 namespace engine {
 
 namespace {
@@ -37,8 +41,14 @@ WavWriter::~WavWriter() { close(); }
 bool WavWriter::open(const std::string& path, WavFormat format, int channels, int sampleRate) {
     close();
     if (channels < 1 || channels > 8 || sampleRate <= 0) return false;
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) return false;
+    std::string why;
+    int fd = files::openOutput(path, why);
+    if (fd < 0) return false;
+    file_ = ::fdopen(fd, "wb");
+    if (!file_) {
+        ::close(fd);
+        return false;
+    }
     format_ = format;
     channels_ = channels;
     sampleRate_ = sampleRate;

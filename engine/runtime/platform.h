@@ -23,8 +23,9 @@ public:
     // Seconds on a monotonic clock.
     virtual double now() = 0;
     virtual bool saveScreenshot(World& world, const std::string& path, std::string& error) = 0;
-    // Called once before the world goes (flush captures, close devices).
-    virtual void stop(World& world) = 0;
+    // Called once before the world goes (flush captures, close devices); false when an
+    // output file (the sound capture) could not be finished.
+    virtual bool stop(World& world) = 0;
 };
 
 // Made by the headless back end library.

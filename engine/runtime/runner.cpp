@@ -10,6 +10,7 @@
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/preferences.h"
+#include "engine/services/save_record.h"
 #include "engine/services/screen_capture.h"
 
 namespace engine {
@@ -23,24 +24,43 @@ Runner::~Runner() {
 
 Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
     if (options_.verbose) setLogVerbose(true);
-    std::string dir = options_.dataDir.empty() ? files::defaultDataDirectory() : options_.dataDir;
-    if (!files::makeDirectories(dir)) {
-        error = "calmbox: cannot create the data directory " + dir;
-        return Boot::BadInput;
+    // Output files replace only a regular file or take a new name: checked before the run,
+    // so a wrong path costs nothing, and again when written.
+    for (const auto& [option, path] : {std::pair<const char*, const std::string&>{"--dump", options_.dumpFile},
+                                       {"--screenshot", options_.screenshotFile},
+                                       {"--audio-out", options_.audioOut}}) {
+        std::string why;
+        if (!path.empty() && !files::outputPathAllowed(path, why)) {
+            error = std::string("calmbox: ") + option + " " + path + " " + why;
+            return Boot::BadInput;
+        }
     }
-    // One process per data directory: two would overwrite each other's saves.
+    std::string dir = options_.dataDir.empty() ? files::defaultDataDirectory() : options_.dataDir;
+    // One process per data directory: two would overwrite each other's saves. A folder that
+    // cannot be made or locked (read-only, the lock not a file) still lets the player play,
+    // with nothing read or saved, said once.
     std::string lockError;
-    switch (files::DirectoryLock::acquire(dir, dataLock_, lockError)) {
-        case files::DirectoryLock::Result::Locked: break;
+    files::DirectoryLock::Result lock = files::DirectoryLock::Result::Failed;
+    if (!files::makeDirectories(dir))
+        lockError = "it cannot be created";
+    else if (!files::canWriteIn(dir, lockError))
+        lockError = "it cannot be written: " + lockError;
+    else
+        lock = files::DirectoryLock::acquire(dir, dataLock_, lockError);
+    switch (lock) {
+        case files::DirectoryLock::Result::Locked:
+            files::removeStaleTemporaries(dir);
+            setDataDirectory(dir);
+            break;
         case files::DirectoryLock::Result::Busy:
             error = "calmbox: Calmbox is already running with the data directory " + dir;
             return Boot::AlreadyRunning;
         case files::DirectoryLock::Result::Failed:
-            error = "calmbox: cannot lock the data directory (" + lockError + ")";
-            return Boot::BadInput;
+            logWarning("calmbox: cannot keep data in " + dir + " (" + lockError + "); playing with nothing saved");
+            setDataDirectory("");
+            savingOff_ = true;
+            break;
     }
-    files::removeStaleTemporaries(dir);
-    setDataDirectory(dir);
     if (!options_.inputFile.empty()) {
         if (!script_.load(options_.inputFile, error)) {
             error = "calmbox: " + error;
@@ -76,7 +96,7 @@ Runner::Boot Runner::boot(const WorldSetup& setup, std::string& error) {
         error = "calmbox: no scene '" + options_.scene + "' (see the scene table)";
         return Boot::BadInput;
     }
-    preferences().open(dataFile("preferences.json"));
+    preferences().open(savingOff_ ? std::string() : dataFile("preferences.json"));
 
     if (!platform_->start(*world_, options_, error)) return Boot::PlatformFailed;
     world_->loadSceneNow(first->buildIndex);
@@ -103,12 +123,12 @@ bool Runner::frame() {
     }
     w.advanceTime(dt);
     http::poll();
+    saves::poll();
     w.runFrameBody();
     ++framesRun_;
     bool last = !open || w.quitRequested() || (options_.frames >= 0 && framesRun_ >= options_.frames);
     if (last && !options_.screenshotFile.empty()) {
-        std::string error;
-        if (!platform_->saveScreenshot(w, options_.screenshotFile, error)) logError(error);
+        saveScreenshot();
         screenshotTaken_ = true;
     }
     for (auto& capture : screenCapture::takeRequests()) {
@@ -120,6 +140,13 @@ bool Runner::frame() {
     w.finishFrame();
     if (preferences().dirty()) preferences().save();
     return !last;
+}
+
+void Runner::saveScreenshot() {
+    std::string error;
+    if (platform_->saveScreenshot(*world_, options_.screenshotFile, error)) return;
+    logError(error);
+    exitStatus_ = 2;
 }
 
 int Runner::run() {
@@ -145,19 +172,18 @@ void Runner::finish() {
     if (!options_.dumpFile.empty()) {
         std::string text = dumpWorld(*world_).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
         std::string why;
-        if (!files::writeAtomic(options_.dumpFile, text + "\n", &why)) {
+        if (!files::outputPathAllowed(options_.dumpFile, why) || !files::writeAtomic(options_.dumpFile, text + "\n", &why)) {
             logError("calmbox: cannot write the dump " + options_.dumpFile + " (" + why + ")");
             exitStatus_ = 2;
         }
     }
-    if (!options_.screenshotFile.empty() && !screenshotTaken_) {
-        std::string error;
-        if (!platform_->saveScreenshot(*world_, options_.screenshotFile, error)) logError(error);
-    }
-    platform_->stop(*world_);
+    if (!options_.screenshotFile.empty() && !screenshotTaken_) saveScreenshot();
+    if (!platform_->stop(*world_)) exitStatus_ = 2;
     world_.reset();
     http::abandon();
     preferences().saveNow();
+    // The arcade saves still queued reach the disk before the directory is let go.
+    saves::flush();
     dataLock_.reset();
 }
 

@@ -30,8 +30,8 @@ public:
 
     // One frame; false once the run should end (quit asked, window closed, --frames reached).
     bool frame();
-    // Runs frames until the end, then finish(); returns the exit status (2 when the dump
-    // could not be written).
+    // Runs frames until the end, then finish(); returns the exit status (2 when the dump,
+    // the screenshot or the sound capture could not be written).
     int run();
     // Writes the dump and the screenshot, saves preferences, stops the platform.
     void finish();
@@ -40,8 +40,12 @@ public:
     Input& input() { return world_->system<Input>(); }
     const RunOptions& options() const { return options_; }
     int64_t framesRun() const { return framesRun_; }
+    // The data directory could not be made or locked: this run reads and saves nothing.
+    bool savingOff() const { return savingOff_; }
 
 private:
+    void saveScreenshot();
+
     RunOptions options_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<World> world_;
@@ -52,6 +56,7 @@ private:
     bool booted_ = false;
     bool finished_ = false;
     bool screenshotTaken_ = false;
+    bool savingOff_ = false;
     int exitStatus_ = 0;
     std::unique_ptr<files::DirectoryLock> dataLock_;
 };

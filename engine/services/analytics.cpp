@@ -23,10 +23,11 @@ std::string localTime() {
 
 void customEvent(const std::string& name) {
     ++g_count;
+    const std::string path = dataFile("analytics.jsonl");
+    if (path.empty()) return;  // a run that keeps nothing
     nlohmann::json line{{"time", localTime()}, {"event", name}};
-    if (!files::appendLine(dataFile("analytics.jsonl"),
-                           line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
-        logWarning("analytics: could not append to " + dataFile("analytics.jsonl"));
+    if (!files::appendLine(path, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+        logWarning("analytics: could not append to " + path);
 }
 
 int eventCount() { return g_count; }

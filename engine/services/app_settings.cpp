@@ -20,6 +20,7 @@ bool lookupString(const std::string& text, const std::string& key, const std::st
 // Read at each call: it is asked rarely (a button press) and may be edited between runs.
 std::string getString(const std::string& key, const std::string& fallback) {
     const std::string path = dataFile("settings.json");
+    if (path.empty()) return fallback;
     std::string text, value;
     files::ReadResult read = files::readStoredFile(path, text);
     if (read == files::ReadResult::Missing) return fallback;

@@ -118,7 +118,8 @@ bool prepare(const std::string& dir, bool shared) {
     static const std::string stamp = programStamp();
     std::string stampFile = files::join(dir, "stamp");
     std::string found;
-    if (!files::readText(stampFile, found) || found != stamp) {
+    // Read under the limit of every stored file: a huge or sparse stamp is only another build's.
+    if (files::readStoredFile(stampFile, found) != files::ReadResult::Ok || found != stamp) {
         files::removeAll(dir);
         if (!files::makeDirectories(dir) || !files::writeAtomic(stampFile, stamp, nullptr, files::Durable::No))
             return false;

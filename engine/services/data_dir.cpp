@@ -9,6 +9,6 @@ std::string g_dir = ".";
 
 const std::string& dataDirectory() { return g_dir; }
 void setDataDirectory(std::string dir) { g_dir = std::move(dir); }
-std::string dataFile(const std::string& name) { return files::join(g_dir, name); }
+std::string dataFile(const std::string& name) { return g_dir.empty() ? std::string() : files::join(g_dir, name); }
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 namespace engine {
 
+// Empty when the run keeps nothing (its folder could not be made or locked).
 const std::string& dataDirectory();
 void setDataDirectory(std::string dir);
-// A file inside the data directory.
+// A file inside the data directory; empty when there is none, so nothing is read or
+// written in the working folder instead.
 std::string dataFile(const std::string& name);
 
 }  // namespace engine

@@ -18,11 +18,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Opens for reading without blocking (a FIFO would wait for a writer) and only when the
-// thing opened is a regular file.
-ReadResult openRegular(const std::string& path, int& fd, struct stat& st) {
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+// The one opener of files the app reads or appends to: it never blocks (a FIFO would wait
+// for a writer or reader) and keeps the descriptor only when what it opened is a regular file.
+ReadResult openRegular(const std::string& path, int flags, int& fd, struct stat& st) {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        // A FIFO opened for writing with no reader answers ENXIO: it is not a file either.
+        if (errno == ENXIO) return ReadResult::NotRegular;
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    }
     if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return ReadResult::Failed;
@@ -33,6 +37,8 @@ ReadResult openRegular(const std::string& path, int& fd, struct stat& st) {
     }
     return ReadResult::Ok;
 }
+
+ReadResult openRegular(const std::string& path, int& fd, struct stat& st) { return openRegular(path, O_RDONLY, fd, st); }
 
 bool writeAll(int fd, const char* data, size_t size) {
     size_t done = 0;
@@ -175,14 +181,13 @@ bool writeAtomic(const std::string& path, const std::string& content, std::strin
 }
 
 bool appendLine(const std::string& path, const std::string& line) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    int fd = -1;
     struct stat st {};
-    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (openRegular(path, O_WRONLY | O_APPEND | O_CREAT, fd, st) != ReadResult::Ok) return false;
     std::string whole = line + "\n";
     bool ok = writeAll(fd, whole.data(), whole.size());
     // Half a line would glue the next event onto it: cut the file back to where it was.
-    if (!ok && regular) {
+    if (!ok) {
         int saved = errno;
         bool cut = ::ftruncate(fd, st.st_size) == 0;
         (void)cut;
@@ -190,6 +195,42 @@ bool appendLine(const std::string& path, const std::string& line) {
     }
     ok = ::close(fd) == 0 && ok;
     return ok;
+}
+
+bool outputPathAllowed(const std::string& path, std::string& why) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) return true;
+        why = S_ISLNK(st.st_mode) ? "is a symbolic link" : "is not a regular file";
+        return false;
+    }
+    if (errno != ENOENT) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::string parent = fs::path(path).parent_path().string();
+    if (!parent.empty() && !isDirectory(parent)) {
+        why = "is in no existing folder";
+        return false;
+    }
+    return true;
+}
+
+int openOutput(const std::string& path, std::string& why) {
+    if (!outputPathAllowed(path, why)) return -1;
+    // O_NOFOLLOW and the check of what was opened close the gap since the look above.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        why = S_ISREG(st.st_mode) ? std::strerror(errno) : "is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 void removeStaleTemporaries(const std::string& dir) {
@@ -207,6 +248,21 @@ bool makeDirectories(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     return fs::is_directory(path, ec);
+}
+
+bool canWriteIn(const std::string& dir, std::string& why) {
+    // Named as writeAtomic's temporaries are, so one left by a kill is cleared at the next start.
+    std::string pattern = join(dir, "write-check.tmp-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(name.data());
+    return true;
 }
 
 bool isDirectory(const std::string& path) {

@@ -18,7 +18,7 @@ enum class ReadResult { Ok, Missing, NotRegular, TooLarge, Failed };
 ReadResult readStoredFile(const std::string& path, std::string& out, size_t maxBytes = kMaxStoredFileBytes);
 // Why a read was refused, for a log line ("is not a regular file").
 std::string describe(ReadResult result, size_t maxBytes = kMaxStoredFileBytes);
-// A regular file of any size, read whole.
+// A regular file of any size, read whole (tests and tools; stored files use readStoredFile).
 bool readText(const std::string& path, std::string& out);
 // Calls `line` for each line of a regular file (without its newline), reading in blocks
 // so a large file is never held whole; stops early when `line` returns false.
@@ -34,10 +34,18 @@ bool writeAtomic(const std::string& path, const std::string& content, std::strin
 // Appends one line (adding the newline) in one write; a line that does not fit whole is
 // taken back, so the file never ends in half a line.
 bool appendLine(const std::string& path, const std::string& line);
+// Files the user names for output (a dump, a screenshot, a sound capture) replace only a
+// regular file or take a new name in an existing folder: never a device, a FIFO, a
+// directory or a symbolic link. False with the reason in `why` ("is not a regular file").
+bool outputPathAllowed(const std::string& path, std::string& why);
+// Opens such a file for writing from its start without blocking; -1 and `why` otherwise.
+int openOutput(const std::string& path, std::string& why);
 // Removes the temporary files writeAtomic() left in `dir` when a process was killed
 // mid-write (call only while holding the directory's lock).
 void removeStaleTemporaries(const std::string& dir);
 bool makeDirectories(const std::string& path);
+// Whether a file can be made in `dir` now (a read-only folder or disk says no, and why).
+bool canWriteIn(const std::string& dir, std::string& why);
 bool isDirectory(const std::string& path);
 // Renames a damaged file aside as "<path>.damaged" (".damaged-2", ... if taken); returns the new name.
 std::string setAside(const std::string& path);

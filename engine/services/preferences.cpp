@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numeric>
 
 #include "engine/core/log.h"
@@ -38,6 +41,63 @@ void appendString(std::string& out, const std::string& s) {
     } else {
         out += dumpValue(Json(s));
     }
+}
+
+// A number beyond the double range (1e400) fails the whole parse. Such numbers are read as
+// strings carrying this mark and written back as the text they were, so one of them costs
+// neither the file nor itself.
+constexpr const char kBigNumberMark[] = "\x01" "calmbox-number:";
+constexpr const char kBigNumberDumped[] = "\"\\u0001calmbox-number:";
+
+bool isBigNumber(const Json& v) {
+    return v.is_string() && v.get_ref<const std::string&>().rfind(kBigNumberMark, 0) == 0;
+}
+
+std::string bigNumberText(const Json& v) { return v.get_ref<const std::string&>().substr(sizeof kBigNumberMark - 1); }
+
+// The text with every number token that overflows a double turned into a marked string.
+std::string markBigNumbers(const std::string& text) {
+    std::string out;
+    size_t copied = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) continue;
+        size_t end = i + 1;
+        while (end < text.size() && text[end] != '\0' && std::strchr("0123456789.eE+-", text[end])) ++end;
+        std::string token = text.substr(i, end - i);
+        char* stop = nullptr;
+        double d = std::strtod(token.c_str(), &stop);
+        if (stop == token.c_str() + token.size() && !std::isfinite(d)) {
+            out.append(text, copied, i - copied);
+            out += dumpValue(Json(kBigNumberMark + token));
+            copied = end;
+        }
+        i = end - 1;
+    }
+    if (copied == 0) return text;
+    out.append(text, copied, std::string::npos);
+    return out;
+}
+
+// A dumped value with its marked numbers put back as they were written.
+std::string unmarkBigNumbers(std::string dumped) {
+    for (size_t at = dumped.find(kBigNumberDumped); at != std::string::npos; at = dumped.find(kBigNumberDumped, at)) {
+        size_t from = at + sizeof kBigNumberDumped - 1;
+        size_t close = dumped.find('"', from);
+        if (close == std::string::npos) break;
+        dumped.replace(at, close + 1 - at, dumped.substr(from, close - from));
+    }
+    return dumped;
 }
 
 std::string sizeText(size_t bytes) {
@@ -78,7 +138,7 @@ bool Preferences::loadText(const std::string& text) {
     // the app keeps is damaged, not a reason to run out of stack.
     bool tooDeep = false;
     Json doc = Json::parse(
-        text,
+        markBigNumbers(text),
         [&](int depth, Json::parse_event_t, Json&) {
             if (depth > kMaxDepth) tooDeep = true;
             return true;
@@ -113,6 +173,11 @@ int Preferences::getInt(const std::string& key, int fallback) const {
 
 float Preferences::getFloat(const std::string& key, float fallback) const {
     auto it = values_.find(key);
+    if (it != values_.end() && isBigNumber(it->second)) {
+        float clamped = bigNumberText(it->second)[0] == '-' ? -FLT_MAX : FLT_MAX;
+        noteNarrowed(key, Json(bigNumberText(it->second)), std::to_string(clamped));
+        return clamped;
+    }
     if (it == values_.end() || !it->second.is_number_float()) return fallback;
     double d = it->second.get<double>();
     if (d > FLT_MAX || d < -FLT_MAX) {
@@ -125,13 +190,13 @@ float Preferences::getFloat(const std::string& key, float fallback) const {
 
 std::string Preferences::getString(const std::string& key, const std::string& fallback) const {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->second.is_string()) return fallback;
+    if (it == values_.end() || !it->second.is_string() || isBigNumber(it->second)) return fallback;
     return it->second.get<std::string>();
 }
 
 bool Preferences::holdsString(const std::string& key) const {
     auto it = values_.find(key);
-    return it != values_.end() && it->second.is_string();
+    return it != values_.end() && it->second.is_string() && !isBigNumber(it->second);
 }
 
 void Preferences::store(const std::string& key, Json value) {
@@ -215,10 +280,12 @@ std::vector<Preferences::Entry> Preferences::entries() const {
             text += std::to_string(value.get<unsigned long long>());
         } else if (value.is_number_integer()) {
             text += std::to_string(value.get<long long>());
+        } else if (isBigNumber(value)) {
+            text += bigNumberText(value);
         } else if (value.is_string()) {
             appendString(text, value.get_ref<const std::string&>());
         } else {
-            std::string v = dumpValue(value);
+            std::string v = unmarkBigNumbers(dumpValue(value));
             // Nested arrays and objects are dumped from column 0; indent them as members.
             if (value.is_structured()) {
                 std::string indented;

@@ -6,7 +6,8 @@
 // Values are kept as the file holds them: a key the program never sets is written back
 // exactly as it was read, whatever its JSON type. A number read as a narrower type
 // saturates (one log line); if the program then changes it, the original is kept beside
-// it under "<key>.original".
+// it under "<key>.original". A number beyond the double range (1e400) is kept as the text
+// it was written as, and reads as the float's end.
 #include <map>
 #include <set>
 #include <string>

@@ -1,12 +1,15 @@
 #include "engine/services/save_record.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
@@ -16,39 +19,6 @@
 
 namespace engine::saves {
 namespace {
-
-enum class ReadStatus { Ok, Missing, Failed, TooLarge };
-
-ReadStatus readBounded(const std::string& path, std::string& out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return ReadStatus::Failed;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > kMaxFileSize) {
-        ::close(fd);
-        return ReadStatus::TooLarge;
-    }
-    // Read one byte past the limit so a file that grew since fstat is still caught.
-    std::vector<char> buf(kMaxFileSize + 1);
-    std::size_t done = 0;
-    while (done < buf.size()) {
-        ssize_t n = ::read(fd, buf.data() + done, buf.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return ReadStatus::Failed;
-        }
-        if (n == 0) break;
-        done += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (done > kMaxFileSize) return ReadStatus::TooLarge;
-    out.assign(buf.data(), done);
-    return ReadStatus::Ok;
-}
 
 void setAside(const std::string& path, const std::string& why) {
     std::string aside = files::setAside(path);
@@ -89,6 +59,147 @@ std::optional<nrbf::Record> fitToShape(const nrbf::Record& stored, const nrbf::R
     return out;
 }
 
+// Writes the queued records on a thread of its own, so no frame waits on the disk. A
+// record stays queued until it is on disk: a later save of the same file replaces its
+// bytes in place, so files are written in the order they were first saved and a file's
+// newer bytes never lose to its older ones. After a failure it waits (1 s, doubling to a
+// minute) unless a new save comes; lines for the log wait for the main thread's poll().
+class Writer {
+public:
+    ~Writer() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+        // A process that never flushed (a test, a tool) still leaves its last records.
+        for (const Job& j : queue_) replaceAtomically(j.path, j.bytes);
+    }
+
+    void put(const std::string& path, std::string bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.path == path; });
+            if (it != queue_.end()) {
+                it->bytes = std::move(bytes);
+                ++it->version;
+            } else {
+                queue_.push_back({path, std::move(bytes), 0});
+            }
+            changed_ = true;
+            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        }
+        wake_.notify_all();
+    }
+
+    // The bytes queued for `path`, if any: what a load must see, on disk or not yet.
+    bool queued(const std::string& path, std::string& out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const Job& j : queue_)
+            if (j.path == path) {
+                out = j.bytes;
+                return true;
+            }
+        return false;
+    }
+
+    // Writes everything queued now, on this thread, each file once, without the back-off.
+    void flush() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [&] { return !writing_; });
+        flushing_ = true;
+        std::vector<std::string> paths;
+        for (const Job& j : queue_) paths.push_back(j.path);
+        for (const std::string& path : paths) {
+            auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.path == path; });
+            if (it != queue_.end()) attempt(lock, it - queue_.begin());
+        }
+        flushing_ = false;
+        lock.unlock();
+        wake_.notify_all();
+    }
+
+    std::vector<std::pair<bool, std::string>> takeNews() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        std::vector<std::pair<bool, std::string>> out;
+        out.swap(news_);
+        return out;
+    }
+
+private:
+    struct Job {
+        std::string path, bytes;
+        int version;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    void run() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!stop_) {
+            bool ready = !queue_.empty() && !flushing_ && (!failing_ || changed_ || Clock::now() >= retryAt_);
+            if (!ready) {
+                if (failing_ && !queue_.empty() && !flushing_)
+                    wake_.wait_until(lock, retryAt_);
+                else
+                    wake_.wait(lock);
+                continue;
+            }
+            attempt(lock, 0);
+        }
+    }
+
+    // Writes queue_[index] with the lock let go meanwhile; keeps it queued if that failed.
+    void attempt(std::unique_lock<std::mutex>& lock, std::ptrdiff_t index) {
+        Job job = queue_[static_cast<size_t>(index)];
+        changed_ = false;
+        writing_ = true;
+        lock.unlock();
+        std::string why;
+        bool ok = replaceAtomically(job.path, job.bytes, &why);
+        lock.lock();
+        writing_ = false;
+        idle_.notify_all();
+        auto it = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.path == job.path; });
+        if (ok) {
+            if (it != queue_.end() && it->version == job.version) queue_.erase(it);
+            if (failing_) news_.emplace_back(false, "save: " + job.path + " is written again");
+            failing_ = false;
+            return;
+        }
+        if (!failing_)
+            news_.emplace_back(true, "save: could not write " + job.path + " (" + why +
+                                         "); the record is kept and written once that works again");
+        backoff_ = failing_ ? std::min(backoff_ * 2, kLongestBackoff) : kFirstBackoff;
+        failing_ = true;
+        retryAt_ = Clock::now() + backoff_;
+        // The failed file goes to the back, so one bad file does not hold up the others.
+        if (it != queue_.end() && queue_.size() > 1) {
+            Job moved = std::move(*it);
+            queue_.erase(it);
+            queue_.push_back(std::move(moved));
+        }
+    }
+
+    static constexpr std::chrono::milliseconds kFirstBackoff{1000};
+    static constexpr std::chrono::milliseconds kLongestBackoff{60000};
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<Job> queue_;
+    std::vector<std::pair<bool, std::string>> news_;  // (is an error, line)
+    std::thread thread_;
+    bool stop_ = false, writing_ = false, flushing_ = false;
+    bool failing_ = false, changed_ = false;
+    std::chrono::milliseconds backoff_{0};
+    Clock::time_point retryAt_;
+};
+
+Writer& writer() {
+    static Writer w;
+    return w;
+}
+
 std::string parentDirectory(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
@@ -97,7 +208,19 @@ std::string parentDirectory(const std::string& path) {
 
 }  // namespace
 
-std::string libraryName() { return settings::getString(kLibrarySetting, nrbf::kDefaultLibraryName); }
+std::string libraryName() {
+    std::string name = settings::getString(kLibrarySetting, nrbf::kDefaultLibraryName);
+    if (name.size() <= kMaxLibraryNameBytes) return name;
+    // Records carrying it would pass the reader's limit and be set aside at the next load.
+    static std::string refused;
+    if (name != refused) {
+        refused = name;
+        logWarning(std::string("save: the setting ") + kLibrarySetting + " is " + std::to_string(name.size()) +
+                   " bytes long, more than " + std::to_string(kMaxLibraryNameBytes) + "; using " +
+                   nrbf::kDefaultLibraryName);
+    }
+    return nrbf::kDefaultLibraryName;
+}
 
 nrbf::Record newRecord(std::string className) {
     nrbf::Record r;
@@ -109,22 +232,33 @@ nrbf::Record newRecord(std::string className) {
 std::string pathFor(const std::string& className) { return dataFile(className + ".dat"); }
 
 std::optional<nrbf::Record> load(const std::string& path, const nrbf::Record& shape) {
+    if (path.empty()) return std::nullopt;
     std::string bytes;
-    switch (readBounded(path, bytes)) {
-    case ReadStatus::Missing: return std::nullopt;
-    case ReadStatus::Failed: setAside(path, "could not be read"); return std::nullopt;
-    case ReadStatus::TooLarge: setAside(path, "larger than " + std::to_string(kMaxFileSize) + " bytes"); return std::nullopt;
-    case ReadStatus::Ok: break;
+    // A record still queued is what the file will hold: read it rather than the disk. It
+    // was written by this program, so one that does not fit is not the file's fault.
+    const bool queued = writer().queued(path, bytes);
+    if (!queued) {
+        files::ReadResult result = files::readStoredFile(path, bytes, kMaxFileSize);
+        if (result == files::ReadResult::Missing) return std::nullopt;
+        if (result == files::ReadResult::TooLarge) {
+            setAside(path, "larger than " + std::to_string(kMaxFileSize) + " bytes");
+            return std::nullopt;
+        }
+        if (result != files::ReadResult::Ok) {
+            setAside(path, files::describe(result));
+            return std::nullopt;
+        }
     }
     nrbf::ReadResult read = nrbf::read(bytes);
-    if (!read) {
-        setAside(path, read.error);
-        return std::nullopt;
-    }
-    std::string why;
-    std::optional<nrbf::Record> fitted = fitToShape(*read.record, shape, why);
-    if (!fitted) setAside(path, why);
-    return fitted;
+    std::string why = read.error;
+    std::optional<nrbf::Record> fitted;
+    if (read) fitted = fitToShape(*read.record, shape, why);
+    if (fitted) return fitted;
+    if (queued)
+        logWarning("save: the record queued for " + path + " does not read as " + shape.className + " (" + why + ")");
+    else
+        setAside(path, why);
+    return std::nullopt;
 }
 
 bool save(const std::string& path, const nrbf::Record& record) {
@@ -133,33 +267,27 @@ bool save(const std::string& path, const nrbf::Record& record) {
         logError("save: " + record.className + " has a value that does not fit its member; not written");
         return false;
     }
-    if (!replaceAtomically(path, *bytes)) {
-        logError("save: could not write " + path);
-        return false;
-    }
+    if (path.empty()) return true;  // a run that keeps nothing
+    writer().put(path, std::move(*bytes));
     return true;
 }
 
-bool replaceAtomically(const std::string& path, std::string_view bytes) {
-    std::string pattern = path + ".tmp-XXXXXX";
-    std::vector<char> tmp(pattern.begin(), pattern.end());
-    tmp.push_back('\0');
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, 0644) == 0;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
+void flush() {
+    writer().flush();
+    poll();
+}
+
+void poll() {
+    for (auto& [isError, line] : writer().takeNews()) {
+        if (isError)
+            logError(line);
+        else
+            logInfo(line);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.data(), path.c_str()) != 0) {
-        ::unlink(tmp.data());
-        return false;
-    }
+}
+
+bool replaceAtomically(const std::string& path, std::string_view bytes, std::string* why) {
+    if (!files::writeAtomic(path, std::string(bytes), why)) return false;
     // The rename lives in the directory: flush it too, or a power cut may undo the save.
     int dir = ::open(parentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

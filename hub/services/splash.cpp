@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/art/font.h"
 #include "engine/art/palette.h"
+#include "engine/services/data_dir.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
@@ -61,6 +62,17 @@ UISplash* addSplash(engine::World& world) {
     tagline->alignment = engine::TextAnchor::MiddleCenter;
     tagline->raycastTarget = false;
     engine::rectOf(tagline)->place({0.5f, 0.5f}, {0, -260}, {900, 80});
+
+    // A run whose data folder cannot be written keeps nothing: its first splash says so.
+    static bool told = false;
+    if (engine::dataDirectory().empty() && !told) {
+        told = true;
+        engine::TextView* notice = engine::createText(world, "NothingSaved", root, "Nothing will be saved this time", 40);
+        notice->color = engine::palette::ink;
+        notice->alignment = engine::TextAnchor::MiddleCenter;
+        notice->raycastTarget = false;
+        engine::rectOf(notice)->place({0.5f, 0.5f}, {0, -360}, {960, 80});
+    }
 
     return root->addComponent<UISplash>();
 }

@@ -2,13 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The document is read into plain JSON (its objects sorted maps), and the order of the two
+// maps' entries is taken from the text as it is parsed: an insertion-ordered JSON object
+// searches its members on every insert, which made a map of many entries quadratic.
+using Json = nlohmann::json;
+
+// The maps' keys in the order the text gives them ("inventory" / "dicFavorites" or
+// "dicRecents", members at depth 3).
+struct MapOrder {
+    std::string keyAt[3];
+    std::vector<std::string> favorites, recents;
+
+    std::vector<std::string>* listFor(int depth) {
+        if (depth != 3 || keyAt[1] != "inventory") return nullptr;
+        if (keyAt[2] == "dicFavorites") return &favorites;
+        if (keyAt[2] == "dicRecents") return &recents;
+        return nullptr;
+    }
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key) {
+            if (depth < 3 && parsed.is_string()) keyAt[depth] = parsed.get_ref<const std::string&>();
+            if (auto* list = listFor(depth)) list->push_back(parsed.get<std::string>());
+        } else if (event == Json::parse_event_t::object_start) {
+            // A repeated member replaces the earlier one, so its order starts again.
+            if (auto* list = listFor(depth + 1)) list->clear();
+        }
+        return true;
+    }
+};
+
+// One string as JSON (a stray invalid byte replaced rather than fatal).
+void appendQuoted(std::string& out, const std::string& s) {
+    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 template <class F>
 bool assign(F& field, const DataValue& value) {
@@ -18,11 +53,21 @@ bool assign(F& field, const DataValue& value) {
     return true;
 }
 
-Json mapToJson(const std::shared_ptr<StringMap>& map) {
-    if (!map) return nullptr;
-    Json j = Json::object();
-    for (const auto& [key, value] : *map) j[key] = value;
-    return j;
+void appendMap(std::string& out, const std::shared_ptr<StringMap>& map) {
+    if (!map) {
+        out += "null";
+        return;
+    }
+    out += '{';
+    bool first = true;
+    for (const auto& [key, value] : *map) {
+        if (!first) out += ',';
+        first = false;
+        appendQuoted(out, key);
+        out += ':';
+        appendQuoted(out, value);
+    }
+    out += '}';
 }
 
 // Readers of one member: false when the member is there with another type.
@@ -71,16 +116,20 @@ bool readInt(const Json& object, const char* key, int& out, bool& narrowed) {
     return true;
 }
 
-bool readMap(const Json& object, const char* key, std::shared_ptr<StringMap>& out) {
+bool readMap(const Json& object, const char* key, const std::vector<std::string>& order,
+             std::shared_ptr<StringMap>& out) {
     auto it = object.find(key);
     if (it == object.end()) return true;
     if (it->is_null()) return true;  // a null map would stop every reader; read it as empty
     if (!it->is_object()) return false;
     auto map = std::make_shared<StringMap>();
-    for (auto e = it->begin(); e != it->end(); ++e) {
-        if (!e.value().is_string()) return false;
-        map->set(e.key(), e.value().get<std::string>());
+    for (const std::string& name : order) {
+        auto e = it->find(name);
+        if (e == it->end()) continue;
+        if (!e->is_string()) return false;
+        map->set(name, e->get<std::string>());
     }
+    if (map->size() != it->size()) return false;  // the order seen does not match the object
     out = map;
     return true;
 }
@@ -153,33 +202,34 @@ std::shared_ptr<PlayerData> makeDefaultPlayerData() {
     return data;
 }
 
+// Written piece by piece, in field order, so the text costs time linear in its size.
 std::string toJsonText(const PlayerData& data) {
-    Json root = Json::object();
+    auto number = [](const Json& v) { return v.dump(); };
+    std::string out = "{\"info\":";
     if (data.info) {
-        Json info = Json::object();
-        info["touch"] = data.info->touch;
-        info["vibrate"] = data.info->vibrate;
-        info["soundnumber"] = data.info->soundnumber;
-        info["musicnumber"] = data.info->musicnumber;
-        root["info"] = info;
+        out += "{\"touch\":" + number(data.info->touch) + ",\"vibrate\":" + number(data.info->vibrate) +
+               ",\"soundnumber\":" + number(data.info->soundnumber) +
+               ",\"musicnumber\":" + number(data.info->musicnumber) + "}";
     } else {
-        root["info"] = nullptr;
+        out += "null";
     }
+    out += ",\"inventory\":";
     if (data.inventory) {
-        Json inventory = Json::object();
-        inventory["potion"] = data.inventory->potion;
-        inventory["dicFavorites"] = mapToJson(data.inventory->dicFavorites);
-        inventory["dicRecents"] = mapToJson(data.inventory->dicRecents);
-        root["inventory"] = inventory;
+        out += "{\"potion\":" + number(data.inventory->potion) + ",\"dicFavorites\":";
+        appendMap(out, data.inventory->dicFavorites);
+        out += ",\"dicRecents\":";
+        appendMap(out, data.inventory->dicRecents);
+        out += "}";
     } else {
-        root["inventory"] = nullptr;
+        out += "null";
     }
-    // Scene names are ours and ASCII; a stray invalid byte is replaced rather than fatal.
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += "}";
+    return out;
 }
 
 std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string& error, bool* narrowed) {
-    Json root = Json::parse(text, nullptr, false);
+    MapOrder order;
+    Json root = Json::parse(text, std::ref(order), false);
     if (root.is_discarded()) {
         error = "not JSON";
         return nullptr;
@@ -212,8 +262,8 @@ std::shared_ptr<PlayerData> parsePlayerData(const std::string& text, std::string
         }
         auto inventory = std::make_shared<PlayerInventory>();
         bool cut = false;
-        if (!readInt(*it, "potion", inventory->potion, cut) || !readMap(*it, "dicFavorites", inventory->dicFavorites) ||
-            !readMap(*it, "dicRecents", inventory->dicRecents)) {
+        if (!readInt(*it, "potion", inventory->potion, cut) || !readMap(*it, "dicFavorites", order.favorites, inventory->dicFavorites) ||
+            !readMap(*it, "dicRecents", order.recents, inventory->dicRecents)) {
             error = "a member of \"inventory\" has the wrong type";
             return nullptr;
         }

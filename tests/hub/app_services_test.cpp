@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/text_view.h"
+
 #include <string>
 #include <vector>
 
@@ -86,6 +88,28 @@ TEST(UISplash, CoversTheHubForFourSecondsAtEveryVisit) {
         EXPECT_EQ(h.find("Splash"), nullptr);
         h.load(0);
     }
+}
+
+// A run that cannot keep anything (here the folder's lock is a folder) says so on its first
+// splash, in words, and never again.
+TEST(UISplash, ARunThatKeepsNothingSaysSoOnItsFirstSplash) {
+    DataDir dir;
+    ASSERT_TRUE(engine::files::makeDirectories(engine::files::join(dir.path, "calmbox.lock")));
+    hubtest::LogCapture log;
+    harness::Harness h(appIn(dir, 0.25f));
+    ASSERT_TRUE(h.booted());
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        h.step();
+        engine::GameObject* notice = h.find("Splash/NothingSaved");
+        EXPECT_EQ(notice != nullptr, visit == 0);
+        if (notice) {
+            EXPECT_NE(notice->getComponent<engine::TextView>()->text.find("Nothing will be saved"), std::string::npos);
+        }
+        h.load(0);
+    }
+    EXPECT_FALSE(engine::files::exists(dir.prefsFile()));
+    EXPECT_EQ(log.lines.size(), 1u) << "and one line";
 }
 
 TEST(UISplash, AtSixtyFramesASecondItGoesAfterAboutFourSeconds) {

@@ -238,6 +238,47 @@ TEST(PlayerData, RecentsKeepTheirOrderThroughASaveAndALoad) {
     EXPECT_EQ(api().GetListRecent()->keys(), order);
 }
 
+// The maps' order is read from the text itself (the document is parsed into sorted maps,
+// which would lose it): only the members of the two maps count, a repeated one keeps its
+// first place and its last value, and a repeated map starts its order again.
+TEST(PlayerData, StoredTextsGiveTheMapsInTheirWrittenOrder) {
+    struct Case {
+        const char* what;
+        std::string inventory;
+        std::vector<std::string> favourites, recents;
+        std::string valueOfB;  // in the recents, when there
+    } cases[] = {
+        {"against sorted order", R"({"dicFavorites":{"Z":"Z","A":"A"},"dicRecents":{"c":"c","b":"b","a":"a"}})",
+         {"Z", "A"}, {"c", "b", "a"}, "b"},
+        {"a repeated member", R"({"dicRecents":{"b":"1","a":"a","b":"2"}})", {}, {"b", "a"}, "2"},
+        {"a repeated map", R"({"dicRecents":{"q":"q","y":"y"},"dicRecents":{"b":"b","q":"q"}})", {}, {"b", "q"}, "b"},
+        {"names alike elsewhere", R"({"other":{"dicRecents":{"n":"n"}},"dicRecents":{"b":"b"},"potion":1})", {},
+         {"b"}, "b"},
+        {"many entries", "", {}, {}, ""},
+    };
+    // The last row: 20,000 recents in descending order.
+    std::string many = R"({"dicRecents":{)";
+    for (int i = 20000; i > 0; --i) {
+        std::string name = "Scene" + std::to_string(i);
+        many += "\"" + name + "\":\"" + name + "\"" + (i > 1 ? "," : "");
+        cases[4].recents.push_back(name);
+    }
+    cases[4].inventory = many + "}}";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string error;
+        auto data = parsePlayerData(R"({"info":null,"inventory":)" + c.inventory + "}", error);
+        ASSERT_TRUE(data) << error;
+        EXPECT_EQ(data->inventory->dicFavorites->keys(), c.favourites);
+        EXPECT_EQ(data->inventory->dicRecents->keys(), c.recents);
+        const std::string* b = data->inventory->dicRecents->find("b");
+        EXPECT_EQ(b ? *b : std::string(), c.valueOfB);
+        auto again = parsePlayerData(toJsonText(*data), error);
+        ASSERT_TRUE(again) << error;
+        EXPECT_EQ(again->inventory->dicRecents->keys(), c.recents) << "and through a save and a load";
+    }
+}
+
 TEST(PlayerData, UpdateDicsReplacesTheNamedMapWithTheOneGiven) {
     DataDir dir;
     harness::Harness h(launchIn(dir));

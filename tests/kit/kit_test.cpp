@@ -18,6 +18,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/hub_scene.h"
+#include "kit/arcade.h"
 #include "kit/kit.h"
 #include "tests/support/harness.h"
 
@@ -298,6 +299,55 @@ TEST(KitBar, TheAreaBelowTheBarFollowsTheScreen) {
         // The bar's own bottom edge, as the canvas lays it out, is where the area starts.
         const engine::Rect bar = engine::rectOf(h.find("MainCanvas/Bar"))->screenRect();
         EXPECT_NEAR(static_cast<float>(c.height) - bar.y, static_cast<float>(c.bottom), 1.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The arcade session is kept by reference rather than searched for at every sound: each
+// visit, a retry's reload and a scene without one must still find the right one (or none).
+TEST(ArcadeSession, EachSceneSoundsByItsOwnSession) {
+    harness::Options o;
+    o.setup = [](engine::World& w) {
+        auto arcade = [](int index, const char* name, bool gameSound) {
+            engine::SceneInfo s;
+            s.buildIndex = index;
+            s.name = name;
+            s.build = [gameSound](engine::World& world) {
+                kit::arcade::addSession(world, gameSound);
+                kit::addOverlay(world);
+            };
+            return s;
+        };
+        w.addScene(hubEntry());
+        w.addScene(arcade(1, "Quiet", false));
+        w.addScene(arcade(2, "Loud", true));
+        engine::SceneInfo plain;
+        plain.buildIndex = 3;
+        plain.name = "Plain";
+        plain.build = [](engine::World& world) { kit::addOverlay(world); };
+        w.addScene(plain);
+    };
+    harness::Harness h(o);
+    ASSERT_TRUE(h.booted());
+    engine::preferences().setInt(MainCanvas::Key_Sound, 1);
+    struct Visit {
+        const char* scene;
+        bool hasSession, soundOn;
+    } visits[] = {{"Quiet", true, false}, {"Loud", true, true}, {"Loud", true, true},
+                  {"Plain", false, true}, {"Quiet", true, false}};
+    for (const Visit& v : visits) {
+        SCOPED_TRACE(v.scene);
+        ASSERT_TRUE(h.load(v.scene));
+        h.step();
+        kit::arcade::Session* s = kit::arcade::session();
+        ASSERT_EQ(s != nullptr, v.hasSession);
+        if (s) {
+            EXPECT_EQ(s->gameObject()->scene(), h.world().activeScene()) << "this visit's session";
+        }
+        EXPECT_EQ(kit::arcade::soundOn(), v.soundOn);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/scene_table.h"
 #include "engine/core/dump.h"
 #include "engine/services/files.h"
+#include "engine/services/save_record.h"
 
 namespace harness {
 
@@ -129,6 +130,7 @@ nlohmann::json dumpedFields(const engine::GameObject& object, const std::string&
 }
 
 std::string readBytes(const std::string& path) {
+    engine::saves::flush();  // what the app has queued to save is what a reader should find
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();
@@ -136,6 +138,7 @@ std::string readBytes(const std::string& path) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {
+    engine::saves::flush();  // so no queued save lands on the file afterwards
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
 }

@@ -89,7 +89,7 @@ private:
 nlohmann::json dumpedFields(const engine::GameObject& object, const std::string& type);
 
 // A whole file's bytes (empty when it cannot be read), and a file written whole, its
-// folders made first.
+// folders made first. Both first let the background writer finish the saves it holds.
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, const std::string& bytes);
 

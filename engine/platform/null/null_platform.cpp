@@ -41,9 +41,13 @@ public:
         error = "calmbox: --screenshot " + path + " needs a window; run without --headless (under xvfb-run)";
         return false;
     }
-    void stop(World& world) override {
+    bool stop(World& world) override {
         AudioSystem* audio = world.findSystem<AudioSystem>();
-        if (audio && audio->capturing() && !audio->stopCapture()) logError("calmbox: the sound capture is incomplete");
+        if (audio && audio->capturing() && !audio->stopCapture()) {
+            logError("calmbox: the sound capture is incomplete");
+            return false;
+        }
+        return true;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -19,6 +20,7 @@
 #include "engine/render/msaa_governor.h"
 #include "engine/render/render_system.h"
 #include "engine/runtime/options.h"
+#include "engine/services/files.h"
 #include "engine/services/preferences.h"
 
 namespace engine {
@@ -69,7 +71,7 @@ public:
         return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
     bool saveScreenshot(World& world, const std::string& path, std::string& error) override;
-    void stop(World& world) override;
+    bool stop(World& world) override;
 
 private:
     void updateSizes(World& world);
@@ -394,17 +396,24 @@ bool SdlPlatform::saveScreenshot(World&, const std::string& path, std::string& e
         error = "calmbox: no frame has been drawn yet for " + path;
         return false;
     }
-    if (!img.savePng(path)) {
-        error = "calmbox: cannot write the screenshot " + path;
+    std::vector<uint8_t> png = img.encodePng();
+    std::string why;
+    if (png.empty() || !files::outputPathAllowed(path, why) ||
+        !files::writeAtomic(path, std::string(png.begin(), png.end()), &why, files::Durable::No)) {
+        error = "calmbox: cannot write the screenshot " + path + (why.empty() ? "" : " (" + why + ")");
         return false;
     }
     return true;
 }
 
-void SdlPlatform::stop(World& world) {
+bool SdlPlatform::stop(World& world) {
+    bool ok = true;
     if (AudioSystem* audio = world.findSystem<AudioSystem>()) {
         if (audio_) audio_->close();
-        if (audio->capturing() && !audio->stopCapture()) logError("calmbox: the sound capture is incomplete");
+        if (audio->capturing() && !audio->stopCapture()) {
+            logError("calmbox: the sound capture is incomplete");
+            ok = false;
+        }
     }
     audio_.reset();
     if (window_) {
@@ -424,6 +433,7 @@ void SdlPlatform::stop(World& world) {
     if (RenderSystem* rs = RenderSystem::of(world)) rs->setBackend(nullptr);
     renderer_ = nullptr;
     shutdown();
+    return ok;
 }
 
 void SdlPlatform::shutdown() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -158,6 +159,52 @@ TEST_F(PreferencesTest, ValuesAreWrittenBackExactlyAsTheyWereRead) {
     for (auto it = before.begin(); it != before.end(); ++it) EXPECT_EQ(after[it.key()], it.value()) << it.key();
     EXPECT_EQ(after["NowSesion"], 2);
     EXPECT_EQ(after.size(), before.size() + 1);
+}
+
+// A number beyond the double range used to fail the whole parse, so the whole file was set
+// aside: now every other value is kept and the big one is written back as it was written.
+TEST_F(PreferencesTest, ANumberBeyondTheDoubleRangeCostsNeitherTheFileNorItself) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> written;  // texts the saved file holds
+    } cases[] = {
+        {"a value", R"({"far": 1e400, "Key_Sound": 0})", {R"("far": 1e400)"}},
+        {"below", R"({"far": -2.5E+999, "Key_Sound": 0})", {R"("far": -2.5E+999)"}},
+        {"in a list and an object", R"({"list": [1, 1e400, "x"], "obj": {"k": -1e500}, "Key_Sound": 0})",
+         {"1e400", "-1e500", R"("x")"}},
+        {"four hundred digits", R"({"digits": 1)" + std::string(400, '0') + R"(, "Key_Sound": 0})",
+         {R"("digits": 1)" + std::string(400, '0')}},
+        {"alike inside a string", R"({"text": "1e400", "Key_Sound": 0})", {R"("text": "1e400")"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(files::writeAtomic(path, c.text));
+        int lines = 0;
+        setLogSink([&](LogLevel, std::string_view) { ++lines; });
+        Preferences p;
+        p.open(path);
+        EXPECT_FALSE(files::exists(path + ".damaged"));
+        EXPECT_EQ(p.getInt("Key_Sound", 1), 0) << "the other values are kept";
+        EXPECT_EQ(lines, 0);
+        p.setInt("NowSesion", 2);
+        ASSERT_TRUE(p.save());
+        std::string saved;
+        ASSERT_TRUE(files::readText(path, saved));
+        for (const std::string& w : c.written) EXPECT_NE(saved.find(w), std::string::npos) << w << " in " << saved;
+        Preferences again;
+        again.open(path);
+        EXPECT_EQ(again.getInt("NowSesion"), 2) << "and the file it wrote reads back";
+    }
+    // Read as a number, it is held at the float's end like any value beyond it.
+    ASSERT_TRUE(files::writeAtomic(path, R"({"far": 1e400, "near": -1e400})"));
+    setLogSink([](LogLevel, std::string_view) {});
+    Preferences p;
+    p.open(path);
+    EXPECT_EQ(p.getFloat("far"), FLT_MAX);
+    EXPECT_EQ(p.getFloat("near"), -FLT_MAX);
+    EXPECT_EQ(p.getString("far", "none"), "none");
+    EXPECT_FALSE(p.holdsString("far"));
 }
 
 // A number read narrowed says so once; when the program changes it, the original stays

@@ -9,8 +9,13 @@
 #include "engine/input/script.h"
 #include "engine/runtime/options.h"
 #include "engine/runtime/runner.h"
+#include "engine/services/data_dir.h"
 #include "engine/services/files.h"
+#include "engine/services/preferences.h"
 #include "tests/support/harness.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -271,6 +276,143 @@ TEST(Runner, DamagedPreferenceFileStartsWithDefaultsAndKeepsTheCopy) {
     EXPECT_TRUE(files::readText(files::join(dir, "preferences.json.damaged"), kept));
     EXPECT_EQ(kept, "{ not json");
     files::removeAll(dir);
+}
+
+// A dump, a screenshot or a sound capture replaces only a regular file or takes a new name:
+// a link, a FIFO, a folder or a device at the path is left as it is, with one line and
+// status 2 before the run starts (a FIFO used to hold the run, a link was replaced).
+TEST(Runner, OutputFilesGoOnlyOverARegularFileOrANewName) {
+    enum class Plant { Link, Fifo, Folder, Device };
+    struct Case {
+        const char* option;
+        std::string RunOptions::*field;
+        Plant plant;
+    } cases[] = {
+        {"--dump", &RunOptions::dumpFile, Plant::Link},       {"--dump", &RunOptions::dumpFile, Plant::Fifo},
+        {"--dump", &RunOptions::dumpFile, Plant::Folder},     {"--screenshot", &RunOptions::screenshotFile, Plant::Link},
+        {"--screenshot", &RunOptions::screenshotFile, Plant::Fifo}, {"--audio-out", &RunOptions::audioOut, Plant::Link},
+        {"--audio-out", &RunOptions::audioOut, Plant::Fifo},  {"--audio-out", &RunOptions::audioOut, Plant::Folder},
+        {"--audio-out", &RunOptions::audioOut, Plant::Device},
+    };
+    for (const Case& c : cases) {
+        std::string dir = files::makeTempDirectory("calmbox-output");
+        SCOPED_TRACE(std::string(c.option) + " " + std::to_string(static_cast<int>(c.plant)));
+        std::string target = files::join(dir, "kept.txt"), path = files::join(dir, "out");
+        ASSERT_TRUE(files::writeAtomic(target, "kept"));
+        switch (c.plant) {
+            case Plant::Link: ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0); break;
+            case Plant::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+            case Plant::Folder: ASSERT_TRUE(files::makeDirectories(path)); break;
+            case Plant::Device: path = "/dev/full"; break;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        RunOptions ro;
+        ro.headless = true;
+        ro.frames = 2;
+        ro.dataDir = files::join(dir, "data");
+        ro.*c.field = path;
+        std::string error;
+        {
+            Runner runner(ro, makeNullPlatform());
+            EXPECT_EQ(runner.boot([](World& w) { w.addScene({0, "Home", "Home", nullptr}); }, error),
+                      Runner::Boot::BadInput);
+        }
+        EXPECT_NE(error.find(std::string(c.option) + " " + path), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        struct stat after {};
+        ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode) << "what was at the path is still there";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        std::string kept;
+        EXPECT_TRUE(files::readText(target, kept));
+        EXPECT_EQ(kept, "kept");
+        files::removeAll(dir);
+    }
+}
+
+// An output that cannot be made ends the run with status 2, not 0 after an error line.
+TEST(Runner, AnOutputThatCannotBeWrittenEndsTheRunWithStatus2) {
+    struct Case {
+        const char* what;
+        std::string RunOptions::*field;
+    } cases[] = {{"a screenshot in a headless run", &RunOptions::screenshotFile},
+                 {"a dump whose folder went during the run", &RunOptions::dumpFile}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = files::makeTempDirectory("calmbox-output");
+        std::string folder = files::join(dir, "out");
+        ASSERT_TRUE(files::makeDirectories(folder));
+        RunOptions ro;
+        ro.headless = true;
+        ro.frames = 3;
+        ro.dataDir = files::join(dir, "data");
+        ro.*c.field = files::join(folder, "file");
+        setLogQuiet(true);
+        Runner runner(ro, makeNullPlatform());
+        std::string error;
+        ASSERT_EQ(runner.boot([](World& w) { w.addScene({0, "Home", "Home", nullptr}); }, error), Runner::Boot::Ok);
+        files::removeAll(folder);
+        EXPECT_EQ(runner.run(), 2);
+        setLogQuiet(false);
+        files::removeAll(dir);
+    }
+}
+
+// A data folder that cannot be made or locked (read-only, the lock a folder or a link) no
+// longer stops the start: the run plays with nothing read or saved and says so once.
+TEST(Runner, ADataFolderThatCannotBeKeptInStartsWithNothingSaved) {
+    enum class Plant { LockIsAFolder, LockIsALink, FolderCannotBeMade, ReadOnly };
+    std::vector<Plant> plants = {Plant::LockIsAFolder, Plant::LockIsALink, Plant::FolderCannotBeMade};
+    if (::geteuid() != 0) plants.push_back(Plant::ReadOnly);  // the superuser writes in any folder
+    for (Plant plant : plants) {
+        SCOPED_TRACE(static_cast<int>(plant));
+        std::string dir = files::makeTempDirectory("calmbox-nosave");
+        std::string data = files::join(dir, "data"), elsewhere = files::join(dir, "elsewhere");
+        ASSERT_TRUE(files::writeAtomic(elsewhere, "untouched"));
+        ASSERT_TRUE(files::makeDirectories(data));
+        switch (plant) {
+            case Plant::LockIsAFolder: ASSERT_TRUE(files::makeDirectories(files::join(data, "calmbox.lock"))); break;
+            case Plant::LockIsALink:
+                ASSERT_EQ(::symlink(elsewhere.c_str(), files::join(data, "calmbox.lock").c_str()), 0);
+                break;
+            case Plant::FolderCannotBeMade: data = files::join(elsewhere, "data"); break;  // under a file
+            case Plant::ReadOnly:
+                // A lock left by an earlier run: only the folder refuses new files.
+                ASSERT_TRUE(files::writeAtomic(files::join(data, "calmbox.lock"), ""));
+                ASSERT_EQ(::chmod(data.c_str(), 0555), 0);
+                break;
+        }
+        std::vector<std::string> lines;
+        setLogSink([&](LogLevel level, std::string_view m) {
+            if (level != LogLevel::Debug) lines.emplace_back(m);
+        });
+        RunOptions ro;
+        ro.headless = true;
+        ro.frames = 3;
+        ro.dataDir = data;
+        {
+            Runner runner(ro, makeNullPlatform());
+            std::string error;
+            ASSERT_EQ(runner.boot([](World& w) { w.addScene({0, "Home", "Home", nullptr}); }, error), Runner::Boot::Ok)
+                << error;
+            EXPECT_TRUE(runner.savingOff());
+            EXPECT_EQ(dataDirectory(), "");
+            preferences().setInt("Key_Sound", 0);
+            EXPECT_EQ(runner.run(), 0);
+        }
+        setLogSink(nullptr);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("nothing saved"), std::string::npos) << lines[0];
+        EXPECT_FALSE(files::exists(files::join(data, "preferences.json")));
+        EXPECT_FALSE(files::exists("preferences.json")) << "nor in the working folder";
+        std::string kept;
+        EXPECT_TRUE(files::readText(elsewhere, kept));
+        EXPECT_EQ(kept, "untouched");
+        ::chmod(data.c_str(), 0755);
+        files::removeAll(dir);
+    }
+    setDataDirectory(".");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <dirent.h>
@@ -24,14 +27,19 @@ protected:
         ASSERT_FALSE(dir_.empty());
         setDataDirectory(dir_);
         setLogSink([this](LogLevel level, std::string_view line) {
-            if (level != LogLevel::Info) lines_.emplace_back(line);
+            (level == LogLevel::Info ? infoLines_ : lines_).emplace_back(line);
         });
     }
     void TearDown() override {
+        saves::flush();
         setLogSink({});
         files::removeAll(dir_);
     }
-    void put(const std::string& path, const std::string& bytes) { ASSERT_TRUE(saves::replaceAtomically(path, bytes)); }
+    // A file planted whole, after whatever the writer still held.
+    void put(const std::string& path, const std::string& bytes) {
+        saves::flush();
+        ASSERT_TRUE(saves::replaceAtomically(path, bytes));
+    }
     std::string get(const std::string& path) {
         std::string out;
         EXPECT_TRUE(files::readText(path, out)) << path;
@@ -47,8 +55,17 @@ protected:
         return names;
     }
 
+    // Polls the writer's news until `done` holds, for up to fifteen seconds.
+    bool waitFor(const std::function<bool()>& done) {
+        for (int i = 0; i < 1500 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            saves::poll();
+        }
+        return done();
+    }
+
     std::string dir_;
-    std::vector<std::string> lines_;
+    std::vector<std::string> lines_, infoLines_;
 };
 
 TEST_F(SaveRecord, EachGameHasItsOwnFileInsideTheDataDirectory) {
@@ -66,6 +83,7 @@ TEST_F(SaveRecord, EachGameHasItsOwnFileInsideTheDataDirectory) {
 TEST_F(SaveRecord, SavedRecordLoadsBackAsWritten) {
     const std::string path = saves::pathFor("Game_4.GameData");
     ASSERT_TRUE(saves::save(path, fixtures::game4Record()));
+    saves::flush();
     EXPECT_EQ(get(path), fixtures::game4());
     std::optional<nrbf::Record> got = saves::load(path, fixtures::game4Record());
     ASSERT_TRUE(got);
@@ -148,11 +166,13 @@ TEST_F(SaveRecord, LoadKeepsTheFileLibraryAndCompletesShortOrNullArrays) {
 TEST_F(SaveRecord, SaveReplacesTheFileInsteadOfRewritingIt) {
     const std::string path = saves::pathFor("Game_1.GameData");
     ASSERT_TRUE(saves::save(path, fixtures::game1Record()));
+    saves::flush();
     const std::string link = dir_ + "/before-save";
     ASSERT_EQ(::link(path.c_str(), link.c_str()), 0);
     nrbf::Record next = fixtures::game1Record();
     next.members[2].value = nrbf::Primitive::ofInt32(7);
     ASSERT_TRUE(saves::save(path, next));
+    saves::flush();
     EXPECT_EQ(get(link), fixtures::game1());
     EXPECT_EQ(saves::load(path, fixtures::game1Record())->getInt32("hiScore"), 7);
     std::vector<std::string> names = entries();
@@ -161,20 +181,76 @@ TEST_F(SaveRecord, SaveReplacesTheFileInsteadOfRewritingIt) {
         << "no temporary file is left behind";
 }
 
-TEST_F(SaveRecord, AFailedSaveLeavesTheOldFileAndSaysSo) {
-    const std::string missingDir = dir_ + "/gone/Game_1.GameData.dat";
-    EXPECT_FALSE(saves::save(missingDir, fixtures::game1Record()));
-    ASSERT_EQ(lines_.size(), 1u);
-    EXPECT_NE(lines_[0].find("could not write"), std::string::npos);
-
-    lines_.clear();
+TEST_F(SaveRecord, ARecordThatCannotBeEncodedLeavesTheOldFileAndSaysSo) {
     nrbf::Record bad = fixtures::game1Record();
     bad.members[0].value = std::string("not a bool");
     const std::string path = saves::pathFor("Game_1.GameData");
     put(path, fixtures::game1());
     EXPECT_FALSE(saves::save(path, bad));
+    saves::flush();
     EXPECT_EQ(lines_.size(), 1u);
     EXPECT_EQ(get(path), fixtures::game1());
+}
+
+// A new best saved while the disk refuses it (here its folder is gone) is not lost: one
+// line when writing fails, none while it keeps failing, the newest record written once it
+// works again (at the next save, or on its own after a back-off), and one line then.
+TEST_F(SaveRecord, AFailedSaveIsKeptAndWrittenOnceWritingWorksAgain) {
+    struct Case {
+        const char* what;
+        bool saveAgain;  // the next change comes (else only the back-off brings the retry)
+    } cases[] = {{"at the next save", true}, {"after a back-off", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lines_.clear();
+        infoLines_.clear();
+        const std::string folder = dir_ + "/gone";
+        const std::string path = folder + "/Game_1.GameData.dat";
+        nrbf::Record best = fixtures::game1Record();
+        best.members[2].value = nrbf::Primitive::ofInt32(5);
+        ASSERT_TRUE(saves::save(path, best));
+        ASSERT_TRUE(waitFor([&] { return !lines_.empty(); }));
+        EXPECT_NE(lines_[0].find("could not write"), std::string::npos) << lines_[0];
+        best.members[2].value = nrbf::Primitive::ofInt32(6);
+        ASSERT_TRUE(saves::save(path, best));
+        saves::flush();
+        EXPECT_EQ(lines_.size(), 1u) << "still failing: nothing more is said";
+        std::optional<nrbf::Record> back = saves::load(path, fixtures::game1Record());
+        ASSERT_TRUE(back) << "the game reads back what it saved, not on disk yet";
+        EXPECT_EQ(back->getInt32("hiScore"), 6);
+
+        ASSERT_TRUE(files::makeDirectories(folder));
+        if (c.saveAgain) {
+            best.members[2].value = nrbf::Primitive::ofInt32(7);
+            ASSERT_TRUE(saves::save(path, best));
+        }
+        ASSERT_TRUE(waitFor([&] { return !infoLines_.empty(); })) << "never written again";
+        nrbf::ReadResult onDisk = nrbf::read(get(path));
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(onDisk.record->getInt32("hiScore"), c.saveAgain ? 7 : 6);
+        EXPECT_EQ(lines_.size(), 1u);
+        EXPECT_EQ(infoLines_.size(), 1u);
+        EXPECT_NE(infoLines_[0].find("written again"), std::string::npos) << infoLines_[0];
+        files::removeAll(folder);
+    }
+}
+
+// Saves go to the background writer in order: the last of several to one file is the one
+// on disk, and a save to another file in between is not lost.
+TEST_F(SaveRecord, QueuedSavesReachTheDiskInOrder) {
+    const std::string one = saves::pathFor("Game_1.GameData"), two = saves::pathFor("Game_2.GameData");
+    for (int best = 1; best <= 50; ++best) {
+        nrbf::Record r = fixtures::game1Record();
+        r.members[2].value = nrbf::Primitive::ofInt32(best);
+        ASSERT_TRUE(saves::save(one, r));
+        if (best == 25) {
+            ASSERT_TRUE(saves::save(two, fixtures::game2Record()));
+        }
+    }
+    saves::flush();
+    EXPECT_EQ(nrbf::read(get(one)).record->getInt32("hiScore"), 50);
+    EXPECT_EQ(get(two), fixtures::game2());
+    EXPECT_TRUE(lines_.empty());
 }
 
 TEST_F(SaveRecord, LibraryNameComesFromTheSettings) {
@@ -183,6 +259,33 @@ TEST_F(SaveRecord, LibraryNameComesFromTheSettings) {
     nrbf::Record r = saves::newRecord("Game_3.GameData");
     EXPECT_EQ(r.className, "Game_3.GameData");
     EXPECT_EQ(r.libraryName, "Games, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null");
+}
+
+// A library name so long that records carrying it would pass the reader's limit (and be set
+// aside at the next load) is refused with one line, however often it is asked for.
+TEST_F(SaveRecord, ALibraryNameTooLongForTheRecordsIsRefusedOnce) {
+    struct Case {
+        std::size_t length;
+        bool kept;
+    } cases[] = {{saves::kMaxLibraryNameBytes, true}, {saves::kMaxLibraryNameBytes + 1, false}, {saves::kMaxFileSize, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        lines_.clear();
+        const std::string name(c.length, 'L');
+        put(dir_ + "/settings.json", "{\"saveRecordLibrary\": \"" + name + "\"}");
+        const std::string path = saves::pathFor("Game_1.GameData");
+        for (int i = 0; i < 3; ++i) {
+            nrbf::Record r = saves::newRecord("Game_1.GameData");
+            r.addBool("isGameStartedFirstTime", false).addBool("isMusicOn", true).addInt32("hiScore", i);
+            EXPECT_EQ(r.libraryName, c.kept ? name : std::string(nrbf::kDefaultLibraryName));
+            ASSERT_TRUE(saves::save(path, r));
+            saves::flush();
+            std::optional<nrbf::Record> back = saves::load(path, r);
+            ASSERT_TRUE(back) << "the record written is one the reader takes";
+            EXPECT_EQ(back->getInt32("hiScore"), i);
+        }
+        EXPECT_EQ(lines_.size(), c.kept ? 0u : 1u);
+    }
 }
 
 }  // namespace

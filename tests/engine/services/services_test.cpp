@@ -11,7 +11,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/services/analytics.h"
@@ -19,6 +23,8 @@
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
+#include "engine/services/art_cache.h"
+#include "engine/services/save_record.h"
 #include "tests/support/local_http_server.h"
 
 using namespace engine;
@@ -107,6 +113,58 @@ TEST(Settings, OnlyARegularFileIsRead) {
     ASSERT_TRUE(files::writeAtomic(path, R"({"storePageUrl": "https://example.org/app"})"));
     EXPECT_EQ(settings::getString("storePageUrl", "fallback"), "https://example.org/app");
     files::removeAll(dir);
+}
+
+// Every file the app reads or appends to under a name of the data directory is opened
+// without waiting (a FIFO used to hang the scene or the hub for ever) and read only when it
+// is a regular file within its limit (a sparse 2 TB stamp used to abort every start).
+TEST(StoredFiles, AFifoOrAHugeFileUnderAStoredNameIsPassedByAtOnce) {
+    enum class Plant { Fifo, Sparse2TB };
+    struct Case {
+        const char* what;
+        const char* name;  // in the data directory
+        Plant plant;
+        std::function<bool()> use;  // true when the app went on as it should
+    } cases[] = {
+        {"an arcade save that is a FIFO", "Game_1.GameData.dat", Plant::Fifo,
+         [] { return !saves::load(saves::pathFor("Game_1.GameData"), saves::newRecord("Game_1.GameData")); }},
+        {"an arcade save that is huge", "Game_2.GameData.dat", Plant::Sparse2TB,
+         [] { return !saves::load(saves::pathFor("Game_2.GameData"), saves::newRecord("Game_2.GameData")); }},
+        {"analytics that is a FIFO", "analytics.jsonl", Plant::Fifo, [] {
+             analytics::customEvent("Rubic");
+             return true;
+         }},
+        {"the art cache's stamp that is a FIFO", "cache/art/stamp", Plant::Fifo,
+         [] { return cachedArt("dot", [] { return Image(2, 2); }).width() == 2; }},
+        {"the art cache's stamp that is huge", "cache/art/stamp", Plant::Sparse2TB,
+         [] { return cachedArt("dot", [] { return Image(2, 2); }).width() == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir = files::makeTempDirectory("calmbox-stored");
+        setDataDirectory(dir);
+        setSharedArtCache("");
+        std::string path = files::join(dir, c.name);
+        ASSERT_TRUE(files::makeDirectories(path.substr(0, path.rfind('/'))));
+        if (c.plant == Plant::Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            ASSERT_TRUE(files::writeAtomic(path, "x"));
+            ASSERT_EQ(::truncate(path.c_str(), off_t{2} << 40), 0);  // sparse: no disk taken
+        }
+        setLogQuiet(true);
+        // Run aside, so a hang fails this case instead of stopping the whole run.
+        auto done = std::make_shared<std::promise<bool>>();
+        std::future<bool> result = done->get_future();
+        std::thread([done, use = c.use] { done->set_value(use()); }).detach();
+        bool finished = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        setLogQuiet(false);
+        EXPECT_TRUE(finished) << "still waiting on " << c.name;
+        if (!finished) continue;  // its thread still holds the folder
+        EXPECT_TRUE(result.get());
+        files::removeAll(dir);
+    }
+    setDataDirectory("");
 }
 
 // A line that does not fit is reported, and never leaves half a line behind for the next
