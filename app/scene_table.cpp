@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/animal-pipes/scene.h"
+#include "games/clock-hop/scene.h"
 #include "games/colour-sort/scene.h"
 #include "games/colour-squares/scene.h"
 #include "games/cube-puzzle/scene.h"
@@ -80,6 +81,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_34::entry(),
         colour_squares::entry(),
         colour_squares::playEntry(),
+        clock_hop::entry(),
+        clock_hop::playEntry(),
         fixtureEntry(),
     };
 }
