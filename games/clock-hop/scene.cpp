@@ -227,6 +227,7 @@ void buildPlayScene(engine::World& world) {
     engine::rectOf(star)->place({1, 1}, {-50, -200}, {300, 90}, Vec2{1, 1});
     star->alignment = engine::TextAnchor::MiddleRight;
     ui->Star = kit::refTo(star);
+    kit::addHint(world, labels, "Tap to fly along the arrow", data.Clock.withAlpha(0.7f))->raycastTarget = false;
 
     engine::Canvas* effects = engine::createCanvas(world, "WinLayer", 30);
     engine::TextView* addStar = kit::arcade::label(world, "AddStar", effects->gameObject(), "", 150, palette::sun);

@@ -156,7 +156,7 @@ void buildPlayScene(engine::World& world) {
     ring->raycastTarget = false;
     ring->gameObject()->setActive(false);
     game->reveal = ring->gameObject()->ref();
-    kit::addHint(world, root, "Tap the square that is a shade off", palette::inkMuted);
+    kit::addHint(world, root, "Tap the square that is a shade off", palette::inkMuted)->raycastTarget = false;
 
     auto* ui = world.createObject("UI")->addComponent<UI>();
     ui->game = owner;
