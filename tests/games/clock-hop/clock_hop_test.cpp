@@ -214,6 +214,21 @@ TEST_F(ClockHop, LevelOneIsWonWithStarsAndOpensLevelTwo) {
     EXPECT_EQ(level().score, 2);
 }
 
+TEST_F(ClockHop, AFiveClockLevelIsWonOnTheFourthLanding) {
+    const int five = 17;
+    ASSERT_EQ(clockCountFor(five), 5);
+    openLevel(five);
+    for (int landing = 1; landing <= 3; ++landing) {
+        ASSERT_TRUE(hop()) << landing;
+        EXPECT_EQ(level().CountClock, 5 - landing);
+        EXPECT_TRUE(level().timerRunning) << landing;
+    }
+    ASSERT_TRUE(hop());
+    EXPECT_EQ(level().CountClock, 1);
+    EXPECT_FALSE(level().timerRunning);
+    EXPECT_EQ(gameData().levelUnlock, five + 1);
+}
+
 TEST_F(ClockHop, TheLevelClockCountsEveryTenthAndEndsTheLevelAtZero) {
     openLevel(1);
     std::vector<int> seen = {level().timeTenths};
