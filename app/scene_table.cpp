@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/animal-pipes/scene.h"
+#include "games/clock-hop/scene.h"
 #include "games/colour-sort/scene.h"
+#include "games/colour-squares/scene.h"
 #include "games/cube-puzzle/scene.h"
 #include "games/falling-animals/scene.h"
 #include "games/four-in-a-row/scene.h"
@@ -77,6 +79,10 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_26::entry(),
         Game_32::entry(),
         Game_34::entry(),
+        colour_squares::entry(),
+        colour_squares::playEntry(),
+        clock_hop::entry(),
+        clock_hop::playEntry(),
         fixtureEntry(),
     };
 }
