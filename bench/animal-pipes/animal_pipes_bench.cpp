@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "bench/support/scene.h"

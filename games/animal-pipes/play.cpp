@@ -15,7 +15,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_view.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "kit/kit.h"
 
 namespace Game_2 {

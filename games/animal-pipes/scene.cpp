@@ -16,7 +16,7 @@
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
 #include "games/animal-pipes/art.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "kit/kit.h"
 

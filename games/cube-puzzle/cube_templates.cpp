@@ -3,10 +3,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
-#include "games/cube-puzzle/big_cube.h"
+#include "games/cube-puzzle/BigCube.h"
 #include "games/cube-puzzle/cube_art.h"
-#include "games/cube-puzzle/cubelet.h"
-#include "games/cube-puzzle/small_cube.h"
+#include "games/cube-puzzle/Cubelet.h"
+#include "games/cube-puzzle/SmallCube.h"
 #include "games/cube-puzzle/sticker_collider.h"
 
 namespace Game_25 {

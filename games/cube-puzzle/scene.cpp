@@ -8,9 +8,9 @@
 #include "games/cube-puzzle/cube_art.h"
 #include "games/cube-puzzle/cube_templates.h"
 #include "games/cube-puzzle/cube_ui.h"
-#include "games/cube-puzzle/game_manager.h"
-#include "games/cube-puzzle/gyro_controller.h"
-#include "games/cube-puzzle/input_controller.h"
+#include "games/cube-puzzle/GameManager.h"
+#include "games/cube-puzzle/GyroController.h"
+#include "games/cube-puzzle/InputController.h"
 #include "kit/kit.h"
 
 namespace Game_25 {

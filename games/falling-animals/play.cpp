@@ -15,7 +15,7 @@
 #include "engine/ui/text_view.h"
 #include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "kit/kit.h"
 
 namespace Game_1 {

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_factory.h"
 #include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
 #include "kit/kit.h"
 

@@ -15,9 +15,9 @@
 #include "engine/ui/ui_factory.h"
 #include "kit/kit.h"
 #include "toys/switch-board/art.h"
-#include "toys/switch-board/gameplay_1.h"
-#include "toys/switch-board/switch_button.h"
-#include "toys/switch-board/switch_button_3d.h"
+#include "toys/switch-board/GamePlay_1.h"
+#include "toys/switch-board/SwitchButton.h"
+#include "toys/switch-board/SwitchButton3D.h"
 
 using namespace engine;
 using Game_10::ButtonState;

@@ -10,7 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_view.h"
 #include "games/animal-pipes/art.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "kit/kit.h"

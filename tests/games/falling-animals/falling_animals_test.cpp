@@ -10,7 +10,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text_view.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
 #include "kit/kit.h"
