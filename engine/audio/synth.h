@@ -1,5 +1,6 @@
 #pragma once
-// Every sound the toys play, made in code. Each call builds a fresh clip (mono 48 kHz unless
+// The sounds several toys share, made in code (a toy's own recipes live in its folder, on
+// synth_dsp.h). Each call builds a fresh clip (mono 48 kHz unless
 // said otherwise); the same arguments always give the same samples. `variation` picks one
 // of many takes of the same sound, so repeated hits need not sound identical.
 // Building a clip costs milliseconds (loops: tens of them): build once per scene and keep it.
@@ -13,7 +14,6 @@ enum class ClickStyle {
     SwitchRocker,  // a wall light switch: a firm plastic clack
     Toggle,        // a metal toggle switch: a bright snap with a little spring ring
     PushButton,    // a small tactile button: a soft, short tick
-    Pen,           // a ballpoint pen: a double plastic click
 };
 
 ClipPtr click(ClickStyle style, std::uint32_t variation = 0);
@@ -53,10 +53,9 @@ enum class Ambience { Sea, Rain, Fire, River, Birds, NightInsects, KeyboardTypin
 ClipPtr ambientLoop(Ambience kind, std::uint32_t seed = 1);
 
 // Mono loops for sounds that run while something is held or moving; seamless.
+// Each kind's number seeds its noise: a kind keeps its number.
 enum class Running {
-    MowerEngine,       // a small petrol engine at work
-    SlimeSquish,       // wet, sticky squelching
-    PencilSharpening,  // a blade shaving wood, turning
+    SlimeSquish = 1,  // wet, sticky squelching
 };
 ClipPtr runningLoop(Running kind, std::uint32_t seed = 1);
 
