@@ -20,12 +20,12 @@ struct Flight : bench::Scene {
     int frame = 0;
 
     Flight() : Scene(Game_2::playEntry(), "calmbox_animal_pipes_bench") {
-        Game_2::SpawnerController::instance->setEnabled(false);
+        Game_2::SpawnerController::Instance()->setEnabled(false);
     }
     void step() {
         auto& input = world.system<Input>();
         const int f = frame++;
-        if (f % 12 == 0) Game_2::SpawnerController::instance->launch();
+        if (f % 12 == 0) Game_2::SpawnerController::Instance()->launch();
         if (f % 15 == 0) input.pointerDown(0, (f / 15) % 2 ? 100.0f : 440.0f, 500);
         if (f % 15 == 1) input.pointerUp(0, 100, 500);
         // Keep playing past a wrong pipe.

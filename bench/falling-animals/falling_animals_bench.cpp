@@ -18,10 +18,10 @@ struct Flight : bench::Scene {
     int frame = 0;
 
     Flight() : Scene(Game_1::playEntry(), "calmbox_falling_animals_bench") {
-        Game_1::BoxSpawner::instance->setEnabled(false);
-        Game_1::BoxSpawner::instance->forceY = 0;
+        Game_1::BoxSpawner::Instance()->setEnabled(false);
+        Game_1::BoxSpawner::Instance()->forceY = 0;
         for (int k = 0; k < Game_1::kKinds; ++k)
-            Game_1::ObjectPooling::instance->take(k, {-2.4f + 0.8f * static_cast<float>(k), 3.0f + 0.7f * static_cast<float>(k), 0});
+            Game_1::ObjectPooling::Instance()->take(k, {-2.4f + 0.8f * static_cast<float>(k), 3.0f + 0.7f * static_cast<float>(k), 0});
         world.frame(1 / 60.0f);
     }
     void step() {

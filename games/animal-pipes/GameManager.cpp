@@ -8,7 +8,6 @@
 
 namespace Game_2 {
 
-GameManager* GameManager::instance = nullptr;
 
 engine::nrbf::Record GameData::toRecord() const {
     engine::nrbf::Record r = engine::saves::newRecord(kRecordClass);
@@ -43,11 +42,11 @@ GameData GameManager::stored() {
 }
 
 void GameManager::awake() {
-    if (instance && instance != this && !instance->isDestroyed()) {
+    if (instance && instance.get() != this && !instance->isDestroyed()) {
         world().destroy(gameObject());
         return;
     }
-    instance = this;
+    instance = ref<GameManager>();
     Load();
     if (data && !data->isGameStartedFirstTime) {
         isGameStartedFirstTime = false;
@@ -70,7 +69,7 @@ void GameManager::awake() {
 }
 
 void GameManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance.get() == this) instance.reset();
 }
 
 void GameManager::Load() {

@@ -35,7 +35,7 @@ struct GameData {
 
 class GameManager : public engine::Component {
 public:
-    static GameManager* instance;
+    static inline engine::Ref<GameManager> instance;
 
     std::optional<GameData> data;
     bool isGameOver = false;

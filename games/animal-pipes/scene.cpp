@@ -36,7 +36,7 @@ constexpr float kView = 9.5f;       // half the view's height
 kit::arcade::Session* addSession(engine::World& world) {
     kit::arcade::Session* s = kit::arcade::addSession(world, GameManager::stored().isMusicOn);
     s->onSoundChanged = [](bool on) {
-        if (GameManager* gm = GameManager::instance) {
+        if (GameManager* gm = GameManager::instance.get()) {
             gm->isMusicOn = on;
             gm->Save();
         }

@@ -8,7 +8,6 @@
 
 namespace Game_1 {
 
-GameManager* GameManager::singleton = nullptr;
 
 engine::nrbf::Record GameData::toRecord() const {
     engine::nrbf::Record r = engine::saves::newRecord(kRecordClass);
@@ -29,11 +28,11 @@ std::optional<GameData> GameData::fromRecord(const engine::nrbf::Record& record)
 std::string GameManager::savePath() { return engine::saves::pathFor(kRecordClass); }
 
 void GameManager::awake() {
-    if (singleton && singleton != this && !singleton->isDestroyed()) {
+    if (singleton && singleton.get() != this && !singleton->isDestroyed()) {
         world().destroy(gameObject());
         return;
     }
-    singleton = this;
+    singleton = ref<GameManager>();
     Load();
     if (data && !data->isGameStartedFirstTime) {
         isMusicOn = data->isMusicOn;
@@ -50,7 +49,7 @@ void GameManager::awake() {
 }
 
 void GameManager::onDestroy() {
-    if (singleton == this) singleton = nullptr;
+    if (singleton.get() == this) singleton.reset();
 }
 
 void GameManager::Load() {

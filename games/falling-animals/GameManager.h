@@ -32,7 +32,7 @@ struct GameData {
 // object). It reads the file when it is created, so every scene sees the last save.
 class GameManager : public engine::Component {
 public:
-    static GameManager* singleton;
+    static inline engine::Ref<GameManager> singleton;
 
     std::optional<GameData> data;
     bool isGameOver = false;

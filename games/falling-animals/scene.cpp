@@ -103,7 +103,7 @@ engine::GameObject* trigger(engine::World& world, const std::string& name, const
 void buildMenuScene(engine::World& world) {
     kit::arcade::Session* session = kit::arcade::addSession(world, storedMusicOn());
     session->onSoundChanged = [](bool on) {
-        if (GameManager* gm = GameManager::singleton) {
+        if (GameManager* gm = GameManager::singleton.get()) {
             gm->isMusicOn = on;
             gm->Save();
         }
