@@ -14,7 +14,7 @@
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "kit/kit.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_2;

@@ -14,7 +14,7 @@
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
 #include "kit/kit.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_1;

@@ -8,7 +8,7 @@
 #include "kit/data/data_api_controller.h"
 #include "kit/data/data_path.h"
 #include "kit/data/data_trigger.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/harness.h"
 
 using hubtest::DataDir;

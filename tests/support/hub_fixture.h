@@ -1,5 +1,5 @@
 #pragma once
-// Helpers shared by the hub tests: a data directory seeded before a launch, the stored
+// Helpers shared by the hub and kit tests: a data directory seeded before a launch, the stored
 // preference file read back, and log capture.
 #include <string>
 #include <string_view>
