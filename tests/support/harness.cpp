@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/scene_table.h"
 #include "engine/core/dump.h"
 #include "engine/services/files.h"
 
@@ -38,7 +37,7 @@ void Harness::start() {
     ro.scene = options_.scene;
     runner_ = std::make_unique<engine::Runner>(ro, engine::makeNullPlatform());
     std::string error;
-    engine::WorldSetup setup = options_.setup ? options_.setup : engine::WorldSetup(app::setUpWorld);
+    engine::WorldSetup setup = options_.setup ? options_.setup : engine::WorldSetup(addTestScenes);
     booted_ = runner_->boot(setup, error) == engine::Runner::Boot::Ok;
     if (!booted_) std::fprintf(stderr, "harness: %s\n", error.c_str());
 }
