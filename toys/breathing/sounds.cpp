@@ -24,7 +24,8 @@ engine::ClipPtr breathSwell(bool in, double seconds) {
         const double t = static_cast<double>(i) / kRate;
         const double x = static_cast<double>(i) / static_cast<double>(frames);
         const double peakAt = in ? 0.85 : 0.15;
-        const double level = x < peakAt ? smooth01(x / peakAt) : 1.0 - smooth01((x - peakAt) / (1.0 - peakAt));
+        const double level =
+            x < peakAt ? smooth01(x / peakAt) : 1.0 - smooth01((x - peakAt) / (1.0 - peakAt));
         tone.setLowpass(in ? 500 + 1200 * x : 1500 - 1100 * x);
         double v = 0;
         for (int k = 0; k < 3; ++k) {

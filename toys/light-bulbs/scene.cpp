@@ -29,9 +29,7 @@ constexpr int kBulbLayer = 8;
 GameObject* part(GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr look, Vec3 at = {}) {
     GameObject* o = parent.world().createObject(name, &parent);
     o->transform().setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
+    kit::addMesh(*o, std::move(mesh), std::move(look));
     return o;
 }
 
@@ -93,9 +91,7 @@ void buildLightBulbsScene(World& world) {
 
     GameObject* backdrop = world.createObject("Night");
     backdrop->transform().setPosition({0, 0, 6});
-    auto* sky = backdrop->addComponent<MeshRenderer>();
-    sky->mesh = meshes::quad(40, 30);
-    sky->material = Material::unlit(palette::nightTop);
+    kit::addMesh(*backdrop, meshes::quad(40, 30), Material::unlit(palette::nightTop));
 
     auto* controllerObject = world.createObject("LightBulbController");
     auto* controller = controllerObject->addComponent<LightBulbController>();

@@ -33,9 +33,7 @@ enum class Style { Rocker, Toggle, Push };
 GameObject* meshObject(World& w, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr material,
                        Vec3 localPos = {}, Vec3 euler = {}) {
     GameObject* o = w.createObject(name, parent);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
+    kit::addMesh(*o, std::move(mesh), std::move(material));
     o->transform().setLocalPosition(localPos);
     o->transform().setLocalEulerAngles(euler);
     return o;
