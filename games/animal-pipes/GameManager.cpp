@@ -8,7 +8,6 @@
 
 namespace Game_2 {
 
-
 engine::nrbf::Record GameData::toRecord() const {
     engine::nrbf::Record r = engine::saves::newRecord(kRecordClass);
     r.addBool("isGameStartedFirstTime", isGameStartedFirstTime).addBool("isMusicOn", isMusicOn);

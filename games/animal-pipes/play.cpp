@@ -27,7 +27,6 @@ int score() { return GameManager::instance ? GameManager::instance->currentScore
 
 // ---- ObjectPooling ------------------------------------------------------------------------
 
-
 void ObjectPooling::awake() {
     for (size_t c = 0; c < lists_.size(); ++c) {
         lists_[c] = VelkKit::Base::DesignPattern::ListPool(
@@ -46,7 +45,6 @@ void ObjectPooling::onDestroy() {
 }
 
 // ---- SpawnerController --------------------------------------------------------------------
-
 
 void SpawnerController::start() {
     timeMileStoneCount = timeDecreaseMileStone;
@@ -201,7 +199,6 @@ void PipeAnim::update() {
 }
 
 // ---- CameraShake --------------------------------------------------------------------------
-
 
 void CameraShake::awake() {
     rest_ = transform().position();

@@ -44,7 +44,6 @@ engine::Color colorCodeFor(const std::string& tag) {
 
 // ---- ChooseBoxScript --------------------------------------------------------------------
 
-
 void ChooseBoxScript::start() {
     choose();
     untilNext_ = interval;
@@ -71,7 +70,6 @@ void ChooseBoxScript::dumpFields(nlohmann::json& fields) const { fields["boxTag"
 
 // ---- ObjectPooling ----------------------------------------------------------------------
 
-
 void ObjectPooling::start() {
     if (made_) return;
     made_ = true;
@@ -96,7 +94,6 @@ void ObjectPooling::onDestroy() {
 }
 
 // ---- BoxSpawner -------------------------------------------------------------------------
-
 
 void BoxSpawner::start() {
     forceMileStoneCount = forceIncreaseMileStone;
@@ -174,7 +171,6 @@ void BoxController::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 // ---- BoxDetector ------------------------------------------------------------------------
-
 
 void BoxDetector::onTriggerEnter2D(engine::Collider2D& other) {
     const std::string& tag = other.gameObject()->tag;

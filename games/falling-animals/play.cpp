@@ -25,7 +25,6 @@ using engine::synth::arcadeSound;
 
 // ---- PlayerController -------------------------------------------------------------------
 
-
 void PlayerController::start() {
     score = 0;
     if (GameManager* gm = GameManager::singleton.get()) {
@@ -145,7 +144,6 @@ void GUIManager::RetryBtn() {
 void GUIManager::HomeBtn() { world().loadScene(0); }
 
 // ---- BackgroundMusic -----------------------------------------------------------------------
-
 
 void BackgroundMusic::awake() {
     if (instance && instance.get() != this && !instance->isDestroyed()) {

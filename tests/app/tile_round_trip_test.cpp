@@ -38,7 +38,8 @@ TEST_P(TileRoundTrip, OpensFromItsTileAndReturnsThroughTheOverlay) {
     ASSERT_TRUE(h.tapOn(home));
     h.step(2);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), 0);
-    EXPECT_NE(h.find("HubCanvas/HomePanel/Viewport/Content/" + toy.name), nullptr) << "the hub's tiles are back";
+    EXPECT_NE(h.find("HubCanvas/HomePanel/Viewport/Content/" + toy.name), nullptr)
+        << "the hub's tiles are back";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTiles, TileRoundTrip, ::testing::ValuesIn(tileRows()),
