@@ -17,7 +17,7 @@ enum class ClickStyle {
 };
 
 ClipPtr click(ClickStyle style, std::uint32_t variation = 0);
-// A bubble of bubble wrap bursting; variations differ in size and crackle.
+// A small air bubble of a plastic sheet bursting; variations differ in size and crackle.
 ClipPtr bubblePop(std::uint32_t variation = 0);
 // A knuckle or a block on wood.
 ClipPtr woodKnock(std::uint32_t variation = 0);
@@ -36,9 +36,6 @@ ClipPtr swoosh(double seconds = 0.35, std::uint32_t variation = 0);
 
 // A breath in or out, `seconds` long: a soft rush of air that swells and fades.
 ClipPtr breath(bool in, double seconds = 4.0, std::uint32_t variation = 0);
-// A firework bursting high up: a deep boom rolling away and a falling shower of crackles,
-// stereo.
-ClipPtr fireworkBurst(std::uint32_t variation = 0);
 
 // Instrument notes for sampling: each sounds exactly at `midiNote` (69 = A4 = 440 Hz) and
 // carries octave copies, so that the mixer can pitch it across the whole keyboard.

@@ -44,7 +44,6 @@ const std::vector<Made>& everyClip() {
         {"plucked string", [] { return pluckedString(); }, 1},
         {"breath in", [] { return breath(true); }, 1},
         {"breath out", [] { return breath(false, 6.5); }, 1},
-        {"firework burst", [] { return fireworkBurst(); }, 2},
     };
     return all;
 }
