@@ -286,6 +286,21 @@ Lights addKeyAndFillLights(engine::World& world, engine::Vec3 keyAngles, float k
     return lights;
 }
 
+engine::MeshRenderer* addMesh(engine::GameObject& object, engine::MeshPtr mesh, engine::MaterialPtr material) {
+    auto* renderer = object.addComponent<engine::MeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->material = std::move(material);
+    return renderer;
+}
+
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local) {
+    engine::GameObject* o = world.createObject(name, parent);
+    addMesh(*o, std::move(mesh), std::move(material));
+    o->transform().setLocalPosition(local);
+    return o;
+}
+
 engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,
                                        engine::Vec2 size, engine::MaterialPtr look) {
     engine::GameObject* o = world.createObject(name);

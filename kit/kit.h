@@ -186,6 +186,12 @@ struct Lights {
 };
 Lights addKeyAndFillLights(engine::World& world, engine::Vec3 keyAngles, float keyIntensity, engine::Vec3 fillAngles,
                            float fillIntensity, engine::Color fillColor = engine::Color::hex(0xDCE6FF));
+// `object` shows `mesh` in `material` (its MeshRenderer, returned).
+engine::MeshRenderer* addMesh(engine::GameObject& object, engine::MeshPtr mesh, engine::MaterialPtr material);
+// A new object `name` under `parent` (none: at the root), at `local`, showing `mesh` in
+// `material`: the one call for a shaded part of a scene.
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local = {});
 // A soft round shadow lying flat (facing up) at `ground`, `size` world units across;
 // `look` replaces the kit's own soft grey when given.
 engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,

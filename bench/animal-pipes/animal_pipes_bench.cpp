@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/services/save_record.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "bench/support/scene.h"
@@ -25,12 +25,12 @@ struct Flight : bench::Scene {
     int frame = 0;
 
     Flight() : Scene(Game_2::playEntry(), "calmbox_animal_pipes_bench") {
-        Game_2::SpawnerController::instance->setEnabled(false);
+        Game_2::SpawnerController::Instance()->setEnabled(false);
     }
     void step() {
         auto& input = world.system<Input>();
         const int f = frame++;
-        if (f % 12 == 0) Game_2::SpawnerController::instance->launch();
+        if (f % 12 == 0) Game_2::SpawnerController::Instance()->launch();
         if (f % 15 == 0) input.pointerDown(0, (f / 15) % 2 ? 100.0f : 440.0f, 500);
         if (f % 15 == 1) input.pointerUp(0, 100, 500);
         // Keep playing past a wrong pipe.
@@ -79,7 +79,7 @@ void BM_AnimalPipesLongestFrameAroundANewBestAndTheEnd(benchmark::State& state) 
         const std::string dir = "calmbox_animal_pipes_frames_" + std::to_string(run++);
         std::filesystem::remove_all(std::filesystem::temp_directory_path() / dir);
         bench::Scene s(Game_2::playEntry(), dir);
-        Game_2::SpawnerController::instance->setEnabled(false);
+        Game_2::SpawnerController::Instance()->setEnabled(false);
         auto timedFrames = [&](int frames, double& longest) {
             for (int i = 0; i < frames; ++i) {
                 auto t = Clock::now();

@@ -12,7 +12,7 @@
 #include "engine/services/save_record.h"
 #include "engine/input/input.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/scene.h"
 #include "bench/support/scene.h"
 
@@ -26,10 +26,10 @@ struct Flight : bench::Scene {
     int frame = 0;
 
     Flight() : Scene(Game_1::playEntry(), "calmbox_falling_animals_bench") {
-        Game_1::BoxSpawner::instance->setEnabled(false);
-        Game_1::BoxSpawner::instance->forceY = 0;
+        Game_1::BoxSpawner::Instance()->setEnabled(false);
+        Game_1::BoxSpawner::Instance()->forceY = 0;
         for (int k = 0; k < Game_1::kKinds; ++k)
-            Game_1::ObjectPooling::instance->take(k, {-2.4f + 0.8f * static_cast<float>(k), 3.0f + 0.7f * static_cast<float>(k), 0});
+            Game_1::ObjectPooling::Instance()->take(k, {-2.4f + 0.8f * static_cast<float>(k), 3.0f + 0.7f * static_cast<float>(k), 0});
         world.frame(1 / 60.0f);
     }
     void step() {
@@ -80,14 +80,14 @@ void BM_FallingAnimalsLongestFrameAroundANewBestAndTheEnd(benchmark::State& stat
         const std::string dir = "calmbox_falling_animals_frames_" + std::to_string(run++);
         std::filesystem::remove_all(std::filesystem::temp_directory_path() / dir);
         bench::Scene s(Game_1::playEntry(), dir);
-        Game_1::BoxSpawner::instance->setEnabled(false);
+        Game_1::BoxSpawner::Instance()->setEnabled(false);
         auto timedFrame = [&](double& longest) {
             auto t = Clock::now();
             s.world.frame(1 / 60.0f);
             longest = std::max(longest, msSince(t));
         };
         auto tapBlock = [&](int kind, double& longest) {
-            engine::GameObject* b = Game_1::ObjectPooling::instance->take(kind, {0, 5, 0});
+            engine::GameObject* b = Game_1::ObjectPooling::Instance()->take(kind, {0, 5, 0});
             timedFrame(longest);
             std::optional<Vec2> at = screenPointOf(*b);
             if (!at) return;

@@ -26,7 +26,7 @@ SpriteArt glossyTile(int width, int height, Color base, float cornerRadius);
 SpriteArt panel(int width, int height, Color base, float cornerRadius);
 // A round glossy button face.
 SpriteArt roundButton(int diameter, Color base);
-// A clear plastic bubble with a rim and highlights (bubble wrap, soap bubbles).
+// A clear plastic bubble with a rim and highlights (packing sheets, soap bubbles).
 SpriteArt bubble(int diameter, Color tint = palette::glass);
 // A cut wooden disc: bark rim, growth rings and grain, a little varnish.
 SpriteArt woodDisc(int diameter, uint32_t seed = 1);

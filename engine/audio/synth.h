@@ -1,5 +1,6 @@
 #pragma once
-// Every sound the toys play, made in code. Each call builds a fresh clip (mono 48 kHz unless
+// The sounds several toys share, made in code (a toy's own recipes live in its folder, on
+// synth_dsp.h). Each call builds a fresh clip (mono 48 kHz unless
 // said otherwise); the same arguments always give the same samples. `variation` picks one
 // of many takes of the same sound, so repeated hits need not sound identical.
 // Building a clip costs milliseconds (loops: tens of them): build once per scene and keep it.
@@ -13,11 +14,10 @@ enum class ClickStyle {
     SwitchRocker,  // a wall light switch: a firm plastic clack
     Toggle,        // a metal toggle switch: a bright snap with a little spring ring
     PushButton,    // a small tactile button: a soft, short tick
-    Pen,           // a ballpoint pen: a double plastic click
 };
 
 ClipPtr click(ClickStyle style, std::uint32_t variation = 0);
-// A bubble of bubble wrap bursting; variations differ in size and crackle.
+// A small air bubble of a plastic sheet bursting; variations differ in size and crackle.
 ClipPtr bubblePop(std::uint32_t variation = 0);
 // A knuckle or a block on wood.
 ClipPtr woodKnock(std::uint32_t variation = 0);
@@ -36,9 +36,6 @@ ClipPtr swoosh(double seconds = 0.35, std::uint32_t variation = 0);
 
 // A breath in or out, `seconds` long: a soft rush of air that swells and fades.
 ClipPtr breath(bool in, double seconds = 4.0, std::uint32_t variation = 0);
-// A firework bursting high up: a deep boom rolling away and a falling shower of crackles,
-// stereo.
-ClipPtr fireworkBurst(std::uint32_t variation = 0);
 
 // Instrument notes for sampling: each sounds exactly at `midiNote` (69 = A4 = 440 Hz) and
 // carries octave copies, so that the mixer can pitch it across the whole keyboard.
@@ -53,10 +50,9 @@ enum class Ambience { Sea, Rain, Fire, River, Birds, NightInsects, KeyboardTypin
 ClipPtr ambientLoop(Ambience kind, std::uint32_t seed = 1);
 
 // Mono loops for sounds that run while something is held or moving; seamless.
+// Each kind's number seeds its noise: a kind keeps its number.
 enum class Running {
-    MowerEngine,       // a small petrol engine at work
-    SlimeSquish,       // wet, sticky squelching
-    PencilSharpening,  // a blade shaving wood, turning
+    SlimeSquish = 1,  // wet, sticky squelching
 };
 ClipPtr runningLoop(Running kind, std::uint32_t seed = 1);
 

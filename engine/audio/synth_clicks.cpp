@@ -6,16 +6,6 @@ namespace engine::synth {
 
 namespace {
 
-// Modes scaled by one random factor (a slightly different part) and each gain varied.
-std::vector<Mode> vary(std::vector<Mode> modes, Noise& noise, double pitchSpread, double gainSpread = 0.2) {
-    const double scale = jitter(noise, 1.0, pitchSpread);
-    for (Mode& m : modes) {
-        m.hz *= scale * jitter(noise, 1.0, pitchSpread * 0.3);
-        m.gain = jitter(noise, m.gain, gainSpread);
-    }
-    return modes;
-}
-
 // Plastic is heavily damped: its modes last a few milliseconds, and a short burst of noise
 // through the same band gives the clack its grain.
 std::vector<float> rockerClick(Noise& noise) {
@@ -53,22 +43,6 @@ std::vector<float> pushButtonClick(Noise& noise) {
     return s;
 }
 
-std::vector<float> penClick(Noise& noise) {
-    std::vector<float> s(static_cast<size_t>(framesFor(0.1)));
-    const std::vector<Mode> plastic = {{650, 0.008, 0.3}, {1800, 0.004, 0.5}, {3400, 0.003, 1.0}, {5200, 0.0025, 0.7},
-                                       {7900, 0.002, 0.4}};
-    // The cam turning, then the latch catching a moment later.
-    addStrike(s, 0, vary(plastic, noise, 0.05), {0.00015, 0.5, 0.3, 1.0}, noise);
-    addNoiseBurst(s, 0, 0.0001, 0.001, 0.3, Biquad::bandpass(4500, 0.8), noise);
-    const long latch = framesFor(jitter(noise, 0.018, 0.15));
-    std::vector<Mode> second = vary(plastic, noise, 0.05);
-    for (Mode& m : second) m.hz *= 1.15;
-    addStrike(s, latch, second, {0.00015, 0.5, 0.3, 0.6}, noise);
-    addNoiseBurst(s, latch, 0.0001, 0.001, 0.2, Biquad::bandpass(5200, 0.8), noise);
-    addStrike(s, 0, vary({{6100, 0.02, 0.04}}, noise, 0.05), {0.0001, 0.0, 0.0, 1.0}, noise);
-    return s;
-}
-
 }  // namespace
 
 ClipPtr click(ClickStyle style, std::uint32_t variation) {
@@ -77,7 +51,6 @@ ClipPtr click(ClickStyle style, std::uint32_t variation) {
         case ClickStyle::SwitchRocker: return finishOneShot("click (rocker)", rockerClick(noise), 1, 0.8f);
         case ClickStyle::Toggle: return finishOneShot("click (toggle)", toggleClick(noise), 1, 0.8f);
         case ClickStyle::PushButton: return finishOneShot("click (push button)", pushButtonClick(noise), 1, 0.7f);
-        case ClickStyle::Pen: return finishOneShot("click (pen)", penClick(noise), 1, 0.8f);
     }
     return nullptr;
 }

@@ -95,6 +95,15 @@ Resonator::Resonator(double hz, double decay, double gain) {
     gain_ = gain * std::sin(w);
 }
 
+std::vector<Mode> vary(std::vector<Mode> modes, Noise& noise, double pitchSpread, double gainSpread, bool eachMode) {
+    const double scale = jitter(noise, 1.0, pitchSpread);
+    for (Mode& m : modes) {
+        m.hz *= eachMode ? scale * jitter(noise, 1.0, pitchSpread * 0.3) : scale;
+        m.gain = jitter(noise, m.gain, gainSpread);
+    }
+    return modes;
+}
+
 void addStrike(std::vector<float>& out, long start, const std::vector<Mode>& modes, const Strike& strike,
                Noise& noise) {
     const long n = std::max(1L, framesFor(strike.contact));

@@ -120,6 +120,12 @@ struct Strike {
     double gain = 1.0;
 };
 
+// Modes scaled by one random factor (a slightly different part), each gain moved by up to
+// `gainSpread` of itself and, with `eachMode`, each pitch moved on its own by up to 0.3 of
+// `pitchSpread`.
+std::vector<Mode> vary(std::vector<Mode> modes, Noise& noise, double pitchSpread, double gainSpread = 0.2,
+                       bool eachMode = true);
+
 // Adds the modes' ringing after a strike at frame `start` into a mono buffer.
 void addStrike(std::vector<float>& out, long start, const std::vector<Mode>& modes, const Strike& strike,
                Noise& noise);

@@ -49,7 +49,7 @@ struct SceneInfo {
     IconPainter paintIcon = nullptr;
     // An inner scene names the tile scene it belongs to (favourites record that one).
     std::string hubEntry = {};
-    // A toy whose rules never read the overlay's sound switch (the piano).
+    // A toy whose rules never read the overlay's sound switch (an instrument).
     bool ignoresSoundSwitch = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -219,6 +220,7 @@ void World::sortSystems() {
 }
 
 void World::endBuild() {
+    assert(buildDepth_ > 0 && "a build scope ends that never began");
     if (--buildDepth_ > 0) return;
     // Awake everything the build made, in creation order; awake may make more.
     for (size_t i = 0; i < pendingAwake_.size(); ++i) {

@@ -6,7 +6,7 @@
 //
 // Every change goes through a setter or edit call, which bumps version(): the GL back
 // end uploads a mesh again when its version moved, so a mesh rewritten every frame
-// (ripples, slime) simply sets its vertices each frame.
+// (ripples, a soft body pressed in) simply sets its vertices each frame.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -80,9 +80,10 @@ RoutineId Scheduler::start(Component* owner, Routine routine, double now, double
     return id;
 }
 
-void Scheduler::stop(RoutineId id) {
+template <class Match>
+void Scheduler::stopWhere(Match matches) {
     for (auto& r : routines_)
-        if (r.id == id && r.handle) {
+        if (matches(r) && r.handle) {
             // A routine may stop itself while it runs; its frame is freed at compaction.
             if (ticking_) {
                 r.owner = nullptr;
@@ -95,18 +96,12 @@ void Scheduler::stop(RoutineId id) {
     if (!ticking_) compact();
 }
 
+void Scheduler::stop(RoutineId id) {
+    stopWhere([id](const RoutineEntry& r) { return r.id == id; });
+}
+
 void Scheduler::stopAll(Component* owner) {
-    for (auto& r : routines_)
-        if (r.owner == owner && r.handle) {
-            if (ticking_) {
-                r.owner = nullptr;
-                r.id = 0;
-            } else {
-                destroyChain(r.handle);
-                r.handle = {};
-            }
-        }
-    if (!ticking_) compact();
+    stopWhere([owner](const RoutineEntry& r) { return r.owner == owner; });
 }
 
 bool Scheduler::isRunning(RoutineId id) const {

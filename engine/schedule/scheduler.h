@@ -60,6 +60,9 @@ private:
     bool advance(Routine::Handle h, double now, double realNow, long long frame, bool firstRun);
     static void destroyChain(Routine::Handle h);
     void compact();
+    // Stops every running routine `matches` picks.
+    template <class Match>
+    void stopWhere(Match matches);
 
     std::vector<RoutineEntry> routines_;
     std::vector<CallEntry> calls_;

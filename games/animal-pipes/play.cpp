@@ -15,7 +15,7 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_view.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "kit/kit.h"
 
 namespace Game_2 {
@@ -27,10 +27,7 @@ int score() { return GameManager::instance ? GameManager::instance->currentScore
 
 // ---- ObjectPooling ------------------------------------------------------------------------
 
-ObjectPooling* ObjectPooling::instance = nullptr;
-
 void ObjectPooling::awake() {
-    instance = this;
     for (size_t c = 0; c < lists_.size(); ++c) {
         lists_[c] = VelkKit::Base::DesignPattern::ListPool(
             templates[c], {.parent = gameObject(), .deactivate = true, .returnWhenDeactivated = true});
@@ -44,12 +41,10 @@ engine::GameObject* ObjectPooling::take(int colour, engine::Vec3 position) {
 }
 
 void ObjectPooling::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 // ---- SpawnerController --------------------------------------------------------------------
-
-SpawnerController* SpawnerController::instance = nullptr;
 
 void SpawnerController::start() {
     timeMileStoneCount = timeDecreaseMileStone;
@@ -72,10 +67,10 @@ void SpawnerController::update() {
 
 void SpawnerController::launch() {
     const int n = static_cast<int>(spawnPoints.size());
-    if (n == 0 || !ObjectPooling::instance) return;
+    if (n == 0 || !ObjectPooling::Instance()) return;
     int i = random().intExclusive(0, n);
     while (n > 1 && i == lastI) i = random().intExclusive(0, n);
-    engine::GameObject* animal = ObjectPooling::instance->take(i % 4, spawnPoints[static_cast<size_t>(i)]);
+    engine::GameObject* animal = ObjectPooling::Instance()->take(i % 4, spawnPoints[static_cast<size_t>(i)]);
     if (!animal) return;
     animal->transform().setRotation(transform().rotation());
     if (auto* a = animal->getComponent<AnimalController>()) a->applyForce = true;
@@ -84,7 +79,7 @@ void SpawnerController::launch() {
 }
 
 void SpawnerController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 void SpawnerController::dumpFields(nlohmann::json& fields) const {
@@ -102,7 +97,7 @@ void AnimalController::awake() {
 
 void AnimalController::onEnable() {
     // The stored skin, kept to the skins there are (a file may name one that is not).
-    const int stored = GameManager::instance ? GameManager::instance->textureStyle : 0;
+    const int stored = GameManager::instance.get() ? GameManager::instance->textureStyle : 0;
     const int skin = img.empty() ? -1 : std::clamp(stored, 0, static_cast<int>(img.size()) - 1);
     if (skin >= 0 && gameObject()->childCount() > 0)
         if (auto* r = gameObject()->child(0)->getComponent<engine::SpriteRenderer>()) r->sprite = img[static_cast<size_t>(skin)];
@@ -163,7 +158,7 @@ void PipeScript::update() {
 }
 
 void PipeScript::onTriggerEnter2D(engine::Collider2D& other) {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GameManager::instance.get();
     if (!gm || gm->isGameOver) return;
     engine::GameObject* animal = other.gameObject();
     if (animal->tag == animalTag) {
@@ -176,7 +171,7 @@ void PipeScript::onTriggerEnter2D(engine::Collider2D& other) {
         kit::arcade::playEffect(clips[1]);
         kit::vibrate(world());
         gm->isGameOver = true;
-        if (CameraShake::instance) CameraShake::instance->ShakeCamera(1, 0.05f);
+        if (CameraShake::Instance()) CameraShake::Instance()->ShakeCamera(1, 0.05f);
     }
 }
 
@@ -205,15 +200,12 @@ void PipeAnim::update() {
 
 // ---- CameraShake --------------------------------------------------------------------------
 
-CameraShake* CameraShake::instance = nullptr;
-
 void CameraShake::awake() {
-    instance = this;
     rest_ = transform().position();
 }
 
 void CameraShake::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 void CameraShake::ShakeCamera(float timer, float amount) {
@@ -238,7 +230,7 @@ void InGameGui::start() {
 }
 
 void InGameGui::update() {
-    GameManager* gm = GameManager::instance;
+    GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     if (engine::TextView* t = ingameScore.get()) t->text = std::to_string(gm->currentScore);
     // Written when the best changes, not every frame it is matched.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/design_pattern/scene_singleton.h"
 #include "base/design_pattern/list_pool.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
@@ -28,9 +29,8 @@ namespace Game_2 {
 
 inline constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
-class ObjectPooling : public engine::Component {
+class ObjectPooling : public VelkKit::Base::DesignPattern::SceneSingleton<ObjectPooling> {
 public:
-    static ObjectPooling* instance;
     std::array<engine::Prefab, 4> templates;  // red, blue, green, yellow
     int poolAmount = 3;
 
@@ -42,9 +42,8 @@ private:
     std::array<VelkKit::Base::DesignPattern::ListPool, 4> lists_;
 };
 
-class SpawnerController : public engine::Component {
+class SpawnerController : public VelkKit::Base::DesignPattern::SceneSingleton<SpawnerController> {
 public:
-    static SpawnerController* instance;
     std::vector<engine::Vec3> spawnPoints;  // launch point i launches colour i
     std::array<engine::ClipPtr, 4> swingClips;
     float timeReduce = 0.1f;
@@ -54,7 +53,6 @@ public:
     float time = 2.2f;
     int lastI = -1;
 
-    void awake() override { instance = this; }
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -109,9 +107,8 @@ private:
 };
 
 // Shakes the camera about the place it rests at, and puts it back there.
-class CameraShake : public engine::Component {
+class CameraShake : public VelkKit::Base::DesignPattern::SceneSingleton<CameraShake> {
 public:
-    static CameraShake* instance;
     float shakeTimer = -1;
     float shakeAmount = 0;
 

@@ -16,7 +16,7 @@
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
 #include "games/animal-pipes/art.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "kit/kit.h"
 
@@ -36,7 +36,7 @@ constexpr float kView = 9.5f;       // half the view's height
 kit::arcade::Session* addSession(engine::World& world) {
     kit::arcade::Session* s = kit::arcade::addSession(world, GameManager::stored().isMusicOn);
     s->onSoundChanged = [](bool on) {
-        if (GameManager* gm = GameManager::instance) {
+        if (GameManager* gm = GameManager::instance.get()) {
             gm->isMusicOn = on;
             gm->Save();
         }

@@ -19,3 +19,6 @@ void buildMenuScene(engine::World& world);
 void buildPlayScene(engine::World& world);
 
 }  // namespace Game_2
+
+// The scene table names this folder's rows by it.
+namespace animal_pipes = Game_2;

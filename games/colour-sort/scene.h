@@ -14,3 +14,6 @@ void buildColourSortScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_40
+
+// The scene table names this folder's rows by it.
+namespace colour_sort = Game_40;

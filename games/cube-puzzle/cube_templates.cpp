@@ -3,11 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh_renderer.h"
-#include "games/cube-puzzle/big_cube.h"
+#include "games/cube-puzzle/BigCube.h"
 #include "games/cube-puzzle/cube_art.h"
-#include "games/cube-puzzle/cubelet.h"
-#include "games/cube-puzzle/small_cube.h"
+#include "games/cube-puzzle/Cubelet.h"
+#include "games/cube-puzzle/SmallCube.h"
 #include "games/cube-puzzle/sticker_collider.h"
+#include "kit/kit.h"
 
 namespace Game_25 {
 namespace {
@@ -29,16 +30,12 @@ engine::Quat stickerRotation(CubeletDirection d) {
 void buildSmallCube(engine::GameObject& root) {
     const CubeArt& art = cubeArt();
     engine::World& world = root.world();
-    auto* body = root.addComponent<engine::MeshRenderer>();
-    body->mesh = art.body;
-    body->material = art.bodyMaterial;
+    kit::addMesh(root, art.body, art.bodyMaterial);
     for (CubeletDirection d : kFaceDirections) {
         engine::GameObject* sticker = world.createObject(cubeletDirectionName(d), &root);
         sticker->transform().setLocalPosition(directionVector(d) * (kBodySize * 0.5f - 0.004f));
         sticker->transform().setLocalRotation(stickerRotation(d));
-        auto* renderer = sticker->addComponent<engine::MeshRenderer>();
-        renderer->mesh = art.sticker;
-        renderer->material = art.stickerMaterials.back();
+        kit::addMesh(*sticker, art.sticker, art.stickerMaterials.back());
         sticker->addComponent<Cubelet>();
         addStickerCollider(*sticker);
     }

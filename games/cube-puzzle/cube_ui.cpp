@@ -15,8 +15,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/ui_factory.h"
-#include "games/cube-puzzle/button_changer.h"
-#include "games/cube-puzzle/game_manager.h"
+#include "games/cube-puzzle/ButtonChanger.h"
+#include "games/cube-puzzle/GameManager.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "kit/kit.h"
 

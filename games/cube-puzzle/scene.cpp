@@ -8,9 +8,9 @@
 #include "games/cube-puzzle/cube_art.h"
 #include "games/cube-puzzle/cube_templates.h"
 #include "games/cube-puzzle/cube_ui.h"
-#include "games/cube-puzzle/game_manager.h"
-#include "games/cube-puzzle/gyro_controller.h"
-#include "games/cube-puzzle/input_controller.h"
+#include "games/cube-puzzle/GameManager.h"
+#include "games/cube-puzzle/GyroController.h"
+#include "games/cube-puzzle/InputController.h"
 #include "kit/kit.h"
 
 namespace Game_25 {
@@ -59,9 +59,7 @@ void buildCubePuzzleScene(engine::World& world) {
     shadow->transform().setPosition({0, -2.3f, 0});
     shadow->transform().setEulerAngles({90, 0, 0});
     shadow->transform().setLocalScale({5.4f, 5.4f, 1});
-    auto* shadowRenderer = shadow->addComponent<engine::MeshRenderer>();
-    shadowRenderer->mesh = shadowQuad();
-    shadowRenderer->material = shadowMaterial();
+    kit::addMesh(*shadow, shadowQuad(), shadowMaterial());
 
     engine::GameObject* managerObject = world.createObject("GameManager");
     auto* manager = managerObject->addComponent<GameManager>();

@@ -14,3 +14,6 @@ void buildCubePuzzleScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_25
+
+// The scene table names this folder's rows by it.
+namespace cube_puzzle = Game_25;

@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 
 namespace Game_1 {
 
@@ -44,8 +44,6 @@ engine::Color colorCodeFor(const std::string& tag) {
 
 // ---- ChooseBoxScript --------------------------------------------------------------------
 
-ChooseBoxScript* ChooseBoxScript::instance = nullptr;
-
 void ChooseBoxScript::start() {
     choose();
     untilNext_ = interval;
@@ -65,14 +63,12 @@ void ChooseBoxScript::choose() {
 }
 
 void ChooseBoxScript::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 void ChooseBoxScript::dumpFields(nlohmann::json& fields) const { fields["boxTag"] = boxTag; }
 
 // ---- ObjectPooling ----------------------------------------------------------------------
-
-ObjectPooling* ObjectPooling::instance = nullptr;
 
 void ObjectPooling::start() {
     if (made_) return;
@@ -94,12 +90,10 @@ engine::GameObject* ObjectPooling::take(int kindIndex, engine::Vec3 position) {
 }
 
 void ObjectPooling::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 // ---- BoxSpawner -------------------------------------------------------------------------
-
-BoxSpawner* BoxSpawner::instance = nullptr;
 
 void BoxSpawner::start() {
     forceMileStoneCount = forceIncreaseMileStone;
@@ -117,7 +111,7 @@ void BoxSpawner::update() {
         maybeSpawn();
         untilNext_ = random().floatInclusive(minTime, maxTime);
     }
-    const int score = GameManager::singleton ? GameManager::singleton->currentScore : 0;
+    const int score = GameManager::singleton.get() ? GameManager::singleton->currentScore : 0;
     if (forceMileStoneCount < static_cast<float>(score)) {
         forceY *= forceMultiplier;
         forceMileStoneCount += forceIncreaseMileStone;
@@ -132,17 +126,17 @@ void BoxSpawner::Spawn() {
     // Spawn index to kind: 0 elephant, 1 hippo, 2 snake, 3 pig, 4 parrot, 5 giraffe, 6 panda.
     constexpr int kKindOf[] = {0, 1, 2, 3, 4, 6, 5};
     const int i = random().intExclusive(0, static_cast<int>(boxToSpawn.size()));
-    if (i < 0 || i >= kKinds || !ObjectPooling::instance) return;
+    if (i < 0 || i >= kKinds || !ObjectPooling::Instance()) return;
     if (!lanes.empty()) {
         engine::Vec3 p = transform().position();
         p.x = lanes[static_cast<size_t>(random().intExclusive(0, static_cast<int>(lanes.size())))];
         transform().setPosition(p);
     }
-    ObjectPooling::instance->take(kKindOf[i], transform().position());
+    ObjectPooling::Instance()->take(kKindOf[i], transform().position());
 }
 
 void BoxSpawner::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 void BoxSpawner::dumpFields(nlohmann::json& fields) const {
@@ -164,7 +158,7 @@ void BoxController::onEnable() { lastY_ = transform().position().y; }
 void BoxController::fixedUpdate() {
     engine::Rigidbody2D* body = myBody.get();
     if (!body) return;
-    const float fall = BoxSpawner::instance ? BoxSpawner::instance->forceY : 0.0f;
+    const float fall = BoxSpawner::Instance() ? BoxSpawner::Instance()->forceY : 0.0f;
     body->setVelocity(gameOver() ? engine::Vec2{0, 0} : engine::Vec2{0, fall});
     // A forbidden block leaves once it crosses y = 0; a frame's step rarely lands on it exactly.
     const float y = transform().position().y;
@@ -178,8 +172,6 @@ void BoxController::onTriggerEnter2D(engine::Collider2D& other) {
 
 // ---- BoxDetector ------------------------------------------------------------------------
 
-BoxDetector* BoxDetector::instance = nullptr;
-
 void BoxDetector::onTriggerEnter2D(engine::Collider2D& other) {
     const std::string& tag = other.gameObject()->tag;
     if (tag == "Destroyer" || tag == "Detector" || tag == forbidden()) return;
@@ -188,7 +180,7 @@ void BoxDetector::onTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BoxDetector::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 }  // namespace Game_1

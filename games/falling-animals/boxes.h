@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/design_pattern/scene_singleton.h"
 #include "base/design_pattern/list_pool.h"
 #include "engine/core/component.h"
 #include "engine/math/color.h"
@@ -27,14 +28,12 @@ std::string instructionFor(const std::string& tag);
 engine::Color colorCodeFor(const std::string& tag);
 
 // Picks the forbidden kind on its first frame and every 30 seconds after.
-class ChooseBoxScript : public engine::Component {
+class ChooseBoxScript : public VelkKit::Base::DesignPattern::SceneSingleton<ChooseBoxScript> {
 public:
-    static ChooseBoxScript* instance;
     std::array<int, kKinds> boxes{};  // only its length is used
     std::string boxTag = "Elephant";
     float interval = 30;
 
-    void awake() override { instance = this; }
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -47,13 +46,11 @@ private:
 
 // One list pool per kind, in the spawn order elephant, hippo, snake, pig, parrot,
 // giraffe, panda.
-class ObjectPooling : public engine::Component {
+class ObjectPooling : public VelkKit::Base::DesignPattern::SceneSingleton<ObjectPooling> {
 public:
-    static ObjectPooling* instance;
     std::array<engine::Prefab, kKinds> templates;  // in kKindTable order
     int poolAmount = 3;
 
-    void awake() override { instance = this; }
     void start() override;
     void onDestroy() override;
     // A block of kind `kindIndex` (kKindTable order), at `position`, active.
@@ -64,9 +61,8 @@ private:
     bool made_ = false;
 };
 
-class BoxSpawner : public engine::Component {
+class BoxSpawner : public VelkKit::Base::DesignPattern::SceneSingleton<BoxSpawner> {
 public:
-    static BoxSpawner* instance;
     std::array<int, kKinds> boxToSpawn{};
     float forceY = -2.2f;
     float maxForceY = -7.0f;
@@ -78,7 +74,6 @@ public:
     // The columns the spawner moves between before each spawn.
     std::vector<float> lanes = {0};
 
-    void awake() override { instance = this; }
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -106,12 +101,10 @@ private:
 };
 
 // The bottom line: an allowed animal reaching it ends the game.
-class BoxDetector : public engine::Component, public engine::TriggerListener2D {
+class BoxDetector : public VelkKit::Base::DesignPattern::SceneSingleton<BoxDetector>, public engine::TriggerListener2D {
 public:
-    static BoxDetector* instance;
     bool isGameOver = false;
 
-    void awake() override { instance = this; }
     void onDestroy() override;
     void onTriggerEnter2D(engine::Collider2D& other) override;
 };

@@ -15,7 +15,7 @@
 #include "engine/ui/text_view.h"
 #include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "kit/kit.h"
 
 namespace Game_1 {
@@ -25,11 +25,9 @@ using engine::synth::arcadeSound;
 
 // ---- PlayerController -------------------------------------------------------------------
 
-PlayerController* PlayerController::instance = nullptr;
-
 void PlayerController::start() {
     score = 0;
-    if (GameManager* gm = GameManager::singleton) {
+    if (GameManager* gm = GameManager::singleton.get()) {
         gm->currentScore = 0;
         hiScore = gm->hiScore;
     }
@@ -41,7 +39,7 @@ void PlayerController::endGame() {
 }
 
 void PlayerController::update() {
-    GameManager* gm = GameManager::singleton;
+    GameManager* gm = GameManager::singleton.get();
     if (gm && gm->isGameOver) gameOver = true;
     engine::Camera* camera = engine::Camera::main(world());
     if (!camera) return;
@@ -82,7 +80,7 @@ void PlayerController::update() {
 }
 
 void PlayerController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    SceneSingleton::onDestroy();
 }
 
 void PlayerController::dumpFields(nlohmann::json& fields) const {
@@ -100,7 +98,7 @@ void GUIManager::start() {
 }
 
 void GUIManager::showKind() {
-    const std::string kind = GameManager::singleton ? GameManager::singleton->currentBox : "Elephant";
+    const std::string kind = GameManager::singleton.get() ? GameManager::singleton->currentBox : "Elephant";
     if (engine::TextView* t = instructionText.get()) t->text = instructionFor(kind);
     if (engine::ImageView* c = colorCode.get()) {
         engine::Color code = colorCodeFor(kind);
@@ -117,13 +115,13 @@ void GUIManager::update() {
         untilRefresh_ += 0.2f;
         showKind();
     }
-    GameManager* gm = GameManager::singleton;
+    GameManager* gm = GameManager::singleton.get();
     const int current = gm ? gm->currentScore : 0;
     if (engine::TextView* t = gameScore.get()) t->text = std::to_string(current);
-    PlayerController* player = PlayerController::instance;
+    PlayerController* player = PlayerController::Instance();
     if (player && player->changeScorePanelColor)
         if (engine::ImageView* p = scorePanel.get()) p->color = newBestColor;
-    const bool over = (gm && gm->isGameOver) || (BoxDetector::instance && BoxDetector::instance->isGameOver);
+    const bool over = (gm && gm->isGameOver) || (BoxDetector::Instance() && BoxDetector::Instance()->isGameOver);
     if (!over || overShown_) return;
     overShown_ = true;
     if (gm) gm->isGameOver = true;
@@ -139,7 +137,7 @@ void GUIManager::update() {
 }
 
 void GUIManager::RetryBtn() {
-    if (GameManager* gm = GameManager::singleton) gm->isGameOver = false;
+    if (GameManager* gm = GameManager::singleton.get()) gm->isGameOver = false;
     if (const engine::Scene* s = world().activeScene()) world().loadScene(s->name());
 }
 
@@ -147,14 +145,12 @@ void GUIManager::HomeBtn() { world().loadScene(0); }
 
 // ---- BackgroundMusic -----------------------------------------------------------------------
 
-BackgroundMusic* BackgroundMusic::instance = nullptr;
-
 void BackgroundMusic::awake() {
-    if (instance && instance != this && !instance->isDestroyed()) {
+    if (instance && instance.get() != this && !instance->isDestroyed()) {
         world().destroy(gameObject());
         return;
     }
-    instance = this;
+    instance = ref<BackgroundMusic>();
 }
 
 int BackgroundMusic::pickClip() {
@@ -176,12 +172,12 @@ void BackgroundMusic::update() {
         s->clip = clips[static_cast<size_t>(playing)];
         untilChange_ = 4.0f * static_cast<float>(s->clip->length());
     }
-    const bool over = GameManager::singleton && GameManager::singleton->isGameOver;
+    const bool over = GameManager::singleton.get() && GameManager::singleton->isGameOver;
     kit::arcade::keepMusic(*s, !over);
 }
 
 void BackgroundMusic::onDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance.get() == this) instance.reset();
 }
 
 void BackgroundMusic::dumpFields(nlohmann::json& fields) const { fields["playing"] = playing; }

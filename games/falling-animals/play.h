@@ -2,6 +2,7 @@
 // The play scene's taps, screen and music.
 #include <vector>
 
+#include "base/design_pattern/scene_singleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -19,9 +20,8 @@ class GameOverPanel;
 namespace Game_1 {
 
 // Taps on the falling blocks: an allowed animal scores, the forbidden one ends the game.
-class PlayerController : public engine::Component {
+class PlayerController : public VelkKit::Base::DesignPattern::SceneSingleton<PlayerController> {
 public:
-    static PlayerController* instance;
     int score = 0;
     int hiScore = 0;
     bool gameOver = false;
@@ -30,7 +30,6 @@ public:
     uint32_t blockLayers = ~0u;
     engine::ClipPtr missClip;
 
-    void awake() override { instance = this; }
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -64,7 +63,7 @@ private:
 // while the game is over or the game's sound is off.
 class BackgroundMusic : public engine::Component {
 public:
-    static BackgroundMusic* instance;
+    static inline engine::Ref<BackgroundMusic> instance;
     std::vector<engine::ClipPtr> clips;
     engine::Ref<engine::AudioSource> source;
     int playing = -1;

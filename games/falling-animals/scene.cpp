@@ -18,7 +18,7 @@
 #include "engine/ui/ui_factory.h"
 #include "games/falling-animals/art.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
 #include "kit/kit.h"
 
@@ -103,7 +103,7 @@ engine::GameObject* trigger(engine::World& world, const std::string& name, const
 void buildMenuScene(engine::World& world) {
     kit::arcade::Session* session = kit::arcade::addSession(world, storedMusicOn());
     session->onSoundChanged = [](bool on) {
-        if (GameManager* gm = GameManager::singleton) {
+        if (GameManager* gm = GameManager::singleton.get()) {
             gm->isMusicOn = on;
             gm->Save();
         }

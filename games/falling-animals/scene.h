@@ -18,3 +18,6 @@ void buildMenuScene(engine::World& world);
 void buildPlayScene(engine::World& world);
 
 }  // namespace Game_1
+
+// The scene table names this folder's rows by it.
+namespace falling_animals = Game_1;

@@ -28,9 +28,7 @@ constexpr float kFrontZ = -3.0f;  // the end screen stands in front of the board
 engine::MeshRenderer* addLook(engine::World& world, engine::GameObject* parent, const char* name,
                               const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
     engine::GameObject* look = world.createObject(name, parent);
-    auto* renderer = look->addComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh;
-    renderer->material = material;
+    auto* renderer = kit::addMesh(*look, mesh, material);
     return renderer;
 }
 

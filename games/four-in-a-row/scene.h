@@ -13,3 +13,6 @@ void buildFourInARowScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_7
+
+// The scene table names this folder's rows by it.
+namespace four_in_a_row = Game_7;

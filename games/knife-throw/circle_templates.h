@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/knife-throw/circle.h"
+#include "games/knife-throw/Circle.h"
 
 namespace Knife {
 

@@ -1,7 +1,7 @@
 #include "games/knife-throw/cutils.h"
 
 #include "engine/core/world.h"
-#include "games/knife-throw/screen_fader.h"
+#include "games/knife-throw/ScreenFader.h"
 
 namespace Knife {
 

@@ -16,12 +16,12 @@
 #include "engine/ui/text_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
-#include "games/knife-throw/knife_shop.h"
+#include "games/knife-throw/KnifeShop.h"
 #include "games/knife-throw/prefabs.h"
-#include "games/knife-throw/screen_fader.h"
-#include "games/knife-throw/setting_ui.h"
-#include "games/knife-throw/sound_manager.h"
-#include "games/knife-throw/toast.h"
+#include "games/knife-throw/ScreenFader.h"
+#include "games/knife-throw/SettingUI.h"
+#include "games/knife-throw/SoundManager.h"
+#include "games/knife-throw/Toast.h"
 #include "kit/kit.h"
 
 namespace Knife::panels {

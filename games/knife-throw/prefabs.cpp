@@ -10,12 +10,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/ui_factory.h"
-#include "games/knife-throw/apple.h"
+#include "games/knife-throw/Apple.h"
 #include "games/knife-throw/art.h"
 #include "games/knife-throw/circle_templates.h"
-#include "games/knife-throw/game_play_manager.h"
-#include "games/knife-throw/knife.h"
-#include "games/knife-throw/shop_item.h"
+#include "games/knife-throw/GamePlayManager.h"
+#include "games/knife-throw/Knife.h"
+#include "games/knife-throw/ShopItem.h"
 
 namespace Knife::prefabs {
 

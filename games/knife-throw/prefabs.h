@@ -2,9 +2,9 @@
 // The templates the knife scenes copy: knives, circles, apples, effects and tiles.
 #include <vector>
 
-#include "games/knife-throw/circle.h"
-#include "games/knife-throw/game_play_manager.h"
-#include "games/knife-throw/knife_shop.h"
+#include "games/knife-throw/Circle.h"
+#include "games/knife-throw/GamePlayManager.h"
+#include "games/knife-throw/KnifeShop.h"
 
 namespace Knife::prefabs {
 

@@ -21,3 +21,6 @@ engine::SceneInfo playEntry();
 
 void buildKnifeThrowScene(engine::World& world);
 void buildKnifeThrowPlayScene(engine::World& world);
+
+// The scene table names this folder's rows by it.
+namespace knife_throw = Knife;

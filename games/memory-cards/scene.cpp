@@ -36,9 +36,7 @@ constexpr float kTableZ = 0.5f;
 engine::MeshRenderer* addMesh(engine::World& world, const std::string& name, engine::GameObject* parent,
                               const engine::MeshPtr& mesh, const engine::MaterialPtr& material) {
     engine::GameObject* object = world.createObject(name, parent);
-    auto* renderer = object->addComponent<engine::MeshRenderer>();
-    renderer->mesh = mesh;
-    renderer->material = material;
+    auto* renderer = kit::addMesh(*object, mesh, material);
     return renderer;
 }
 

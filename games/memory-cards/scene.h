@@ -14,3 +14,6 @@ void buildMemoryCardsScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_38
+
+// The scene table names this folder's rows by it.
+namespace memory_cards = Game_38;

@@ -47,9 +47,7 @@ void addRail(engine::World& world, engine::GameObject* parent, const std::string
     rail->addComponent<engine::BoxCollider>()->setSize(size);
     engine::GameObject* look = world.createObject("Look", rail);
     look->transform().setLocalScale(size);
-    auto* renderer = look->addComponent<engine::MeshRenderer>();
-    renderer->mesh = art::looks().frameRail;
-    renderer->material = art::looks().frameWood;
+    kit::addMesh(*look, art::looks().frameRail, art::looks().frameWood);
 }
 
 void addLabel(engine::World& world, engine::GameObject* block, const char* name, engine::Vec3 at, engine::Color color) {
@@ -95,9 +93,7 @@ void buildNumberPuzzleTray(engine::World& world, int blocks) {
     const float outer = kInnerHalf + kRail;
     floor->transform().setPosition({0, -0.1f, 0});
     floor->addComponent<engine::BoxCollider>()->setSize({2 * outer, 0.2f, 2 * outer});
-    auto* felt = floor->addComponent<engine::MeshRenderer>();
-    felt->mesh = looks.floor;
-    felt->material = looks.felt;
+    kit::addMesh(*floor, looks.floor, looks.felt);
     floor->transform().setLocalScale({2 * kInnerHalf + 0.1f, 0.2f, 2 * kInnerHalf + 0.1f});
     const float railY = kRailHeight * 0.5f - 0.12f;
     const float mid = kInnerHalf + kRail * 0.5f;
@@ -118,9 +114,7 @@ void buildNumberPuzzleTray(engine::World& world, int blocks) {
         // A full tray has one free cell; blocks beyond sixteen wait beside it.
         block->transform().setPosition(i < kSide * kSide ? cellCentre(i)
                                                          : engine::Vec3{4.0f + static_cast<float>(i), kBlockY, 0});
-        auto* renderer = block->addComponent<engine::MeshRenderer>();
-        renderer->mesh = looks.block;
-        renderer->material = looks.blockWood->clone();  // each block glows on its own when held
+        kit::addMesh(*block, looks.block, looks.blockWood->clone());  // each block glows on its own when held
         block->addComponent<engine::BoxCollider>()->setSize({0.96f, 2 * kBlockHalfHeight, 0.96f});
         auto* body = block->addComponent<engine::Rigidbody>();
         body->setMass(1.0f);

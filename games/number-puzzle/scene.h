@@ -15,3 +15,6 @@ void buildNumberPuzzleTray(engine::World& world, int blocks);
 engine::SceneInfo entry();
 
 }  // namespace Game_27
+
+// The scene table names this folder's rows by it.
+namespace number_puzzle = Game_27;

@@ -92,15 +92,20 @@ void DataBaseModel::SaveData() {
     engine::preferences().setString(DataPath::DataKey, toJsonText(*playerData));
 }
 
+bool DataBaseModel::fieldAt(const std::vector<std::string>& paths, size_t i, const DataValue& current,
+                            DataRecord*& record, DataValue& field) const {
+    record = asRecord(current);
+    if (record && record->getField(paths[i], field)) return true;
+    logBadPath(joinPath(paths, paths.size()), "names no field at '" + paths[i] + "'");
+    return false;
+}
+
 bool DataBaseModel::ReadDataByPath(std::vector<std::string> paths, const DataValue& dataIn, DataValue& outData) {
     DataValue current = dataIn;
     for (size_t i = 0; i < paths.size(); ++i) {
-        DataRecord* record = asRecord(current);
+        DataRecord* record = nullptr;
         DataValue field;
-        if (!record || !record->getField(paths[i], field)) {
-            logBadPath(joinPath(paths, paths.size()), "names no field at '" + paths[i] + "'");
-            return false;
-        }
+        if (!fieldAt(paths, i, current, record, field)) return false;
         current = field;
     }
     outData = current;
@@ -121,12 +126,9 @@ bool DataBaseModel::UpdateDataByPath(std::vector<std::string> paths, const DataV
                                      std::vector<DataValue>& lsDataChange, const CallBack& callBack) {
     DataValue current = data;
     for (size_t i = 0; i < paths.size(); ++i) {
-        DataRecord* record = asRecord(current);
+        DataRecord* record = nullptr;
         DataValue field;
-        if (!record || !record->getField(paths[i], field)) {
-            logBadPath(joinPath(paths, paths.size()), "names no field at '" + paths[i] + "'");
-            return false;
-        }
+        if (!fieldAt(paths, i, current, record, field)) return false;
         if (i + 1 < paths.size()) {
             lsDataChange.push_back(field);
             current = field;
@@ -155,12 +157,9 @@ bool DataBaseModel::UpdateDataDictionaryByPath(std::vector<std::string> paths, c
                                                std::vector<DataValue>& lsDataChange, const CallBack& callBack) {
     DataValue current = data;
     for (size_t i = 0; i < paths.size(); ++i) {
-        DataRecord* record = asRecord(current);
+        DataRecord* record = nullptr;
         DataValue field;
-        if (!record || !record->getField(paths[i], field)) {
-            logBadPath(joinPath(paths, paths.size()), "names no field at '" + paths[i] + "'");
-            return false;
-        }
+        if (!fieldAt(paths, i, current, record, field)) return false;
         lsDataChange.push_back(field);
         current = field;
     }

@@ -58,6 +58,10 @@ public:
 private:
     void notify(const std::vector<std::string>& paths, const std::vector<DataValue>& lsDataChange);
     void logBadPath(const std::string& path, const std::string& why) const;
+    // One step of a path walk: the record `current` is and its field `paths[i]`; false (and
+    // one error line) when `current` is no record or has no such field.
+    bool fieldAt(const std::vector<std::string>& paths, size_t i, const DataValue& current, DataRecord*& record,
+                 DataValue& field) const;
 };
 
 template <class T>

@@ -3,8 +3,13 @@
 // stops the start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/scene_table.h"
 #include "engine/core/log.h"
@@ -14,11 +19,87 @@
 #include "games/knife-throw/scene.h"
 #include "kit/data/data_api_controller.h"
 #include "kit/main_canvas.h"
+#include "hub/hub_scene.h"
 #include "hub/menu/tile_art.h"
 #include "tests/support/harness.h"
 #include "toys/bubble-wrap/scene.h"
 
 namespace {
+
+std::string readSource(const std::string& path) {
+    std::ifstream in(std::string(CALMBOX_SOURCE_DIR) + "/" + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A row of the table in toys/README.md: | `folder` | `namespace` | number | scene name | tile |
+struct ReadmeRow {
+    std::string folder, space, name, tile;
+    int buildIndex = -1;
+};
+
+std::vector<ReadmeRow> readmeRows() {
+    std::vector<ReadmeRow> rows;
+    std::istringstream lines(readSource("toys/README.md"));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("| `toys/", 0) != 0 && line.rfind("| `games/", 0) != 0) continue;
+        std::vector<std::string> cells;
+        std::istringstream parts(line.substr(1));
+        for (std::string cell; std::getline(parts, cell, '|');) {
+            const size_t from = cell.find_first_not_of(" `");
+            const size_t to = cell.find_last_not_of(" `");
+            cells.push_back(from == std::string::npos ? "" : cell.substr(from, to - from + 1));
+        }
+        if (cells.size() != 5) {
+            ADD_FAILURE() << "a row of five cells: " << line;
+            continue;
+        }
+        ReadmeRow r{cells[0], cells[1], cells[3], cells[4]};
+        r.buildIndex = std::atoi(cells[2].c_str());
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+// toys/README.md lists every toy and game row of the scene table as the table has it, and
+// each folder's scene.h names the namespace the README gives, under the folder's name.
+TEST(SceneTable, TheReadmeTableIsTheSceneTable) {
+    std::map<int, engine::SceneInfo> table;
+    for (const engine::SceneInfo& row : app::sceneTable()) table[row.buildIndex] = row;
+    std::set<int> listed;
+    std::set<std::string> folders;
+    for (const ReadmeRow& r : readmeRows()) {
+        SCOPED_TRACE(r.folder + " " + std::to_string(r.buildIndex));
+        EXPECT_TRUE(listed.insert(r.buildIndex).second) << "listed twice";
+        folders.insert(r.folder);
+        auto row = table.find(r.buildIndex);
+        ASSERT_NE(row, table.end()) << "no such build number in the scene table";
+        EXPECT_EQ(row->second.name, r.name);
+        if (row->second.showOnHub) {
+            EXPECT_EQ(row->second.displayName, r.tile);
+        } else {
+            EXPECT_EQ("(inner scene of " + row->second.hubEntry + ")", r.tile);
+        }
+        std::string alias = r.folder.substr(r.folder.find('/') + 1);
+        for (char& c : alias)
+            if (c == '-') c = '_';
+        const std::string header = readSource(r.folder + "/scene.h");
+        const bool named = header.find("namespace " + alias + " = " + r.space + ";") != std::string::npos ||
+                           (alias == r.space && header.find("namespace " + alias + " {") != std::string::npos);
+        EXPECT_TRUE(named) << r.folder << "/scene.h names namespace " << r.space << " as " << alias;
+    }
+    for (const auto& [number, row] : table) {
+        if (number == hubEntry().buildIndex || row.name == "Fixture") continue;
+        EXPECT_EQ(listed.count(number), 1u) << row.name << " (" << number << ") is not in toys/README.md";
+    }
+    for (const char* top : {"toys", "games"})
+        for (const auto& dir : std::filesystem::directory_iterator(std::string(CALMBOX_SOURCE_DIR) + "/" + top))
+            if (dir.is_directory()) {
+                const std::string folder = std::string(top) + "/" + dir.path().filename().string();
+                EXPECT_EQ(folders.count(folder), 1u) << folder << " is not in toys/README.md";
+            }
+}
 
 TEST(SceneTable, NumbersAndNamesAreUniqueAndEveryTileHasANameAndAnIcon) {
     std::set<int> numbers;

@@ -5,7 +5,7 @@
 
 #include "base/design_pattern/observer.h"
 #include "engine/core/world.h"
-#include "tests/base/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace VelkKit::Base::DesignPattern;
 

@@ -4,7 +4,7 @@
 #include "base/design_pattern/scene_singleton.h"
 #include "base/design_pattern/singleton.h"
 #include "engine/core/world.h"
-#include "tests/base/log_capture.h"
+#include "tests/support/log_capture.h"
 
 using namespace VelkKit::Base::DesignPattern;
 

@@ -11,7 +11,7 @@
 #include "hub/services/ads_control.h"
 #include "kit/sound_play_time.h"
 #include "hub/services/splash.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/harness.h"
 
 using hubtest::DataDir;

@@ -19,7 +19,7 @@
 #include "kit/ping_pong_anim.h"
 #include "hub/services/rate_popup.h"
 #include "kit/sound_base.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 #include "tests/support/harness.h"
 
 using hubtest::DataDir;

@@ -6,7 +6,7 @@
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/url_opener.h"
-#include "tests/hub/hub_fixture.h"
+#include "tests/support/hub_fixture.h"
 
 TEST(UrlOpener, OpensOnlyWebAddresses) {
     struct Case {

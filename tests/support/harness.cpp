@@ -1,11 +1,11 @@
 #include "tests/support/harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/scene_table.h"
 #include "engine/core/dump.h"
 #include "engine/services/files.h"
 #include "engine/services/save_record.h"
@@ -38,7 +38,7 @@ void Harness::start() {
     ro.scene = options_.scene;
     runner_ = std::make_unique<engine::Runner>(ro, engine::makeNullPlatform());
     std::string error;
-    engine::WorldSetup setup = options_.setup ? options_.setup : engine::WorldSetup(app::setUpWorld);
+    engine::WorldSetup setup = options_.setup ? options_.setup : engine::WorldSetup(addTestScenes);
     booted_ = runner_->boot(setup, error) == engine::Runner::Boot::Ok;
     if (!booted_) std::fprintf(stderr, "harness: %s\n", error.c_str());
 }
@@ -106,16 +106,25 @@ bool Harness::tapOn(const std::string& nameOrPath) { return tapOn(find(nameOrPat
 
 bool Harness::tapHubTile(const std::string& sceneName) {
     const std::string path = "HubCanvas/HomePanel/Viewport/Content/" + sceneName;
-    if (!find(path)) return false;
-    // Drags toward the tile, back again when the list's glide carried it past the view.
     for (int i = 0; i < 20; ++i) {
         std::optional<engine::Vec2> at = screenPoint(path);
-        if (at && at->y > 250 && at->y < 850) break;
-        if (at && at->y <= 250) drag(270, 400, 270, 650, 10);
-        else drag(270, 800, 270, 300, 10);
-        wait(0.6f);
+        if (!at) return false;
+        if (at->y > 250 && at->y < 850) return tapOn(path);
+        // Drag the list toward the tile and hold still before letting go, so the list
+        // stops where it was left instead of gliding past the tile.
+        const float by = std::clamp(550 - at->y, -400.0f, 400.0f);
+        const float from = by < 0 ? 750.0f : 250.0f;
+        down(0, 270, from);
+        step();
+        for (int m = 1; m <= 15; ++m) {
+            move(0, 270, from + by * static_cast<float>(m) / 15);
+            step();
+        }
+        step(30);
+        up(0, 270, from + by);
+        wait(0.3f);
     }
-    return tapOn(path);
+    return false;
 }
 
 Options atFrameRate(float fps) {

@@ -19,11 +19,16 @@ struct Options {
     int width = 540, height = 960;
     float dt = 1.0f / 60.0f;
     std::string scene = "0";
-    // Adds the scenes; the app's own table when empty.
+    // Adds the scenes; addTestScenes when empty.
     engine::WorldSetup setup;
     // Reuse a data directory (a relaunch); a fresh temporary one when empty.
     std::string dataDir;
 };
+
+// Adds the scenes a harness drives when Options::setup is empty. Each test binary brings
+// its own: the hub and the scenes of the toys and games it links (calmbox_test writes it),
+// or the whole app's table (calmbox_harness_app) for a test that names no scene library.
+void addTestScenes(engine::World& world);
 
 // Options for a run at a fixed `fps` frames a second.
 Options atFrameRate(float fps);

@@ -14,3 +14,6 @@ void buildAmbientMixerScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_16
+
+// The scene table names this folder's rows by it.
+namespace ambient_mixer = Game_16;

@@ -37,9 +37,7 @@ constexpr float kPalletTop = 0.16f;
 void solidBox(World& world, const char* name, Vec3 center, Vec3 size, MaterialPtr look, Vec2 tiles) {
     GameObject* o = world.createObject(name);
     o->transform().setPosition(center);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = meshes::cube(size);
-    r->material = look->clone();
+    auto* r = kit::addMesh(*o, meshes::cube(size), look->clone());
     r->material->textureScale = tiles;
     o->addComponent<BoxCollider>()->setSize(size);
 }
@@ -47,9 +45,7 @@ void solidBox(World& world, const char* name, Vec3 center, Vec3 size, MaterialPt
 Prefab ballPrefab() {
     return {"Ball", [](GameObject& o) {
                 o.layer = kBallLayer;
-                auto* r = o.addComponent<MeshRenderer>();
-                r->mesh = art::ballMesh();
-                r->material = art::ballSteel();
+                kit::addMesh(o, art::ballMesh(), art::ballSteel());
                 o.addComponent<SphereCollider>()->setRadius(art::kBallRadius);
                 auto* body = o.addComponent<Rigidbody>();
                 body->setMass(5.0f);
@@ -94,9 +90,7 @@ void buildBarrelShootingScene(World& world) {
             const float y = kPalletTop + art::kBarrelHeight * (0.5f + static_cast<float>(row));
             barrel->transform().setPosition({x, y, 0});
             barrel->transform().setEulerAngles({0, static_cast<float>(n * 37), 0});
-            auto* look = barrel->addComponent<MeshRenderer>();
-            look->mesh = art::barrelMesh();
-            look->material = art::barrelPaints()[static_cast<size_t>(n) % art::barrelPaints().size()];
+            kit::addMesh(*barrel, art::barrelMesh(), art::barrelPaints()[static_cast<size_t>(n) % art::barrelPaints().size()]);
             auto* hull = barrel->addComponent<MeshCollider>();
             hull->setConvex(true);
             hull->setMesh(art::barrelHull(), {});

@@ -14,3 +14,6 @@ void buildBarrelShootingScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_32
+
+// The scene table names this folder's rows by it.
+namespace barrel_shooting = Game_32;

@@ -7,8 +7,8 @@
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
-#include "engine/audio/synth_gentle.h"
 #include "toys/breathing/BreathController.h"
+#include "toys/breathing/sounds.h"
 
 namespace Game_37::art {
 
@@ -100,8 +100,8 @@ const Sounds& sounds() {
     static const Sounds s{
         engine::synth::breath(true, BreathController::kInSeconds),
         engine::synth::breath(false, BreathController::kOutSeconds),
-        engine::synth::breathSwell(true, BreathController::kInSeconds),
-        engine::synth::breathSwell(false, BreathController::kOutSeconds),
+        sounds::breathSwell(true, BreathController::kInSeconds),
+        sounds::breathSwell(false, BreathController::kOutSeconds),
         quieter(engine::synth::bell(784.0, 3), 0.3f),
     };
     return s;

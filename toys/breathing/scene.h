@@ -14,3 +14,6 @@ void buildBreathScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_37
+
+// The scene table names this folder's rows by it.
+namespace breathing = Game_37;

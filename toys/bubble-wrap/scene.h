@@ -14,3 +14,6 @@ void buildBubbleWrapScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_11
+
+// The scene table names this folder's rows by it.
+namespace bubble_wrap = Game_11;

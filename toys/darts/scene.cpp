@@ -32,13 +32,6 @@ constexpr engine::Vec3 kDartStart{0.03f, 1.46f, 1.0f};
 constexpr engine::Vec3 kDartAngles{-16, 0, 0};
 constexpr int kTargetLayer = 8;  // the board and the wall, which a swipe's end points at
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 void addTrigger(engine::World& world, const char* name, engine::GameObject* parent, engine::Vec3 centre, engine::Vec3 size,
                 const char* tag = "Untagged", int layer = kTargetLayer) {
     engine::GameObject* o = world.createObject(name, parent);
@@ -57,16 +50,16 @@ Dartboard* buildBoard(engine::World& world) {
     engine::GameObject* body = world.createObject("Body", board);
     body->transform().setLocalPosition({0, 0, (kWallZ - kBoardCentre.z) * 0.5f});
     body->transform().setLocalEulerAngles({90, 0, 0});
-    addMesh(body, engine::meshes::cylinder(Dartboard::kRadius + 0.008f, kWallZ - kBoardCentre.z, 48),
+    kit::addMesh(*body, engine::meshes::cylinder(Dartboard::kRadius + 0.008f, kWallZ - kBoardCentre.z, 48),
             art::boardBackMaterial());
     // A thin cork disc on the wall behind the board.
     engine::GameObject* cork = world.createObject("Surround", board);
     cork->transform().setLocalPosition({0, 0, kWallZ - kBoardCentre.z - 0.004f});
     cork->transform().setLocalEulerAngles({90, 0, 0});
-    addMesh(cork, engine::meshes::cylinder(Dartboard::kRadius * 1.3f, 0.008f, 64), art::surroundMaterial());
+    kit::addMesh(*cork, engine::meshes::cylinder(Dartboard::kRadius * 1.3f, 0.008f, 64), art::surroundMaterial());
     engine::GameObject* face = world.createObject("Face", board);
     face->transform().setLocalPosition({0, 0, -0.001f});
-    addMesh(face, engine::meshes::quad(Dartboard::kRadius * 2.0f, Dartboard::kRadius * 2.0f), art::boardFaceMaterial());
+    kit::addMesh(*face, engine::meshes::quad(Dartboard::kRadius * 2.0f, Dartboard::kRadius * 2.0f), art::boardFaceMaterial());
     // Deep enough that no throw steps over it; the wall's triggers leave the board's square free.
     addTrigger(world, "Hit Zone", board, kBoardCentre + engine::Vec3{0, 0, 0.15f},
                {Dartboard::kRadius * 2.0f, Dartboard::kRadius * 2.0f, 0.3f});
@@ -76,7 +69,7 @@ Dartboard* buildBoard(engine::World& world) {
 void buildRoom(engine::World& world) {
     engine::GameObject* wall = world.createObject("Wall");
     wall->transform().setPosition({0, 2.0f, kWallZ});
-    addMesh(wall, engine::meshes::quad(8, 4), art::wallMaterial());
+    kit::addMesh(*wall, engine::meshes::quad(8, 4), art::wallMaterial());
     const float side = Dartboard::kRadius;
     const float deep = 0.6f;
     const float z = kWallZ + deep * 0.5f;
@@ -85,7 +78,7 @@ void buildRoom(engine::World& world) {
     addTrigger(world, "Wall Top", wall, {0, (kBoardCentre.y + side + 4.0f) * 0.5f, z}, {side * 2.0f, 4.0f - kBoardCentre.y - side, deep});
     addTrigger(world, "Wall Bottom", wall, {0, (kBoardCentre.y - side) * 0.5f, z}, {side * 2.0f, kBoardCentre.y - side, deep});
     engine::GameObject* floor = world.createObject("Floor");
-    addMesh(floor, engine::meshes::plane(8.0f, 1), art::floorMaterial());
+    kit::addMesh(*floor, engine::meshes::plane(8.0f, 1), art::floorMaterial());
     addTrigger(world, "Ground", floor, {0, -0.3f, 0}, {8, 0.6f, 8}, "GroundDetect", 0);
     kit::addContactShadow(world, "Board Shadow", {0, 0.005f, kWallZ - 0.15f}, {0.9f, 0.3f});
 }
@@ -100,14 +93,14 @@ engine::GameObject* buildDart(engine::World& world) {
     engine::GameObject* look = world.createObject("Look", dart);
     look->transform().setLocalPosition({0, 0, 0.1f * (1.0f - kLookScale)});
     look->transform().setLocalScale({kLookScale, kLookScale, kLookScale});
-    addMesh(look, art::dartBody(), art::dartMetal());
+    kit::addMesh(*look, art::dartBody(), art::dartMetal());
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* flight = world.createObject(i == 0 ? "Flight 1" : "Flight 2", look);
         flight->transform().setLocalPosition({0, 0, -0.055f});
         // Two fins crossed along the shaft, turned a quarter from each other about it.
         flight->transform().setLocalRotation(engine::Quat::euler(0, 0, i == 0 ? 45.0f : -45.0f) *
                                              engine::Quat::euler(90, 0, 0));
-        addMesh(flight, art::dartFlightMesh(), art::dartFlight());
+        kit::addMesh(*flight, art::dartFlightMesh(), art::dartFlight());
     }
     auto* body = dart->addComponent<engine::Rigidbody>();
     body->setMass(0.025f);

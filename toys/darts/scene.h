@@ -14,3 +14,6 @@ void buildDartsScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_24
+
+// The scene table names this folder's rows by it.
+namespace darts = Game_24;

@@ -31,13 +31,6 @@ constexpr float kSpacing = 0.19f;  // under half a domino's height, so each fall
 constexpr float kWave = 0.35f, kWaveRate = 1.5f;
 constexpr float kBallRadius = 0.12f;
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 // Where the pips of a number from 0 to 6 sit on one half of a face, in halves of its
 // width (x) and height (y) from the half's centre.
 const std::vector<engine::Vec2>& pipLayout(int number) {
@@ -60,7 +53,7 @@ void addFace(engine::World& world, engine::GameObject* domino, int top, int bott
     const float z = -kDominoSize.z * 0.5f;
     engine::GameObject* line = world.createObject("Line", domino);
     line->transform().setLocalPosition({0, 0, z});
-    addMesh(line, bar, art::pipMaterial());
+    kit::addMesh(*line, bar, art::pipMaterial());
     const float half = kDominoSize.y * 0.25f;
     const int numbers[2] = {top, bottom};
     for (int h = 0; h < 2; ++h) {
@@ -69,7 +62,7 @@ void addFace(engine::World& world, engine::GameObject* domino, int top, int bott
             engine::GameObject* p = world.createObject("Pip", domino);
             p->transform().setLocalPosition({at.x * kDominoSize.x * 0.27f, cy + at.y * half * 0.62f, z});
             p->transform().setLocalEulerAngles({90, 0, 0});
-            addMesh(p, pip, art::pipMaterial());
+            kit::addMesh(*p, pip, art::pipMaterial());
         }
     }
 }
@@ -77,7 +70,7 @@ void addFace(engine::World& world, engine::GameObject* domino, int top, int bott
 engine::Prefab ball() {
     return {"Ball", [](engine::GameObject& g) {
                 g.tag = "Item";
-                addMesh(&g, engine::meshes::sphere(kBallRadius, 24, 12), art::ballMaterial());
+                kit::addMesh(g, engine::meshes::sphere(kBallRadius, 24, 12), art::ballMaterial());
                 auto* body = g.addComponent<engine::Rigidbody>();
                 body->setMass(0.6f);
                 body->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
@@ -95,7 +88,7 @@ void buildDominoScene(engine::World& world) {
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -40, 0}, 0.35f);
 
     engine::GameObject* table = world.createObject("Table");
-    addMesh(table, engine::meshes::plane(40.0f, 1), art::tableMaterial());
+    kit::addMesh(*table, engine::meshes::plane(40.0f, 1), art::tableMaterial());
     auto* tableCollider = table->addComponent<engine::BoxCollider>();
     tableCollider->setSize({40, 0.2f, 40});
     tableCollider->setCenter({0, -0.1f, 0});
@@ -122,7 +115,7 @@ void buildDominoScene(engine::World& world) {
         d->tag = "Item";  // a falling domino strikes the next one
         d->transform().setPosition({x, kDominoSize.y * 0.5f, z});
         d->transform().setEulerAngles({0, yaw, 0});
-        addMesh(d, block, art::dominoMaterial(i));
+        kit::addMesh(*d, block, art::dominoMaterial(i));
         addFace(world, d, (i * 5 + 3) % 7, (i * 3 + 1) % 7);
         auto* body = d->addComponent<engine::Rigidbody>();
         body->setMass(0.2f);

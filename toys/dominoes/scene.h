@@ -14,3 +14,6 @@ void buildDominoScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_39
+
+// The scene table names this folder's rows by it.
+namespace dominoes = Game_39;

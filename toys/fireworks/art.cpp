@@ -9,6 +9,7 @@
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
 #include "engine/audio/synth.h"
+#include "toys/fireworks/sounds.h"
 
 namespace Game_13::art {
 
@@ -108,7 +109,7 @@ std::vector<FireworkStyle> styles() {
 const Sounds& sounds() {
     static const Sounds s = [] {
         Sounds m;
-        m.boom = synth::fireworkBurst(1);
+        m.boom = sounds::fireworkBurst(1);
         m.light = synth::swoosh(0.3, 5);
         return m;
     }();

@@ -14,3 +14,6 @@ void buildFireworksScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_13
+
+// The scene table names this folder's rows by it.
+namespace fireworks = Game_13;

@@ -14,3 +14,6 @@ void buildIllusionScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_43
+
+// The scene table names this folder's rows by it.
+namespace illusion = Game_43;

@@ -30,9 +30,7 @@ constexpr int kBulbLayer = 8;
 GameObject* part(GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr look, Vec3 at = {}) {
     GameObject* o = parent.world().createObject(name, &parent);
     o->transform().setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
+    kit::addMesh(*o, std::move(mesh), std::move(look));
     return o;
 }
 
@@ -104,13 +102,12 @@ void buildLightBulbsScene(World& world) {
     // and the wooden counter the two cannons stand behind.
     GameObject* backdrop = world.createObject("Tent Wall");
     backdrop->transform().setPosition({0, 0, 6});
-    auto* tent = backdrop->addComponent<MeshRenderer>();
-    tent->mesh = meshes::quad(48, 30);
-    tent->material = art::tentWall();
+    kit::addMesh(*backdrop, meshes::quad(48, 30), art::tentWall());
     GameObject* marquee = world.createObject("Marquee");
     for (int i = -14; i <= 14; ++i)
         part(*marquee, "Lamp", meshes::sphere(0.16f, 12, 8), art::marqueeLamp(), {static_cast<float>(i) * 0.9f, 7.4f, 5.6f});
-    part(*world.createObject("Booth"), "Counter", meshes::cube({40, 1.6f, 1.2f}), art::counterWood(), {0, -5.9f, -0.6f});
+    kit::addMeshObject(world, "Counter", world.createObject("Booth"), meshes::cube({40, 1.6f, 1.2f}), art::counterWood(),
+                       {0, -5.9f, -0.6f});
 
     auto* controllerObject = world.createObject("LightBulbController");
     auto* controller = controllerObject->addComponent<LightBulbController>();

@@ -14,3 +14,6 @@ void buildLightBulbsScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_34
+
+// The scene table names this folder's rows by it.
+namespace light_bulbs = Game_34;

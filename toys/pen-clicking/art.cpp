@@ -6,8 +6,8 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
-#include "engine/audio/synth_gentle.h"
 #include "engine/render/mesh_builders.h"
+#include "toys/pen-clicking/sounds.h"
 
 namespace Game_36::art {
 
@@ -79,12 +79,12 @@ const Pen& pen() {
 }
 
 engine::ClipPtr clickOut() {
-    static const engine::ClipPtr clip = engine::synth::penClick(true);
+    static const engine::ClipPtr clip = sounds::penClick(true);
     return clip;
 }
 
 engine::ClipPtr clickIn() {
-    static const engine::ClipPtr clip = engine::synth::penClick(false);
+    static const engine::ClipPtr clip = sounds::penClick(false);
     return clip;
 }
 

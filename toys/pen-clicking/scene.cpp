@@ -23,16 +23,6 @@ using engine::Vec3;
 // y 0.5, the barrel's top at 7.02.
 constexpr Vec3 kAxis{PenController::kClosed.x, 0.0f, PenController::kClosed.z};
 
-engine::GameObject* part(engine::World& w, const char* name, engine::GameObject* parent, engine::MeshPtr mesh,
-                         engine::MaterialPtr material, Vec3 local = {}) {
-    engine::GameObject* o = w.createObject(name, parent);
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    o->transform().setLocalPosition(local);
-    return o;
-}
-
 }  // namespace
 
 void buildPenScene(engine::World& world) {
@@ -43,22 +33,22 @@ void buildPenScene(engine::World& world) {
     kit::addKeyAndFillLights(world, {35, -30, 0}, 1.05f, {10, 40, 0}, 0.4f);
 
     // The page stands behind the pen, filling the view (a 21:9 one too).
-    engine::GameObject* page = part(world, "Page", nullptr, engine::meshes::quad(44.0f, 22.0f), look.page,
+    engine::GameObject* page = kit::addMeshObject(world, "Page", nullptr, engine::meshes::quad(44.0f, 22.0f), look.page,
                                     kAxis + Vec3{0.6f, 4.6f, 1.2f});
     (void)page;
 
     engine::GameObject* body = world.createObject("Pen");
     body->transform().setPosition(kAxis);
-    part(world, "Nose", body, look.nose, look.chrome);
-    part(world, "Grip", body, look.grip, look.rubber);
-    part(world, "Barrel", body, look.barrel, look.plastic);
-    part(world, "Band", body, look.band, look.chrome);
-    part(world, "Clip", body, look.clip, look.chrome, {0, 5.55f, -0.33f});
+    kit::addMeshObject(world, "Nose", body, look.nose, look.chrome);
+    kit::addMeshObject(world, "Grip", body, look.grip, look.rubber);
+    kit::addMeshObject(world, "Barrel", body, look.barrel, look.plastic);
+    kit::addMeshObject(world, "Band", body, look.band, look.chrome);
+    kit::addMeshObject(world, "Clip", body, look.clip, look.chrome, {0, 5.55f, -0.33f});
 
     engine::GameObject* moving = world.createObject("Moving Part");
     moving->transform().setPosition(PenController::kClosed);
-    part(world, "Plunger", moving, look.plunger, look.plungerPlastic);
-    part(world, "Tip", moving, look.tip, look.brass);
+    kit::addMeshObject(world, "Plunger", moving, look.plunger, look.plungerPlastic);
+    kit::addMeshObject(world, "Tip", moving, look.tip, look.brass);
 
     engine::Canvas* canvas = engine::createCanvas(world, "PenCanvas", 5);
     engine::TextView* counter = engine::createText(world, "Counter", canvas->gameObject(), "0", 150);

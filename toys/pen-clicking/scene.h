@@ -14,3 +14,6 @@ void buildPenScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_36
+
+// The scene table names this folder's rows by it.
+namespace pen_clicking = Game_36;

@@ -14,3 +14,6 @@ void buildPianoScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_17
+
+// The scene table names this folder's rows by it.
+namespace piano = Game_17;

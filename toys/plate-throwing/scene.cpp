@@ -27,9 +27,7 @@ GameObject* box(World& world, const char* name, Vec3 center, Vec3 size, Material
     GameObject* o = world.createObject(name);
     o->layer = kTargetLayer;
     o->transform().setPosition(center);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = meshes::cube(size);
-    r->material = look->clone();
+    auto* r = kit::addMesh(*o, meshes::cube(size), look->clone());
     r->material->textureScale = tiles;
     o->addComponent<BoxCollider>()->setSize(size);
     return o;
@@ -39,9 +37,7 @@ Prefab platePrefab(int design) {
     return {"Plate", [design](GameObject& o) {
                 const art::PlateLook& look = art::plates()[static_cast<size_t>(design)];
                 o.layer = kPlateLayer;
-                auto* r = o.addComponent<MeshRenderer>();
-                r->mesh = look.mesh;
-                r->material = look.material;
+                kit::addMesh(o, look.mesh, look.material);
                 auto* hull = o.addComponent<MeshCollider>();
                 hull->setConvex(true);
                 hull->setMesh(art::plateHull(), {});
@@ -69,24 +65,18 @@ void buildPlateThrowingScene(World& world) {
     box(world, "Floor", {0, -0.2f, 0}, {14, 0.4f, 14}, art::floorBoards(), {6, 6});
     GameObject* skirt = world.createObject("Skirting");
     skirt->transform().setPosition({0, 0.09f, kWallZ - 0.03f});
-    auto* skirtLook = skirt->addComponent<MeshRenderer>();
-    skirtLook->mesh = meshes::cube({14, 0.18f, 0.06f});
-    skirtLook->material = art::skirting();
+    kit::addMesh(*skirt, meshes::cube({14, 0.18f, 0.06f}), art::skirting());
 
     // A little table with a stack of plates, where the throws come from.
     GameObject* table = world.createObject("Table");
     table->transform().setPosition({0, 0.33f, -2.2f});
-    auto* top = table->addComponent<MeshRenderer>();
-    top->mesh = meshes::roundedBox({1.3f, 0.66f, 0.8f}, 0.05f, 3);
-    top->material = art::floorBoards()->clone();
+    auto* top = kit::addMesh(*table, meshes::roundedBox({1.3f, 0.66f, 0.8f}, 0.05f, 3), art::floorBoards()->clone());
     top->material->color = Color::hex(0xE7C9A2);
     for (int i = 0; i < 7; ++i) {
         GameObject* stacked = world.createObject("Stacked Plate", table);
         stacked->transform().setLocalPosition({0, 0.33f + 0.03f * static_cast<float>(i), 0});
-        auto* look = stacked->addComponent<MeshRenderer>();
         const art::PlateLook& plate = art::plates()[static_cast<size_t>(i % 3)];
-        look->mesh = plate.mesh;
-        look->material = plate.material;
+        kit::addMesh(*stacked, plate.mesh, plate.material);
     }
 
     auto* thrower = world.createObject("DragPlate")->addComponent<DragPlate>();

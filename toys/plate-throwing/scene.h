@@ -14,3 +14,6 @@ void buildPlateThrowingScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_26
+
+// The scene table names this folder's rows by it.
+namespace plate_throwing = Game_26;

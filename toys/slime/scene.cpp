@@ -28,9 +28,7 @@ void buildSlimeScene(engine::World& world) {
     kit::addKeyAndFillLights(world, {55, 104, 0}, 1.05f, {20, -35, 0}, 0.35f);
 
     engine::GameObject* table = world.createObject("Table");
-    auto* tableRenderer = table->addComponent<engine::MeshRenderer>();
-    tableRenderer->mesh = engine::primitiveMesh(engine::PrimitiveType::Plane);
-    tableRenderer->material = art::tableMaterial();
+    kit::addMesh(*table, engine::primitiveMesh(engine::PrimitiveType::Plane), art::tableMaterial());
     table->transform().setLocalScale({5, 1, 5});
 
     auto shadowLook = engine::Material::unlit(engine::Color::white(), art::contactShadow());
@@ -42,9 +40,7 @@ void buildSlimeScene(engine::World& world) {
     engine::GameObject* slime = world.createObject("Slime");
     slime->transform().setLocalScale({kBlobScale, kBlobScale, kBlobScale});
     engine::MeshPtr blob = art::blobMesh(kBlobFrequency);
-    auto* renderer = slime->addComponent<engine::MeshRenderer>();
-    renderer->mesh = blob;
-    renderer->material = art::slimeMaterial(kit::tileColor(world));
+    kit::addMesh(*slime, blob, art::slimeMaterial(kit::tileColor(world)));
     std::vector<int> triangles(blob->triangles().begin(), blob->triangles().end());
     slime->addComponent<engine::MeshCollider>()->setMesh(blob->vertices(), std::move(triangles));
     slime->addComponent<MeshDeform>();

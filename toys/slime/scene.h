@@ -14,3 +14,6 @@ void buildSlimeScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_20
+
+// The scene table names this folder's rows by it.
+namespace slime = Game_20;

@@ -7,9 +7,9 @@
 #include "engine/art/paint.h"
 #include "engine/art/palette.h"
 #include "engine/art/shape.h"
-#include "engine/audio/synth_gentle.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/primitives.h"
+#include "toys/snowball/sounds.h"
 
 namespace Game_47::art {
 
@@ -134,12 +134,12 @@ const Globe& globe() {
 }
 
 engine::ClipPtr musicBox() {
-    static const engine::ClipPtr clip = engine::synth::musicBoxLoop();
+    static const engine::ClipPtr clip = sounds::musicBoxLoop();
     return clip;
 }
 
 engine::ClipPtr shimmer() {
-    static const engine::ClipPtr clip = engine::synth::snowShimmer();
+    static const engine::ClipPtr clip = sounds::snowShimmer();
     return clip;
 }
 

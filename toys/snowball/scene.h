@@ -14,3 +14,6 @@ void buildSnowballScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_47
+
+// The scene table names this folder's rows by it.
+namespace snowball = Game_47;

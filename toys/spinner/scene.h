@@ -14,3 +14,6 @@ void buildSpinnerScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_12
+
+// The scene table names this folder's rows by it.
+namespace spinner = Game_12;

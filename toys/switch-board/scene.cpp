@@ -15,9 +15,9 @@
 #include "engine/ui/ui_factory.h"
 #include "kit/kit.h"
 #include "toys/switch-board/art.h"
-#include "toys/switch-board/gameplay_1.h"
-#include "toys/switch-board/switch_button.h"
-#include "toys/switch-board/switch_button_3d.h"
+#include "toys/switch-board/GamePlay_1.h"
+#include "toys/switch-board/SwitchButton.h"
+#include "toys/switch-board/SwitchButton3D.h"
 
 using namespace engine;
 using Game_10::ButtonState;
@@ -33,9 +33,7 @@ enum class Style { Rocker, Toggle, Push };
 GameObject* meshObject(World& w, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr material,
                        Vec3 localPos = {}, Vec3 euler = {}) {
     GameObject* o = w.createObject(name, parent);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
+    kit::addMesh(*o, std::move(mesh), std::move(material));
     o->transform().setLocalPosition(localPos);
     o->transform().setLocalEulerAngles(euler);
     return o;

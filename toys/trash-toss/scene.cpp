@@ -31,16 +31,9 @@ constexpr float kBasketBottom = 0.30f, kBasketTop = 0.40f, kBasketHeight = 0.55f
 constexpr float kPaperRadius = 0.16f;  // before the piece's 0.7 scale
 constexpr int kWallPieces = 12;
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 engine::GameObject* buildBasket(engine::World& world) {
     engine::GameObject* basket = world.createObject("XotRac");
-    addMesh(world.createObject("Body", basket), art::basketMesh(kBasketBottom, kBasketTop, kBasketHeight),
+    kit::addMesh(*world.createObject("Body", basket), art::basketMesh(kBasketBottom, kBasketTop, kBasketHeight),
             art::basketMaterial());
     auto* bottom = world.createObject("Bottom", basket)->addComponent<engine::BoxCollider>();
     bottom->setSize({kBasketBottom * 2, 0.04f, kBasketBottom * 2});
@@ -72,7 +65,7 @@ engine::GameObject* buildBasket(engine::World& world) {
 engine::Prefab trashPiece() {
     return {"Trash", [](engine::GameObject& g) {
                 g.transform().setLocalScale(DragController::kPieceScale);
-                addMesh(&g, art::paperMesh(kPaperRadius), art::paperMaterial());
+                kit::addMesh(g, art::paperMesh(kPaperRadius), art::paperMaterial());
                 auto* body = g.addComponent<engine::Rigidbody>();
                 body->setMass(0.1f);
                 body->setDrag(0.05f);
@@ -95,13 +88,13 @@ void buildTrashTossScene(engine::World& world) {
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {20, -40, 0}, 0.35f);
 
     engine::GameObject* floor = world.createObject("Floor");
-    addMesh(floor, engine::meshes::plane(30.0f, 1), art::floorMaterial());
+    kit::addMesh(*floor, engine::meshes::plane(30.0f, 1), art::floorMaterial());
     auto* floorCollider = floor->addComponent<engine::BoxCollider>();
     floorCollider->setSize({30, 0.2f, 30});
     floorCollider->setCenter({0, -0.1f, 0});
     engine::GameObject* wall = world.createObject("Wall");
     wall->transform().setPosition({0, 3.0f, 5.5f});
-    addMesh(wall, engine::meshes::quad(30, 6), art::wallMaterial());
+    kit::addMesh(*wall, engine::meshes::quad(30, 6), art::wallMaterial());
     wall->addComponent<engine::BoxCollider>()->setSize({30, 6, 0.2f});
 
     engine::GameObject* basket = buildBasket(world);

@@ -14,3 +14,6 @@ void buildTrashTossScene(engine::World& world);
 engine::SceneInfo entry();
 
 }  // namespace Game_33
+
+// The scene table names this folder's rows by it.
+namespace trash_toss = Game_33;

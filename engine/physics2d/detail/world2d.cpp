@@ -706,42 +706,12 @@ void World2D::reportContacts() {
 }
 
 void World2D::scanListeners(Shape2D& s) {
-    ListenerCache2D& cache = s.listeners;
-    if (cache.checkedStep == reportCount_) return;
-    cache.checkedStep = reportCount_;
-    GameObject* own = s.owner->gameObject();
-    GameObject* body = s.attached ? s.attached->owner->gameObject() : nullptr;
-    GameObject* objects[2] = {own, body && body != own ? body : nullptr};
-    size_t i = 0;
-    bool same = true;
-    for (GameObject* o : objects)
-        for (size_t k = 0; o && same && k < o->components().size(); ++k, ++i) {
-            const Component* c = o->components()[k].get();
-            same = i < cache.seen.size() && cache.seen[i].first == c && cache.seen[i].second == &typeid(*c);
-        }
-    if (same && i == cache.seen.size()) return;
-    cache.seen.clear();
-    cache.collision.clear();
-    cache.trigger.clear();
-    for (GameObject* o : objects)
-        for (size_t k = 0; o && k < o->components().size(); ++k) {
-            Component* c = o->components()[k].get();
-            cache.seen.emplace_back(c, &typeid(*c));
-            if (auto* l = dynamic_cast<CollisionListener2D*>(c)) cache.collision.push_back(l);
-            if (auto* l = dynamic_cast<TriggerListener2D*>(c)) cache.trigger.push_back(l);
-        }
+    s.listeners.scan(s.owner->gameObject(), s.attached ? s.attached->owner->gameObject() : nullptr, reportCount_);
 }
 
 bool World2D::wants(Shape2D& s, bool trigger, bool stay) {
     scanListeners(s);
-    if (trigger) {
-        for (TriggerListener2D* l : s.listeners.trigger)
-            if (!stay || l->hearsStays()) return true;
-    } else {
-        for (CollisionListener2D* l : s.listeners.collision)
-            if (!stay || l->hearsStays()) return true;
-    }
-    return false;
+    return s.listeners.wants(trigger, stay);
 }
 
 Collision2D World2D::describe(const Pair2D& p, bool fromA) const {
@@ -793,43 +763,12 @@ void World2D::emit(Pair2D& p, Event::Kind kind) {
 }
 
 void World2D::deliver(const Event& e) {
-    Collider2D* receiver = e.receiver.get();
-    Collider2D* other = e.other.get();
-    if (!receiver || !other) return;
-    GameObject* own = receiver->gameObject();
-    deliverTo(own, e, *other);
-    Rigidbody2D* rb = e.receiverBody.get();
-    if (rb && rb->gameObject() != own) deliverTo(rb->gameObject(), e, *other);
-}
-
-void World2D::deliverTo(GameObject* o, const Event& e, Collider2D& other) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) return;
-    std::vector<Component*> comps;
-    comps.reserve(o->components().size());
-    for (const auto& c : o->components()) comps.push_back(c.get());
-    bool stay = e.kind == Event::Stay;
-    for (Component* c : comps) {
-        if (c->isDestroyed() || !o->activeInHierarchy()) continue;
-        if (e.trigger) {
-            auto* l = dynamic_cast<TriggerListener2D*>(c);
-            if (!l || (stay && !l->hearsStays())) continue;
-            if (e.kind == Event::Enter)
-                l->onTriggerEnter2D(other);
-            else if (e.kind == Event::Stay)
-                l->onTriggerStay2D(other);
-            else
-                l->onTriggerExit2D(other);
-        } else {
-            auto* l = dynamic_cast<CollisionListener2D*>(c);
-            if (!l || (stay && !l->hearsStays())) continue;
-            if (e.kind == Event::Enter)
-                l->onCollisionEnter2D(e.collision);
-            else if (e.kind == Event::Stay)
-                l->onCollisionStay2D(e.collision);
-            else
-                l->onCollisionExit2D(e.collision);
-        }
-    }
+    using T = TriggerListener2D;
+    using C = CollisionListener2D;
+    static const ContactCalls<C, T, Collider2D, Collision2D> calls{
+        {&T::onTriggerEnter2D, &T::onTriggerStay2D, &T::onTriggerExit2D},
+        {&C::onCollisionEnter2D, &C::onCollisionStay2D, &C::onCollisionExit2D}};
+    deliverContact(e, calls);
 }
 
 }  // namespace engine::detail

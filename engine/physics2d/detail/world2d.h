@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/contact_delivery.h"
 #include "engine/core/ref.h"
 #include "engine/math/vec.h"
 #include "engine/physics2d/collision2d.h"
@@ -26,14 +27,7 @@ namespace engine::detail {
 
 struct Shape2D;
 
-// The listeners on a collider's object and its rigidbody's object. Looked at once per step;
-// made again only when those objects' components (by address and type) changed.
-struct ListenerCache2D {
-    uint64_t checkedStep = ~0ull;
-    std::vector<std::pair<const Component*, const std::type_info*>> seen;
-    std::vector<CollisionListener2D*> collision;
-    std::vector<TriggerListener2D*> trigger;
-};
+using ListenerCache2D = ListenerCache<CollisionListener2D, TriggerListener2D>;
 
 // Where a collider's fixtures sit: for an attached collider, its pose relative to the
 // rigidbody's transform; for a static one, its world pose. Plus the lossy scale.
@@ -185,7 +179,6 @@ private:
     bool wants(Shape2D& s, bool trigger, bool stay);
     Collision2D describe(const Pair2D& p, bool fromA) const;
     void deliver(const Event& e);
-    void deliverTo(GameObject* o, const Event& e, Collider2D& other);
 
     std::vector<Body2D*> bodies_;
     std::vector<Shape2D*> shapes_;

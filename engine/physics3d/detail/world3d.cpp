@@ -738,42 +738,12 @@ void World3D::writeBack(Body3D& b) {
 // ---------------------------------------------------------------- contacts
 
 void World3D::scanListeners(Shape3D& s) {
-    ListenerCache3D& cache = s.listeners;
-    if (cache.checkedStep == reportCount_) return;
-    cache.checkedStep = reportCount_;
-    GameObject* own = s.owner->gameObject();
-    GameObject* body = s.carrier ? s.carrier->owner->gameObject() : nullptr;
-    GameObject* objects[2] = {own, body && body != own ? body : nullptr};
-    size_t i = 0;
-    bool same = true;
-    for (GameObject* o : objects)
-        for (size_t k = 0; o && same && k < o->components().size(); ++k, ++i) {
-            const Component* c = o->components()[k].get();
-            same = i < cache.seen.size() && cache.seen[i].first == c && cache.seen[i].second == &typeid(*c);
-        }
-    if (same && i == cache.seen.size()) return;
-    cache.seen.clear();
-    cache.collision.clear();
-    cache.trigger.clear();
-    for (GameObject* o : objects)
-        for (size_t k = 0; o && k < o->components().size(); ++k) {
-            Component* c = o->components()[k].get();
-            cache.seen.emplace_back(c, &typeid(*c));
-            if (auto* l = dynamic_cast<CollisionListener*>(c)) cache.collision.push_back(l);
-            if (auto* l = dynamic_cast<TriggerListener*>(c)) cache.trigger.push_back(l);
-        }
+    s.listeners.scan(s.owner->gameObject(), s.carrier ? s.carrier->owner->gameObject() : nullptr, reportCount_);
 }
 
 bool World3D::wants(Shape3D& s, bool trigger, bool stay) {
     scanListeners(s);
-    if (trigger) {
-        for (TriggerListener* l : s.listeners.trigger)
-            if (!stay || l->hearsStays()) return true;
-    } else {
-        for (CollisionListener* l : s.listeners.collision)
-            if (!stay || l->hearsStays()) return true;
-    }
-    return false;
+    return s.listeners.wants(trigger, stay);
 }
 
 void World3D::reportContacts() {
@@ -893,43 +863,12 @@ void World3D::emit(Event::Kind kind, Collider& a, Collider& b, bool trigger, con
 }
 
 void World3D::deliver(const Event& e) {
-    Collider* receiver = e.receiver.get();
-    Collider* other = e.other.get();
-    if (!receiver || !other) return;
-    GameObject* own = receiver->gameObject();
-    deliverTo(own, e, *other);
-    Rigidbody* rb = e.receiverBody.get();
-    if (rb && rb->gameObject() != own) deliverTo(rb->gameObject(), e, *other);
-}
-
-void World3D::deliverTo(GameObject* o, const Event& e, Collider& other) {
-    if (o->isDestroyed() || !o->activeInHierarchy()) return;
-    std::vector<Component*> comps;
-    comps.reserve(o->components().size());
-    for (const auto& c : o->components()) comps.push_back(c.get());
-    bool stay = e.kind == Event::Stay;
-    for (Component* c : comps) {
-        if (c->isDestroyed() || !o->activeInHierarchy()) continue;
-        if (e.trigger) {
-            auto* l = dynamic_cast<TriggerListener*>(c);
-            if (!l || (stay && !l->hearsStays())) continue;
-            if (e.kind == Event::Enter)
-                l->onTriggerEnter(other);
-            else if (e.kind == Event::Stay)
-                l->onTriggerStay(other);
-            else
-                l->onTriggerExit(other);
-        } else {
-            auto* l = dynamic_cast<CollisionListener*>(c);
-            if (!l || (stay && !l->hearsStays())) continue;
-            if (e.kind == Event::Enter)
-                l->onCollisionEnter(e.collision);
-            else if (e.kind == Event::Stay)
-                l->onCollisionStay(e.collision);
-            else
-                l->onCollisionExit(e.collision);
-        }
-    }
+    using T = TriggerListener;
+    using C = CollisionListener;
+    static const ContactCalls<C, T, Collider, Collision> calls{
+        {&T::onTriggerEnter, &T::onTriggerStay, &T::onTriggerExit},
+        {&C::onCollisionEnter, &C::onCollisionStay, &C::onCollisionExit}};
+    deliverContact(e, calls);
 }
 
 }  // namespace engine::detail

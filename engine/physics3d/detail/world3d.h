@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/contact_delivery.h"
 #include "engine/core/ref.h"
 #include "engine/math/quat.h"
 #include "engine/math/vec.h"
@@ -29,14 +30,7 @@ namespace engine::detail {
 struct Body3D;
 struct Shape3D;
 
-// The listeners on a collider's object and its rigidbody's object. Looked at once per step;
-// made again only when those objects' components (by address and type) changed.
-struct ListenerCache3D {
-    uint64_t checkedStep = ~0ull;
-    std::vector<std::pair<const Component*, const std::type_info*>> seen;
-    std::vector<CollisionListener*> collision;
-    std::vector<TriggerListener*> trigger;
-};
+using ListenerCache3D = ListenerCache<CollisionListener, TriggerListener>;
 
 // What every Bullet object's user pointer leads to.
 struct Object3D {
@@ -218,7 +212,6 @@ private:
     Collision describe(Collider& receiver, Collider& other, const Touch* touch, bool receiverIsA) const;
     void emit(Event::Kind kind, Collider& a, Collider& b, bool trigger, const Touch* touch);
     void deliver(const Event& e);
-    void deliverTo(GameObject* o, const Event& e, Collider& other);
 
     btDefaultCollisionConfiguration config_;
     btCollisionDispatcher dispatcher_;

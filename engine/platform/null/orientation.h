@@ -1,5 +1,5 @@
 #pragma once
-// Turns the screen for scenes that ask for landscape (the piano): loading one while the
+// Turns the screen for scenes that ask for landscape: loading one while the
 // screen is taller than wide turns it a quarter (width and height trade places), and the
 // next portrait scene turns it back. Both platforms install it; the window platform
 // turns its window through the callback, the headless one swaps World::screen.

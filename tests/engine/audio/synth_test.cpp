@@ -29,7 +29,6 @@ const std::vector<Made>& everyClip() {
         {"rocker click", [] { return click(ClickStyle::SwitchRocker); }, 1},
         {"toggle click", [] { return click(ClickStyle::Toggle); }, 1},
         {"push button click", [] { return click(ClickStyle::PushButton); }, 1},
-        {"pen click", [] { return click(ClickStyle::Pen); }, 1},
         {"bubble pop", [] { return bubblePop(3); }, 1},
         {"wood knock", [] { return woodKnock(); }, 1},
         {"thud", [] { return thud(); }, 1},
@@ -45,7 +44,6 @@ const std::vector<Made>& everyClip() {
         {"plucked string", [] { return pluckedString(); }, 1},
         {"breath in", [] { return breath(true); }, 1},
         {"breath out", [] { return breath(false, 6.5); }, 1},
-        {"firework burst", [] { return fireworkBurst(); }, 2},
     };
     return all;
 }
@@ -66,7 +64,7 @@ const std::vector<std::pair<ClipPtr, int>>& everyLoop() {
         for (Ambience kind : {Ambience::Sea, Ambience::Rain, Ambience::Fire, Ambience::River, Ambience::Birds,
                               Ambience::NightInsects, Ambience::KeyboardTyping})
             loops.emplace_back(ambientLoop(kind), 2);
-        for (Running kind : {Running::MowerEngine, Running::SlimeSquish, Running::PencilSharpening})
+        for (Running kind : {Running::SlimeSquish})
             loops.emplace_back(runningLoop(kind), 1);
         return loops;
     }();
@@ -149,7 +147,7 @@ TEST(Synth, LoopsJoinWithoutAJumpAtTheSeam) {
 
 // The seam test above would miss a loop whose ends were simply faded to nothing.
 TEST(Synth, ContinuousLoopsDoNotDipAtTheSeam) {
-    for (const char* name : {"rain", "fire", "river", "mower engine"}) {
+    for (const char* name : {"rain", "fire", "river"}) {
         ClipPtr clip = loopNamed(name);
         ASSERT_NE(clip, nullptr) << name;
         const std::vector<float> left = channelOf(clip->samples, clip->channels, 0);
@@ -199,7 +197,6 @@ TEST(Synth, SameArgumentsGiveTheSameSamples) {
 TEST(Synth, VariationsAreDifferentTakes) {
     struct Case { const char* name; std::function<ClipPtr(std::uint32_t)> make; };
     const Case cases[] = {
-        {"pen click", [](std::uint32_t v) { return click(ClickStyle::Pen, v); }},
         {"bubble pop", bubblePop},
         {"wood knock", woodKnock},
         {"glass break", glassBreak},

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/services/nrbf.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 
 using namespace engine;
 using namespace engine::nrbf;

@@ -14,7 +14,7 @@
 #include "engine/services/data_dir.h"
 #include "engine/services/files.h"
 #include "engine/services/save_record.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 
 using namespace engine;
 

@@ -10,11 +10,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text_view.h"
 #include "games/animal-pipes/art.h"
-#include "games/animal-pipes/game_manager.h"
+#include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "kit/kit.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_2;
@@ -63,7 +63,7 @@ struct AnimalPipes : ::testing::Test {
     }
     void openPlay() {
         open(playEntry().buildIndex);
-        SpawnerController::instance->setEnabled(false);  // launches only when a test asks
+        SpawnerController::Instance()->setEnabled(false);  // launches only when a test asks
     }
     GameManager& gm() { return *GameManager::instance; }
     engine::GameObject* pipe(int i) { return h.find("Pipe" + std::to_string(i)); }
@@ -71,7 +71,7 @@ struct AnimalPipes : ::testing::Test {
     // An animal of `colour` falling from just above pipe `i`'s mouth.
     engine::GameObject* dropOver(int colour, int i) {
         engine::Vec3 p = pipe(i)->transform().position();
-        return ObjectPooling::instance->take(colour, {p.x, p.y + 2.4f, 0});
+        return ObjectPooling::Instance()->take(colour, {p.x, p.y + 2.4f, 0});
     }
     std::string menuBest() { return h.find("ArcadeMenu/BestScore")->getComponent<engine::TextView>()->text; }
 };
@@ -210,7 +210,7 @@ TEST_F(AnimalPipes, TheSoundSwitchSilencesTheGameOnly) {
 
 TEST_F(AnimalPipes, ALaunchNeverUsesTheSamePointTwiceInARow) {
     openPlay();
-    SpawnerController& s = *SpawnerController::instance;
+    SpawnerController& s = *SpawnerController::Instance();
     std::set<int> used;
     int last = s.lastI;
     for (int i = 0; i < 40; ++i) {
@@ -226,7 +226,7 @@ TEST_F(AnimalPipes, MenuPlayGameOverAndRetry) {
     open(entry().buildIndex);
     ASSERT_TRUE(h.tapOn("ArcadeMenu/PlayBtn"));
     h.step(2);
-    ASSERT_NE(SpawnerController::instance, nullptr);
+    ASSERT_NE(SpawnerController::Instance(), nullptr);
     // Nobody moves the pipes: the first animal comes down into a pipe of another colour.
     h.wait(4);
     ASSERT_TRUE(gm().isGameOver);

@@ -418,7 +418,7 @@ TEST_F(ClockHop, SurvivalPlacesAreAGridAndALeftClockMovesToAFreeOne) {
 
 TEST_F(ClockHop, TheTileOpensTheMenuAndSurvivalStartsFromIt) {
     ASSERT_TRUE(h.load(0));
-    h.step(2);
+    h.wait(4.2f);  // the splash
     ASSERT_TRUE(h.tapHubTile(kMenuSceneName));
     h.step(3);
     EXPECT_EQ(h.world().activeScene()->buildIndex(), entry().buildIndex);

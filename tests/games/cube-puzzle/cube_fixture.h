@@ -6,11 +6,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "games/cube-puzzle/big_cube.h"
+#include "games/cube-puzzle/BigCube.h"
 #include "games/cube-puzzle/cube_templates.h"
-#include "games/cube-puzzle/cubelet.h"
+#include "games/cube-puzzle/Cubelet.h"
 #include "games/cube-puzzle/player_settings.h"
-#include "games/cube-puzzle/small_cube.h"
+#include "games/cube-puzzle/SmallCube.h"
 
 namespace cube_test {
 

@@ -4,8 +4,8 @@
 #include "cube_fixture.h"
 #include "cube_scene_fixture.h"
 #include "engine/ui/text_view.h"
-#include "games/cube-puzzle/button_changer.h"
-#include "games/cube-puzzle/scene_loader.h"
+#include "games/cube-puzzle/ButtonChanger.h"
+#include "games/cube-puzzle/SceneLoader.h"
 
 using namespace cube_test;
 

@@ -4,7 +4,7 @@
 #include "cube_fixture.h"
 #include "cube_scene_fixture.h"
 #include "engine/input/input.h"
-#include "games/cube-puzzle/gyro_controller.h"
+#include "games/cube-puzzle/GyroController.h"
 
 using namespace cube_test;
 

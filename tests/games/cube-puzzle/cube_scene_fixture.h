@@ -11,13 +11,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
-#include "games/cube-puzzle/big_cube.h"
-#include "games/cube-puzzle/cubelet.h"
-#include "games/cube-puzzle/game_manager.h"
-#include "games/cube-puzzle/input_controller.h"
+#include "games/cube-puzzle/BigCube.h"
+#include "games/cube-puzzle/Cubelet.h"
+#include "games/cube-puzzle/GameManager.h"
+#include "games/cube-puzzle/InputController.h"
 #include "games/cube-puzzle/player_settings.h"
 #include "games/cube-puzzle/scene.h"
-#include "games/cube-puzzle/small_cube.h"
+#include "games/cube-puzzle/SmallCube.h"
 #include "tests/support/harness.h"
 
 namespace cube_test {

@@ -5,7 +5,7 @@
 
 #include "cube_fixture.h"
 #include "engine/core/random.h"
-#include "games/cube-puzzle/game_manager.h"
+#include "games/cube-puzzle/GameManager.h"
 
 using namespace cube_test;
 

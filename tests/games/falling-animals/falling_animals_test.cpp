@@ -10,11 +10,11 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/ui/text_view.h"
 #include "games/falling-animals/boxes.h"
-#include "games/falling-animals/game_manager.h"
+#include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
 #include "kit/kit.h"
-#include "tests/engine/services/save_fixtures.h"
+#include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
 using namespace Game_1;
@@ -49,7 +49,7 @@ struct FallingAnimals : ::testing::Test {
     GameManager& gm() { return *GameManager::singleton; }
     // A block of `kind` placed at (x, y), falling as the spawner says.
     engine::GameObject* block(int kind, float x, float y) {
-        return ObjectPooling::instance->take(kind, {x, y, 0});
+        return ObjectPooling::Instance()->take(kind, {x, y, 0});
     }
     int kindOf(const std::string& tag) {
         for (int k = 0; k < kKinds; ++k)
@@ -58,7 +58,7 @@ struct FallingAnimals : ::testing::Test {
     }
     // An allowed kind for the current forbidden one.
     int allowed() { return (kindOf(gm().currentBox) + 1) % kKinds; }
-    void hold() { BoxSpawner::instance->setEnabled(false); }  // no random spawns
+    void hold() { BoxSpawner::Instance()->setEnabled(false); }  // no random spawns
     std::string menuBest() { return h.find("ArcadeMenu/BestScore")->getComponent<engine::TextView>()->text; }
 };
 
@@ -78,8 +78,8 @@ TEST_F(FallingAnimals, ANewBestIsSavedByteForByteAndShownAtTheNextLaunch) {
         ASSERT_TRUE(h.tapOn(b));
         EXPECT_FALSE(b->activeSelf());
     }
-    EXPECT_EQ(PlayerController::instance->score, 3);
-    EXPECT_TRUE(PlayerController::instance->changeScorePanelColor);
+    EXPECT_EQ(PlayerController::Instance()->score, 3);
+    EXPECT_TRUE(PlayerController::Instance()->changeScorePanelColor);
     EXPECT_EQ(harness::readBytes(save()), record(false, true, 3));
     h.relaunch();
     open(entry().buildIndex);
@@ -106,7 +106,7 @@ TEST_F(FallingAnimals, MenuPlayGameOverAndRetry) {
     open(entry().buildIndex);
     ASSERT_TRUE(h.tapOn("ArcadeMenu/PlayBtn"));
     h.step(2);
-    ASSERT_NE(PlayerController::instance, nullptr);
+    ASSERT_NE(PlayerController::Instance(), nullptr);
     hold();
     // An allowed animal reaching the bottom line ends the game and freezes the rest.
     engine::GameObject* b = block(allowed(), 0, 2.5f);
@@ -118,13 +118,13 @@ TEST_F(FallingAnimals, MenuPlayGameOverAndRetry) {
     h.step(2);
     EXPECT_FALSE(gm().isGameOver);
     EXPECT_FALSE(h.component<kit::arcade::GameOverPanel>()->shown);
-    EXPECT_EQ(PlayerController::instance->score, 0);
+    EXPECT_EQ(PlayerController::Instance()->score, 0);
 }
 
 TEST_F(FallingAnimals, TheForbiddenAnimalPassesTheLineAndGoesOnceItCrossesZero) {
     openPlay();
     hold();
-    BoxSpawner::instance->forceY = -3.7f;  // steps of 0.074 never land on y == 0 exactly
+    BoxSpawner::Instance()->forceY = -3.7f;  // steps of 0.074 never land on y == 0 exactly
     engine::GameObject* b = block(kindOf(gm().currentBox), 0, 2.5f);
     h.wait(0.5f);
     EXPECT_TRUE(b->activeSelf());
@@ -140,7 +140,7 @@ TEST_F(FallingAnimals, TappingTheForbiddenAnimalEndsTheGame) {
     h.step();
     ASSERT_TRUE(h.tapOn(b));
     EXPECT_TRUE(gm().isGameOver);
-    EXPECT_EQ(PlayerController::instance->score, 0);
+    EXPECT_EQ(PlayerController::Instance()->score, 0);
 }
 
 TEST_F(FallingAnimals, EveryTouchOfAFrameIsLookedAt) {
@@ -156,7 +156,7 @@ TEST_F(FallingAnimals, EveryTouchOfAFrameIsLookedAt) {
     h.down(1, pa->x, pa->y);
     h.down(2, pb->x, pb->y);
     h.step();
-    EXPECT_EQ(PlayerController::instance->score, 2);
+    EXPECT_EQ(PlayerController::Instance()->score, 2);
 }
 
 TEST_F(FallingAnimals, TheMusicPickWorksWithOneClipOrMany) {
@@ -218,7 +218,7 @@ TEST_F(FallingAnimals, APauseStopsTimeOnlyWhileTheGameIsShown) {
 TEST_F(FallingAnimals, SpeedUpsComeAtTheGrowingMilestones) {
     openPlay();
     hold();
-    BoxSpawner& s = *BoxSpawner::instance;
+    BoxSpawner& s = *BoxSpawner::Instance();
     s.setEnabled(true);
     const float start = s.forceY;
     int speedUps = 0;

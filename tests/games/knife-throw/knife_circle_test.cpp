@@ -6,7 +6,7 @@
 
 #include "engine/physics2d/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/knife-throw/apple.h"
+#include "games/knife-throw/Apple.h"
 #include "games/knife-throw/art.h"
 #include "knife_fixture.h"
 

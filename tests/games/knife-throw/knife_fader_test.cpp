@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
-#include "games/knife-throw/screen_fader.h"
+#include "games/knife-throw/ScreenFader.h"
 #include "knife_fixture.h"
 #include "tests/support/local_http_server.h"
 

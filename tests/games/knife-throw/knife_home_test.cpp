@@ -9,12 +9,12 @@
 #include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
 #include "engine/ui/toggle.h"
-#include "games/knife-throw/knife_shop.h"
-#include "games/knife-throw/main_menu.h"
+#include "games/knife-throw/KnifeShop.h"
+#include "games/knife-throw/MainMenu.h"
 #include "games/knife-throw/prefabs.h"
-#include "games/knife-throw/shop_item.h"
-#include "games/knife-throw/sound_manager.h"
-#include "games/knife-throw/toast.h"
+#include "games/knife-throw/ShopItem.h"
+#include "games/knife-throw/SoundManager.h"
+#include "games/knife-throw/Toast.h"
 #include "knife_fixture.h"
 
 using namespace knife_test;

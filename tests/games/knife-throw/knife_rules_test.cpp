@@ -6,7 +6,7 @@
 
 #include "games/knife-throw/circle_templates.h"
 #include "games/knife-throw/file_time.h"
-#include "games/knife-throw/main_menu.h"
+#include "games/knife-throw/MainMenu.h"
 #include "knife_fixture.h"
 
 using namespace knife_test;

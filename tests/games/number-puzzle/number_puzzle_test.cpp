@@ -13,7 +13,7 @@
 #include "games/number-puzzle/NumberPuzzle.h"
 #include "games/number-puzzle/scene.h"
 #include "kit/kit.h"
-#include "tests/base/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "toys/fireworks/FireworkController.h"
 #include "toys/fireworks/art.h"
 #include "toys/fireworks/scene.h"
+#include "toys/fireworks/sounds.h"
 
 namespace {
 
@@ -203,6 +205,34 @@ TEST(FireworksColumn, AReleaseBesideTheColumnBurstsOnItsEdge) {
     ASSERT_TRUE(seen.has_value());
     EXPECT_NEAR(seen->x, column.xMax(), 1.0f);
     EXPECT_NEAR(seen->y, 300, 1.0f);
+}
+
+// The boom is a stereo one-shot like the engine's shared sounds: audible, under full scale,
+// without DC, silent at its end, and the same samples each time it is built.
+TEST(FireworksSound, TheBoomIsAudibleInRangeAndTheSameEachBuild) {
+    const engine::ClipPtr boom = Game_13::sounds::fireworkBurst(1);
+    ASSERT_NE(boom, nullptr);
+    EXPECT_EQ(boom->channels, 2);
+    EXPECT_EQ(boom->sampleRate, engine::kAudioSampleRate);
+    float peak = 0;
+    double sum = 0, squares = 0;
+    for (float v : boom->samples) {
+        ASSERT_TRUE(std::isfinite(v));
+        peak = std::max(peak, std::fabs(v));
+        sum += v;
+        squares += static_cast<double>(v) * v;
+    }
+    const double n = static_cast<double>(boom->samples.size());
+    EXPECT_LE(peak, 1.0f);
+    EXPECT_GT(peak, 0.3f);
+    EXPECT_GT(std::sqrt(squares / n), 0.005);
+    EXPECT_LT(std::fabs(sum / n), 0.002);
+    for (size_t c = 0; c < 2; ++c) {
+        EXPECT_LT(std::fabs(boom->samples[c]), 0.15f);
+        EXPECT_LT(std::fabs(boom->samples[boom->samples.size() - 2 + c]), 0.001f);
+    }
+    EXPECT_EQ(Game_13::sounds::fireworkBurst(1)->samples, boom->samples);
+    EXPECT_NE(Game_13::sounds::fireworkBurst(2)->samples, boom->samples);
 }
 
 }  // namespace

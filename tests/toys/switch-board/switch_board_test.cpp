@@ -13,8 +13,8 @@
 #include "engine/ui/ui_factory.h"
 #include "kit/main_canvas.h"
 #include "tests/support/harness.h"
-#include "toys/switch-board/switch_button.h"
-#include "toys/switch-board/switch_button_3d.h"
+#include "toys/switch-board/SwitchButton.h"
+#include "toys/switch-board/SwitchButton3D.h"
 #include "toys/switch-board/scene.h"
 
 using Game_10::SwitchButton3D;
