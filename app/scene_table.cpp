@@ -20,6 +20,7 @@
 #include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
+#include "toys/newtons-cradle/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
@@ -77,6 +78,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_26::entry(),
         Game_32::entry(),
         Game_34::entry(),
+        newtons_cradle::entry(),
         fixtureEntry(),
     };
 }
