@@ -14,6 +14,7 @@
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
+#include "toys/billiards/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
@@ -79,6 +80,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_32::entry(),
         Game_34::entry(),
         newtons_cradle::entry(),
+        billiards::entry(),
         fixtureEntry(),
     };
 }

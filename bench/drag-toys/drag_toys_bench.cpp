@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "bench/support/scene.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "toys/billiards/SnookerController.h"
+#include "toys/billiards/WhiteBall.h"
+#include "toys/billiards/scene.h"
 #include "toys/newtons-cradle/SphereController.h"
 #include "toys/newtons-cradle/scene.h"
 
@@ -26,5 +31,37 @@ void BM_NewtonsCradleFrameSwinging(benchmark::State& state) {
     state.counters["clicks"] = static_cast<double>(s.world.findObjectOfType<newtons_cradle::SphereController>()->clicks);
 }
 BENCHMARK(BM_NewtonsCradleFrameSwinging)->Unit(benchmark::kMicrosecond);
+
+// Every four seconds a finger presses on the white ball wherever it lies, pulls back
+// and shoots, in a turning direction: balls rolling, knocking and dropping into pockets,
+// the table racked again when the last one is down.
+void BM_BilliardsFrameShooting(benchmark::State& state) {
+    bench::Scene s(billiards::entry());
+    auto* controller = s.world.findObjectOfType<billiards::SnookerController>();
+    int frame = 0, shot = 0;
+    engine::Vec2 at;
+    auto run = [&] {
+        const int f = frame++ % 240;
+        if (f == 0) {
+            const engine::Camera* camera = engine::Camera::main(s.world);
+            const engine::Vec3 p = camera->worldToScreenPoint(controller->_whiteBall->transform().position());
+            at = {p.x, static_cast<float>(s.world.screen.height) - p.y};
+            s.down(at.x, at.y);
+        }
+        const float a = static_cast<float>(shot) * 2.4f;
+        const engine::Vec2 pull{std::sin(a) * 180.0f, std::cos(a) * 180.0f};
+        if (f > 0 && f <= 10) s.move(at.x + pull.x * static_cast<float>(f) / 10.0f, at.y + pull.y * static_cast<float>(f) / 10.0f);
+        if (f == 12) {
+            s.up(at.x + pull.x, at.y + pull.y);
+            ++shot;
+        }
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["shots"] = static_cast<double>(controller->shots);
+    state.counters["left"] = static_cast<double>(controller->NumberTotal());
+}
+BENCHMARK(BM_BilliardsFrameShooting)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -53,7 +53,7 @@ void SphereController::update() {
         engine::LineRenderer* line = s.lineRenderer.get();
         if (line && s.tranSphere && line->points.size() >= 2) line->points[1] = s.tranSphere->transform().position();
     }
-    for (const engine::Touch& touch : kit::sceneTouches(world())) {
+    for (const engine::Touch& touch : kit::sceneFingers(world())) {
         if (touch.phase == engine::TouchPhase::Began && finger_ < 0) {
             finger_ = touch.fingerId;
             if (!rigid) grab(touch.position);
