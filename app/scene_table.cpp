@@ -28,6 +28,7 @@
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
 #include "toys/spinner/scene.h"
+#include "toys/steel-balls/scene.h"
 #include "toys/switch-board/scene.h"
 #include "toys/trash-toss/scene.h"
 
@@ -81,6 +82,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_34::entry(),
         newtons_cradle::entry(),
         billiards::entry(),
+        steel_balls::entry(),
         fixtureEntry(),
     };
 }

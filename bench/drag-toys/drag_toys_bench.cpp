@@ -9,7 +9,10 @@
 #include "toys/billiards/SnookerController.h"
 #include "toys/billiards/WhiteBall.h"
 #include "toys/billiards/scene.h"
+#include "engine/input/input.h"
 #include "toys/newtons-cradle/SphereController.h"
+#include "toys/steel-balls/BallController.h"
+#include "toys/steel-balls/scene.h"
 #include "toys/newtons-cradle/scene.h"
 
 namespace {
@@ -63,5 +66,27 @@ void BM_BilliardsFrameShooting(benchmark::State& state) {
     state.counters["left"] = static_cast<double>(controller->NumberTotal());
 }
 BENCHMARK(BM_BilliardsFrameShooting)->Unit(benchmark::kMicrosecond);
+
+// The tray tilted round in a slow circle, a finger sweeping through the middle every two
+// seconds: seven balls rolling into each other and the walls, one now and then carried
+// and flicked.
+void BM_SteelBallsFrameTilting(benchmark::State& state) {
+    bench::Scene s(steel_balls::entry());
+    int frame = 0;
+    auto run = [&] {
+        const int f = frame++;
+        const float a = static_cast<float>(f) * 0.03f;
+        s.input().setTilt({0.5f * std::cos(a), 0.5f * std::sin(a), -0.7f});
+        const int g = f % 120;
+        if (g == 0) s.down(150, 480);
+        if (g > 0 && g < 20) s.move(150.0f + 12.0f * static_cast<float>(g), 480.0f - 6.0f * static_cast<float>(g));
+        if (g == 20) s.up(390, 360);
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["clicks"] = static_cast<double>(s.world.findObjectOfType<steel_balls::BallController>()->clicks);
+}
+BENCHMARK(BM_SteelBallsFrameTilting)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
