@@ -21,6 +21,7 @@
 #include "toys/fireworks/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
+#include "toys/mini-golf/scene.h"
 #include "toys/newtons-cradle/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
@@ -83,6 +84,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         newtons_cradle::entry(),
         billiards::entry(),
         steel_balls::entry(),
+        mini_golf::entry(),
         fixtureEntry(),
     };
 }

@@ -10,6 +10,8 @@
 #include "toys/billiards/WhiteBall.h"
 #include "toys/billiards/scene.h"
 #include "engine/input/input.h"
+#include "toys/mini-golf/GolfController.h"
+#include "toys/mini-golf/scene.h"
 #include "toys/newtons-cradle/SphereController.h"
 #include "toys/steel-balls/BallController.h"
 #include "toys/steel-balls/scene.h"
@@ -88,5 +90,28 @@ void BM_SteelBallsFrameTilting(benchmark::State& state) {
     state.counters["clicks"] = static_cast<double>(s.world.findObjectOfType<steel_balls::BallController>()->clicks);
 }
 BENCHMARK(BM_SteelBallsFrameTilting)->Unit(benchmark::kMicrosecond);
+
+// A ball dropped and putted every second from a few spots on the green, several rolling
+// at once: some holed, the rest shrinking away after eight seconds, all back in the pool.
+void BM_MiniGolfFramePutting(benchmark::State& state) {
+    bench::Scene s(mini_golf::entry());
+    const engine::Vec2 spots[] = {{215, 700}, {380, 760}, {150, 820}, {300, 640}};
+    int frame = 0;
+    auto run = [&] {
+        const int f = frame++;
+        const engine::Vec2 p = spots[(f / 60) % 4];
+        const int g = f % 60;
+        if (g == 0) s.down(p.x, p.y);
+        if (g > 0 && g <= 6) s.move(p.x + 3.0f * static_cast<float>(g), p.y + 12.0f * static_cast<float>(g));
+        if (g == 8) s.up(p.x + 18, p.y + 72);
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    auto* controller = s.world.findObjectOfType<mini_golf::GolfController>();
+    state.counters["holed"] = static_cast<double>(controller->numberGolf);
+    state.counters["pool"] = static_cast<double>(controller->list_PoolGolfs.size());
+}
+BENCHMARK(BM_MiniGolfFramePutting)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
