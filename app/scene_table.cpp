@@ -19,6 +19,7 @@
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
+#include "toys/flower-petals/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/mini-golf/scene.h"
@@ -85,6 +86,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         billiards::entry(),
         steel_balls::entry(),
         mini_golf::entry(),
+        flower_petals::entry(),
         fixtureEntry(),
     };
 }

@@ -10,6 +10,8 @@
 #include "toys/billiards/WhiteBall.h"
 #include "toys/billiards/scene.h"
 #include "engine/input/input.h"
+#include "toys/flower-petals/FlowerGame.h"
+#include "toys/flower-petals/scene.h"
 #include "toys/mini-golf/GolfController.h"
 #include "toys/mini-golf/scene.h"
 #include "toys/newtons-cradle/SphereController.h"
@@ -113,5 +115,30 @@ void BM_MiniGolfFramePutting(benchmark::State& state) {
     state.counters["pool"] = static_cast<double>(controller->list_PoolGolfs.size());
 }
 BENCHMARK(BM_MiniGolfFramePutting)->Unit(benchmark::kMicrosecond);
+
+// A petal pulled off and dragged aside twice a second round the flower: petals drifting
+// down, landing, and the flower growing back when the last is off.
+void BM_FlowerPetalsFramePlucking(benchmark::State& state) {
+    bench::Scene s(flower_petals::entry());
+    int frame = 0, pluck = 0;
+    auto run = [&] {
+        const int f = frame++ % 30;
+        const float a = static_cast<float>(pluck) * 0.3927f;  // a sixteenth of a turn
+        const engine::Vec2 p{270.0f - 110.0f * std::sin(a), 363.0f - 110.0f * std::cos(a)};
+        if (f == 0) s.down(p.x, p.y);
+        if (f > 0 && f < 10) s.move(p.x - 8.0f * static_cast<float>(f), p.y + 10.0f * static_cast<float>(f));
+        if (f == 10) {
+            s.up(p.x - 80, p.y + 100);
+            ++pluck;
+        }
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    auto* game = s.world.findObjectOfType<flower_petals::FlowerGame>();
+    state.counters["plucked"] = static_cast<double>(game->NumberAll());
+    state.counters["regrowths"] = static_cast<double>(game->regrowths);
+}
+BENCHMARK(BM_FlowerPetalsFramePlucking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
