@@ -45,8 +45,8 @@ void buildFlowerPetalsScene(engine::World& world) {
     engine::Camera* camera = kit::addMainCamera(world, {0, 0.9f, -6.2f}, {0, 0.15f, 0}, engine::Color::hex(0xBFE3F2));
     camera->fieldOfView = 50;
     kit::addBackdropBands(world, *camera,
-                          {kit::BackdropBand("Grass", 0.0f, 0.22f, engine::Color::hex(0x7DB35A)),
-                           kit::BackdropBand("Sky", 0.22f, 1.0f, engine::Color::hex(0xE9F5E4), engine::Color::hex(0xA9D8EE))});
+                          {kit::BackdropBand("Grass", 0.0f, 0.42f, engine::Color::hex(0x7DB35A)),
+                           kit::BackdropBand("Sky", 0.42f, 1.0f, engine::Color::hex(0xE9F5E4), engine::Color::hex(0xA9D8EE))});
     camera->clearFlags = engine::ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {40, 20, 0}, 1.0f, {10, -50, 0}, 0.5f);
 
