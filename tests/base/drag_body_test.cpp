@@ -110,6 +110,10 @@ TEST(DragBody, AHingedBallFollowsTheFingerOnItsArcAtEveryFrameRate) {
         p.drag->tetherTo({0, 0, 0}, 1.0f);
         // Sideways and up: further than the string reaches, so the ball stops on its arc.
         p.drag->setTarget({1.5f, 0.5f, 0});
+        // The target itself is taken onto the string's reach, towards the finger.
+        const Vec3 aim = p.drag->target();
+        EXPECT_NEAR(aim.length(), 1.0f, 1e-4f);
+        EXPECT_NEAR(aim.x / aim.y, 3.0f, 1e-3f);
         for (int f = 0; p.world.time.fixedTime < 1.0 - 1e-6; ++f) {
             p.world.frame(dt);
             // Never off its string, at any moment of the drag.
