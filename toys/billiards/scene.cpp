@@ -135,8 +135,8 @@ engine::GameObject* addBall(engine::World& world, const std::string& name, Vec3 
     collider->setMaterial(surface(0.2f, 0.92f));
     auto* body = ball->addComponent<engine::Rigidbody>();
     body->setMass(0.17f);
-    // The cloth's roll: a fast ball crosses the table in about two seconds and stops in six.
-    body->setDrag(0.45f);
+    // The cloth's roll: a hard shot crosses the table and back before it stops.
+    body->setDrag(0.35f);
     body->setAngularDrag(1.0f);
     body->setCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     return ball;
@@ -170,8 +170,8 @@ void buildBilliardsScene(engine::World& world) {
     controller->tableY = kRadius;
     controller->playHalfSize = {kHalfW, kHalfL};
     controller->ballLayers = 1u << kWhiteLayer | 1u << kBallLayer;
-    // A pull of 20 to 300 pixels (of a 960-pixel-tall screen) shoots at 0.6 to 9 m/s.
-    controller->_speed = 0.255f;
+    // A pull of 20 to 300 pixels (of a 960-pixel-tall screen) shoots at 0.8 to 12 m/s.
+    controller->_speed = 0.34f;
     controller->_MaxSpeed = 300;
     auto self = kit::refTo(controller);
 
