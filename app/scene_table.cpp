@@ -16,18 +16,23 @@
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
+#include "toys/billiards/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
+#include "toys/flower-petals/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
+#include "toys/mini-golf/scene.h"
+#include "toys/newtons-cradle/scene.h"
 #include "toys/pen-clicking/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
 #include "toys/spinner/scene.h"
+#include "toys/steel-balls/scene.h"
 #include "toys/switch-board/scene.h"
 #include "toys/trash-toss/scene.h"
 
@@ -83,6 +88,11 @@ std::vector<engine::SceneInfo> sceneTable() {
         colour_squares::playEntry(),
         clock_hop::entry(),
         clock_hop::playEntry(),
+        newtons_cradle::entry(),
+        billiards::entry(),
+        steel_balls::entry(),
+        mini_golf::entry(),
+        flower_petals::entry(),
         fixtureEntry(),
     };
 }

@@ -111,6 +111,17 @@ std::vector<engine::Touch> sceneTouches(const engine::World& world) {
     return out;
 }
 
+std::vector<engine::Touch> sceneFingers(const engine::World& world) {
+    std::vector<engine::Touch> out;
+    const auto* ui = world.findSystem<engine::UISystem>();
+    const auto* input = world.findSystem<engine::Input>();
+    if (!input) return out;
+    const engine::Rect area = world.playArea();
+    for (const engine::Touch& t : input->touches())
+        if ((!ui || !ui->pressStartedOnUI(t.fingerId)) && area.contains(t.startPosition)) out.push_back(t);
+    return out;
+}
+
 bool landedOnUI(const engine::World& world, int fingerId) {
     const auto* ui = world.findSystem<engine::UISystem>();
     return ui && ui->pressStartedOnUI(fingerId);

@@ -85,6 +85,10 @@ void vibrate(engine::World& world);
 // This frame's touches that are not on the UI (a finger that landed on a button stays
 // the UI's until it lifts). Positions are in the engine's screen pixels (bottom-left).
 std::vector<engine::Touch> sceneTouches(const engine::World& world);
+// This frame's touches of fingers that landed in the scene, followed wherever they go: a
+// drag that passes over the bar, a button or a hint stays the scene's until it lifts, so
+// a toy holding something always sees the finger's release.
+std::vector<engine::Touch> sceneFingers(const engine::World& world);
 // Whether a finger went down on the UI; it stays the UI's until it lifts, wherever it
 // moves (for a toy whose drags may pass over its buttons, like the cube's orbit).
 bool landedOnUI(const engine::World& world, int fingerId);

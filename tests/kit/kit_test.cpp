@@ -169,6 +169,29 @@ TEST_F(Kit, AFingerOnTheHintLineReachesTheScene) {
     h->step();
 }
 
+TEST_F(Kit, AFingerThatLandedInTheSceneStaysTheScenesOverTheUIUntilItLifts) {
+    open(true, true);
+    const engine::Vec2 left = h->screenPoint("Left").value(), right = h->screenPoint("Right").value();
+    h->down(0, right.x, right.y);
+    h->down(1, left.x, left.y);  // on the button: the UI's
+    h->step();
+    ASSERT_EQ(kit::sceneFingers(h->world()).size(), 1u);
+    // Finger 0 moves over the button and lifts there.
+    h->move(0, left.x, left.y);
+    h->step();
+    EXPECT_TRUE(kit::sceneTouches(h->world()).empty()) << "over the UI now";
+    std::vector<engine::Touch> fingers = kit::sceneFingers(h->world());
+    ASSERT_EQ(fingers.size(), 1u);
+    EXPECT_EQ(fingers[0].fingerId, 0);
+    h->up(0, left.x, left.y);
+    h->up(1, left.x, left.y);
+    h->step();
+    fingers = kit::sceneFingers(h->world());
+    ASSERT_EQ(fingers.size(), 1u);
+    EXPECT_EQ(fingers[0].phase, engine::TouchPhase::Ended);
+    EXPECT_EQ(h->find("Speaker")->getComponent<Counter>()->clicks, 1) << "the button's own finger still clicks it";
+}
+
 TEST_F(Kit, AButtonBoundToAComponentCallsItWhileItLives) {
     open(true, true);
     auto* counter = h->find("Speaker")->getComponent<Counter>();
