@@ -22,6 +22,7 @@
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/pen-clicking/scene.h"
+#include "toys/pencil-sharpener/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
@@ -79,6 +80,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_32::entry(),
         Game_34::entry(),
         hammer_nails::entry(),
+        pencil_sharpener::entry(),
         fixtureEntry(),
     };
 }
