@@ -15,6 +15,7 @@
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/crocodile-teeth/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
@@ -81,6 +82,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_34::entry(),
         hammer_nails::entry(),
         pencil_sharpener::entry(),
+        crocodile_teeth::entry(),
         fixtureEntry(),
     };
 }
