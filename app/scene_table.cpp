@@ -17,6 +17,7 @@
 #include "toys/bubble-wrap/scene.h"
 #include "toys/crocodile-teeth/scene.h"
 #include "toys/darts/scene.h"
+#include "toys/fidget-cube/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/hammer-nails/scene.h"
@@ -83,6 +84,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         hammer_nails::entry(),
         pencil_sharpener::entry(),
         crocodile_teeth::entry(),
+        fidget_cube::entry(),
         fixtureEntry(),
     };
 }
