@@ -1,5 +1,6 @@
 #include "tests/support/harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -109,7 +110,10 @@ bool Harness::tapHubTile(const std::string& sceneName) {
     for (int i = 0; i < 20; ++i) {
         std::optional<engine::Vec2> at = screenPoint(path);
         if (at && at->y > 250 && at->y < 850) break;
-        drag(270, 800, 270, 300, 10);
+        // Towards the middle of the window, slowly enough that a fling cannot carry the
+        // tile past it; back again if it went by.
+        const float by = at ? std::clamp(at->y - 550.0f, -500.0f, 500.0f) : 500.0f;
+        drag(270, 550 + by * 0.5f, 270, 550 - by * 0.5f, 25);
         wait(0.6f);
     }
     return tapOn(path);
