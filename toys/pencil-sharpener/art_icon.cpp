@@ -27,8 +27,9 @@ void paintIcon(Image& img) {
     fillShape(img, Shape::roundedRect({z * 0.22f, z * 0.19f, z * 0.22f, z * 0.06f}, z * 0.01f), Color::hex(0x7D8594));
     strokeShape(img, sharpener, z * 0.006f, palette::outline);
     strokeShape(img, pencil, z * 0.006f, palette::outline);
-    // A shaving curling away.
-    strokeShape(img, Shape::circle({z * 0.72f, z * 0.26f}, z * 0.06f), z * 0.025f, Color::hex(0xE0B57E));
+    // Shavings falling away.
+    for (Vec2 at : {Vec2{0.22f, 0.46f}, Vec2{0.3f, 0.52f}, Vec2{0.17f, 0.56f}})
+        fillShape(img, Shape::ellipse({z * at.x, z * at.y}, {z * 0.035f, z * 0.02f}), Color::hex(0xE0B57E));
 }
 
 }  // namespace Game_48::art
