@@ -1,5 +1,7 @@
 #include "toys/hammer-nails/HammerController.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/gameplay/throw_from_camera.h"
