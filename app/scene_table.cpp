@@ -18,15 +18,19 @@
 #include "toys/breathing/scene.h"
 #include "toys/billiards/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/crocodile-teeth/scene.h"
 #include "toys/darts/scene.h"
+#include "toys/fidget-cube/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/flower-petals/scene.h"
+#include "toys/hammer-nails/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/mini-golf/scene.h"
 #include "toys/newtons-cradle/scene.h"
 #include "toys/pen-clicking/scene.h"
+#include "toys/pencil-sharpener/scene.h"
 #include "toys/piano/scene.h"
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
@@ -93,6 +97,10 @@ std::vector<engine::SceneInfo> sceneTable() {
         steel_balls::entry(),
         mini_golf::entry(),
         flower_petals::entry(),
+        hammer_nails::entry(),
+        pencil_sharpener::entry(),
+        crocodile_teeth::entry(),
+        fidget_cube::entry(),
         fixtureEntry(),
     };
 }
