@@ -18,6 +18,7 @@
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
+#include "toys/fruit-slicing/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/pen-clicking/scene.h"
@@ -77,6 +78,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_26::entry(),
         Game_32::entry(),
         Game_34::entry(),
+        fruit_slicing::entry(),
         fixtureEntry(),
     };
 }
