@@ -26,6 +26,7 @@
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
+#include "toys/soap-cutting/scene.h"
 #include "toys/spinner/scene.h"
 #include "toys/switch-board/scene.h"
 #include "toys/trash-toss/scene.h"
@@ -79,6 +80,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_32::entry(),
         Game_34::entry(),
         fruit_slicing::entry(),
+        soap_cutting::entry(),
         fixtureEntry(),
     };
 }
