@@ -106,10 +106,14 @@ bool Harness::tapOn(const std::string& nameOrPath) { return tapOn(find(nameOrPat
 bool Harness::tapHubTile(const std::string& sceneName) {
     const std::string path = "HubCanvas/HomePanel/Viewport/Content/" + sceneName;
     if (!find(path)) return false;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
         std::optional<engine::Vec2> at = screenPoint(path);
         if (at && at->y > 250 && at->y < 850) break;
-        drag(270, 800, 270, 300, 10);
+        // Short drags towards the tile: a long one's fling can carry it past the window.
+        if (at && at->y <= 250)
+            drag(270, 400, 270, 650, 10);
+        else
+            drag(270, 650, 270, 400, 10);
         wait(0.6f);
     }
     return tapOn(path);
