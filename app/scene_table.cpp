@@ -14,6 +14,7 @@
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
+#include "toys/breakable-objects/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
@@ -81,6 +82,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_34::entry(),
         fruit_slicing::entry(),
         soap_cutting::entry(),
+        breakable_objects::entry(),
         fixtureEntry(),
     };
 }

@@ -1,6 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/scene.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "toys/breakable-objects/BrokenController.h"
+#include "toys/breakable-objects/destruction.h"
+#include "toys/breakable-objects/scene.h"
 #include "toys/fruit-slicing/KnifeController.h"
 #include "toys/fruit-slicing/scene.h"
 #include "toys/soap-cutting/SoapKnife.h"
@@ -40,5 +45,36 @@ void BM_SoapCuttingFrameSlicing(benchmark::State& state) {
     state.counters["cuts"] = static_cast<double>(s.world.findObjectOfType<Game_44::SoapKnife>()->cuts);
 }
 BENCHMARK(BM_SoapCuttingFrameSlicing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A tap on a standing object every half second: chunks flying and settling, knock-ons, a
+// new set every few seconds with the last one's pieces shrinking away.
+void BM_BreakableObjectsFrameSmashing(benchmark::State& state) {
+    bench::Scene s(breakable_objects::entry());
+    auto* controller = s.world.findObjectOfType<Game_21::BrokenController>();
+    engine::Camera* camera = engine::Camera::main(s.world);
+    int frame = 0;
+    auto run = [&] {
+        const int f = frame++ % 30;
+        if (f == 0)
+            for (const auto& o : controller->currentSet()) {
+                const auto* d = o.get() ? o->getComponent<Game_21::destruction>() : nullptr;
+                if (!d || d->isBroken) continue;
+                const engine::Vec3 p =
+                    camera->worldToScreenPoint(o->transform().position() + engine::Vec3{0, 0.35f, 0});
+                s.down(p.x, static_cast<float>(s.world.screen.height) - p.y);
+                break;
+            }
+        if (f == 1) s.up(0, 0);
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["sets"] = static_cast<double>(controller->sets);
+}
+BENCHMARK(BM_BreakableObjectsFrameSmashing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
