@@ -20,6 +20,7 @@
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/fruit-slicing/scene.h"
+#include "toys/grass-cutting/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/pen-clicking/scene.h"
@@ -83,6 +84,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         fruit_slicing::entry(),
         soap_cutting::entry(),
         breakable_objects::entry(),
+        grass_cutting::entry(),
         fixtureEntry(),
     };
 }

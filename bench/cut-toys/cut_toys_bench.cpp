@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "bench/support/scene.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -7,6 +9,8 @@
 #include "toys/breakable-objects/destruction.h"
 #include "toys/breakable-objects/scene.h"
 #include "toys/fruit-slicing/KnifeController.h"
+#include "toys/grass-cutting/GrassController.h"
+#include "toys/grass-cutting/scene.h"
 #include "toys/fruit-slicing/scene.h"
 #include "toys/soap-cutting/SoapKnife.h"
 #include "toys/soap-cutting/scene.h"
@@ -76,5 +80,26 @@ void BM_BreakableObjectsFrameSmashing(benchmark::State& state) {
     state.counters["sets"] = static_cast<double>(controller->sets);
 }
 BENCHMARK(BM_BreakableObjectsFrameSmashing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A finger held and circling slowly over the lawn: the mower following with its engine
+// running, clumps cut with clippings, the lawn growing back when it is bare.
+void BM_GrassCuttingFrameMowing(benchmark::State& state) {
+    bench::Scene s(grass_cutting::entry());
+    int frame = 0;
+    s.down(270, 600);
+    auto run = [&] {
+        const float a = static_cast<float>(frame++) * 0.02f;
+        s.move(270.0f + 170.0f * std::cos(a), 560.0f + 260.0f * std::sin(a * 0.7f));
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["regrown"] = static_cast<double>(s.world.findObjectOfType<Game_14::GrassController>()->regrown);
+}
+BENCHMARK(BM_GrassCuttingFrameMowing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
