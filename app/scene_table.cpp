@@ -16,6 +16,7 @@
 #include "toys/breathing/scene.h"
 #include "toys/breakable-objects/scene.h"
 #include "toys/bubble-wrap/scene.h"
+#include "toys/corn-peeling/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
@@ -85,6 +86,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         soap_cutting::entry(),
         breakable_objects::entry(),
         grass_cutting::entry(),
+        corn_peeling::entry(),
         fixtureEntry(),
     };
 }

@@ -8,6 +8,8 @@
 #include "toys/breakable-objects/BrokenController.h"
 #include "toys/breakable-objects/destruction.h"
 #include "toys/breakable-objects/scene.h"
+#include "toys/corn-peeling/CornController.h"
+#include "toys/corn-peeling/scene.h"
 #include "toys/fruit-slicing/KnifeController.h"
 #include "toys/grass-cutting/GrassController.h"
 #include "toys/grass-cutting/scene.h"
@@ -101,5 +103,26 @@ void BM_GrassCuttingFrameMowing(benchmark::State& state) {
     state.counters["regrown"] = static_cast<double>(s.world.findObjectOfType<Game_14::GrassController>()->regrown);
 }
 BENCHMARK(BM_GrassCuttingFrameMowing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A finger rubbing up and down the cob: kernels popping with bursts and pops, the cob
+// refilling and sliding in again when it is bare.
+void BM_CornPeelingFrameRubbing(benchmark::State& state) {
+    bench::Scene s(corn_peeling::entry());
+    int frame = 0;
+    s.down(270, 480);
+    auto run = [&] {
+        const float a = static_cast<float>(frame++) * 0.05f;
+        s.move(270.0f + 45.0f * std::sin(a * 1.7f), 480.0f + 300.0f * std::sin(a));
+        s.world.frame(bench::kFrame);
+    };
+    for (int i = 0; i < 600; ++i) run();
+    for (auto _ : state) run();
+    state.counters["refills"] = static_cast<double>(s.world.findObjectOfType<Game_18::CornController>()->refills);
+}
+BENCHMARK(BM_CornPeelingFrameRubbing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
