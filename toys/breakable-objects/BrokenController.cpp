@@ -68,7 +68,10 @@ void BrokenController::update() {
         if (const engine::Camera* camera = _mainCamera.get()) _ray = camera->screenPointToRay(t.touch.position);
         kit::vibrate(world());
         engine::GameObject* hit = t.hit.gameObject();
-        if (!hit || hit->tag != "Pickup") continue;
+        if (!hit || hit->tag != "Pickup") {
+            if (knockClip) kit::playEffect(knockClip);
+            continue;
+        }
         engine::GameObject* root = hit;
         while (root->parent()) root = root->parent();
         root->sendMessage("Crushing");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/design_pattern/scene_singleton.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/math/ray.h"
@@ -30,6 +31,9 @@ public:
     engine::Ray _ray;
     engine::RaycastHit _raycasthit;
     bool isPlay = false;
+
+    // Scene content beside the rules: a tap that breaks nothing still knocks on what it met.
+    engine::ClipPtr knockClip;
 
     int sets = 0;  // for the dump: sets placed
 

@@ -19,6 +19,7 @@
 #include "toys/breakable-objects/BrokenController.h"
 #include "toys/breakable-objects/art.h"
 #include "toys/breakable-objects/destruction.h"
+#include "toys/breakable-objects/sounds.h"
 
 namespace Game_21 {
 
@@ -118,6 +119,7 @@ void buildBreakableObjectsScene(World& world) {
     controller->_layerCheck = 1u << kSceneLayer;
     controller->_rangeCheck = 30;
     controller->_mainCamera = camera->ref<Camera>();
+    controller->knockClip = sounds::shelfKnock();
     const float spots[] = {-1.15f, 0.0f, 1.15f};
     for (int i = 0; i < 3; ++i) {
         GameObject* spot = world.createObject("Spot " + std::to_string(i + 1));

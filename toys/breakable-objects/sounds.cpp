@@ -81,4 +81,14 @@ const std::vector<ClipPtr>& woodCrack() {
     return clips;
 }
 
+ClipPtr shelfKnock() {
+    static const ClipPtr clip = [] {
+        Noise noise = takeNoise(2103, 0);
+        std::vector<float> s(static_cast<size_t>(framesFor(0.2)));
+        addStrike(s, 0, {{260, 0.03, 1.0}, {610, 0.02, 0.45}, {1300, 0.01, 0.2}}, {0.0015, 0.3, 0.1, 1.0}, noise);
+        return finishOneShot("shelf knock", std::move(s), 1, 0.35f);
+    }();
+    return clip;
+}
+
 }  // namespace Game_21::sounds

@@ -12,5 +12,7 @@ const std::vector<engine::ClipPtr>& ceramicCrash();
 const std::vector<engine::ClipPtr>& glass();
 // Boards splitting: a dry crack and hollow knocks of planks landing.
 const std::vector<engine::ClipPtr>& woodCrack();
+// A knuckle on the shelf: a tap that breaks nothing.
+engine::ClipPtr shelfKnock();
 
 }  // namespace Game_21::sounds

@@ -212,6 +212,7 @@ FruitLook buildFruit(const Recipe& r, uint32_t seed) {
         look.slices.push_back(std::move(slice));
     }
     look.widest = widest;
+    look.length = r.length;
     return look;
 }
 
@@ -221,10 +222,27 @@ const std::vector<FruitLook>& fruits() {
     static const std::vector<FruitLook> looks = [] {
         std::vector<FruitLook> out;
         uint32_t seed = 7;
-        for (const Recipe& r : recipes()) out.push_back(buildFruit(r, seed++));
+        for (const Recipe& r : recipes()) {
+            out.push_back(buildFruit(r, seed++));
+            if (std::string(r.name) == "Apple") out.back().stalk = 0.34f;
+        }
         return out;
     }();
     return looks;
+}
+
+MeshPtr stalkMesh() {
+    static const MeshPtr mesh = meshes::cylinder(0.035f, 1.0f, 8);
+    return mesh;
+}
+
+MaterialPtr stalkWood() {
+    static const MaterialPtr m = [] {
+        auto mat = Material::lit(Color::hex(0x6A4A2A));
+        mat->specular = Color(0.1f, 0.1f, 0.1f, 1);
+        return mat;
+    }();
+    return m;
 }
 
 MaterialPtr boardWood() {

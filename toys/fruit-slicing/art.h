@@ -26,7 +26,11 @@ struct FruitLook {
     std::vector<SliceLook> slices;
     engine::MaterialPtr material;
     float widest = 0;  // the axis lies this far above the underside
+    float length = 0;  // from end to end
+    float stalk = 0;   // a stalk this long stands out of the last slice's end (an apple's)
 };
+engine::MeshPtr stalkMesh();
+engine::MaterialPtr stalkWood();
 // Kiwi, orange, banana and apple.
 const std::vector<FruitLook>& fruits();
 

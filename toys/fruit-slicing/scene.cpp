@@ -62,6 +62,14 @@ Prefab fruitPrefab(size_t kind) {
                     body->setKinematic(true);
                     fruit->pieceTran.push_back(slice->ref());
                 }
+                if (fruitLook.stalk > 0 && !fruitLook.slices.empty()) {
+                    // Out of the near end, leaning a little: it falls with the first slice.
+                    const art::SliceLook& first = fruitLook.slices.front();
+                    GameObject* stalk = part(o.world(), "Stalk", fruit->pieceTran.front().get(), art::stalkMesh(),
+                                             art::stalkWood(), {0, -first.middle - fruitLook.stalk * 0.3f, 0});
+                    stalk->transform().setLocalScale({1, fruitLook.stalk, 1});
+                    stalk->transform().setLocalEulerAngles({-12, 0, 14});
+                }
             }};
 }
 

@@ -84,9 +84,12 @@ TEST_F(BreakableTest, ATapOnTheShelfOrOnAChunkVibratesButBreaksNothing) {
     h.wait(1.0f);
     const int left = controller->Number_Total();
     const int buzzes = h.input().vibrationCount();
-    // The shelf, well in front of every object.
+    h.wait(2.0f);  // the crash dies away
+    const int voices = h.world().system<engine::AudioSystem>().mixer().voicesInUse();
+    // The shelf, well in front of every object: a buzz and a knock on the wood.
     h.tap(270, 640);
     EXPECT_EQ(h.input().vibrationCount(), buzzes + 1);
+    EXPECT_GT(h.world().system<engine::AudioSystem>().mixer().voicesInUse(), voices);
     // A chunk of the broken one, lying where it fell.
     const auto chunk = h.screenPoint(object(1)->Chunks.front().get());
     ASSERT_TRUE(chunk);
