@@ -19,7 +19,12 @@ using namespace engine;
 
 namespace {
 
-MeshPtr turned(const std::vector<Vec2>& profile, const std::function<Color(float)>& band, int segments = 28) {
+MeshPtr turned(const std::vector<Vec2>& outline, const std::function<Color(float)>& band, int segments = 28) {
+    // Each stretch of the outline in a few steps, so colour bands have rows to fall on.
+    std::vector<Vec2> profile;
+    for (size_t i = 0; i + 1 < outline.size(); ++i)
+        for (int k = 0; k < 4; ++k) profile.push_back(Vec2::lerp(outline[i], outline[i + 1], static_cast<float>(k) / 4.0f));
+    profile.push_back(outline.back());
     meshes::RevolveOptions o;
     o.segments = segments;
     MeshPtr mesh = meshes::revolve(profile, o);
@@ -76,8 +81,9 @@ BreakableLook vase() {
                                        {0.22f, 0.88f}, {0.15f, 1.0f}, {0.19f, 1.12f}, {0.2f, 1.16f},  {0, 1.12f}};
     const Color blue = Color::hex(0x2F5FA8), white = Color::hex(0xF5F3EE);
     b.mesh = turned(profile, [&](float y) {
-        const float band = std::sin(y * 26.0f);
-        if (y > 0.3f && y < 0.7f) return band > 0.2f ? blue : white;
+        // A wide blue band round the belly between two thin ones, a blue lip and foot.
+        if (y > 0.4f && y < 0.58f) return blue;
+        if ((y > 0.3f && y < 0.34f) || (y > 0.64f && y < 0.68f)) return blue;
         return y > 1.05f || y < 0.06f ? blue : white;
     });
     b.size = {0.76f, 1.16f, 0.76f};

@@ -101,11 +101,11 @@ GameObject* block(World& world, const char* name, Vec3 at, Vec3 size, MaterialPt
 }  // namespace
 
 void buildBreakableObjectsScene(World& world) {
-    Camera* camera = kit::addMainCamera(world, {0, 1.9f, -6.6f}, {0, 0.5f, 0.3f}, Color::hex(0xDCD3E6));
+    Camera* camera = kit::addMainCamera(world, {0, 1.8f, -7.3f}, {0, 0.75f, 0.3f}, Color::hex(0xDCD3E6));
     camera->fieldOfView = 46;
     kit::addBackdropBands(world, *camera,
-                          {{"Floor Band", 0.0f, 0.3f, Color::hex(0x5E3C24), Color::hex(0x7A4E30)},
-                           {"Wall Band", 0.3f, 1.0f, Color::hex(0xCFC5DC), Color::hex(0xE4DCEC)}});
+                          {{"Sideboard Band", 0.0f, 0.285f, Color::hex(0x5A3A22), Color::hex(0x6E4729)},
+                           {"Wall Band", 0.285f, 1.0f, Color::hex(0xCFC5DC), Color::hex(0xE4DCEC)}});
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {45, 30, 0}, 1.0f, {20, -50, 0}, 0.45f);
 
@@ -114,6 +114,11 @@ void buildBreakableObjectsScene(World& world) {
     auto* top = block(world, "Shelf", {0, kShelfTop - 0.15f, 0.3f}, {5.0f, 0.3f, 2.6f}, art::shelfWood()->clone());
     top->getComponent<MeshRenderer>()->material->textureScale = {3, 1};
     block(world, "Floor", {0, -2.6f, -1.0f}, {14, 0.3f, 10}, art::shelfWood())->layer = 0;
+    // The sideboard under the top, down to the floor.
+    MaterialPtr cabinet = art::shelfWood()->clone();
+    cabinet->color = Color::hex(0xC9B5A6);
+    cabinet->textureScale = {3, 2};
+    block(world, "Sideboard", {0, -1.37f, 0.45f}, {4.8f, 2.2f, 2.2f}, cabinet);
 
     auto* controller = world.createObject("BrokenController")->addComponent<BrokenController>();
     controller->_layerCheck = 1u << kSceneLayer;
@@ -130,7 +135,7 @@ void buildBreakableObjectsScene(World& world) {
     for (size_t kind = 0; kind < art::breakables().size(); ++kind) controller->_objCreates.push_back(breakablePrefab(kind));
 
     Canvas* canvas = createCanvas(world, "Canvas", 5);
-    kit::addHint(world, canvas->gameObject(), "Tap to smash", palette::ink);
+    kit::addHint(world, canvas->gameObject(), "Tap to smash", palette::inkLight);
 
     kit::addOverlay(world);
 }
