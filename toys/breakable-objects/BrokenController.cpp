@@ -64,6 +64,7 @@ void BrokenController::update() {
     if (!isPlay) return;
     const unsigned began = 1u << static_cast<int>(engine::TouchPhase::Began);
     for (const kit::TouchHit& t : kit::sceneHits(world(), _rangeCheck, _layerCheck, began)) {
+        if (t.touch.fingerId != 0) continue;  // the primary pointer
         _raycasthit = t.hit;
         if (const engine::Camera* camera = _mainCamera.get()) _ray = camera->screenPointToRay(t.touch.position);
         kit::vibrate(world());

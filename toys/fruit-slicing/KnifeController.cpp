@@ -47,7 +47,7 @@ void KnifeController::UserInput() {
     if (isDone || isSlice || !nowFruit.get()) return;
     bool held = false;
     for (const engine::Touch& t : kit::sceneTouches(world()))
-        held = held || (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled);
+        held = held || (t.fingerId == 0 && t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled);
     if (!held) return;
     engine::GameObject* knife = _knifeTrans.get();
     if (!knife) return;
