@@ -125,7 +125,19 @@ MeshPtr bladeMesh() {
 
 MaterialPtr steel() {
     static const MaterialPtr m = [] {
-        auto mat = Material::lit(Color::hex(0xDCE1E8));
+        // Brushed steel, streaked along the blade, its edge ground brighter.
+        const int w = 128, h = 64;
+        Image img(w, h);
+        ValueNoise noise(23);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float v = static_cast<float>(y) / h;
+                Color c = Color::lerp(Color::hex(0xB4BCC8), Color::hex(0xEEF1F5), noise.fbm(x * 0.02f, y * 0.8f, 2) * 0.6f + v * 0.25f);
+                if (v < 0.1f) c = Color::lerp(Color::hex(0xF6F8FB), c, v / 0.1f);
+                img.setColor(x, y, c);
+            }
+        auto mat = Material::lit();
+        mat->texture = kit::textureFromImage(std::move(img), "SoapKnifeSteel");
         mat->specular = Color(0.95f, 0.95f, 0.95f, 1);
         mat->shininess = 90;
         return mat;

@@ -9,7 +9,7 @@
 
 namespace Game_44::art {
 
-inline constexpr int kRows = 10;          // slices along the bar
+inline constexpr int kRows = 8;           // slices along the bar
 inline constexpr int kAcross = 4;         // cubes across it
 inline constexpr int kLayers = 2;         // and up it
 inline constexpr float kCube = 0.3f;      // every piece is this cube

@@ -42,7 +42,7 @@ GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mes
 }  // namespace
 
 void buildSoapCuttingScene(World& world) {
-    Camera* camera = kit::addMainCamera(world, {0.9f, 3.6f, -5.2f}, {-0.5f, 0.1f, 0.2f}, Color::hex(0x7E5236));
+    Camera* camera = kit::addMainCamera(world, {0.3f, 4.0f, -5.8f}, {-0.3f, 0.1f, 0.3f}, Color::hex(0x7E5236));
     camera->fieldOfView = 48;
     kit::addBackdropBands(world, *camera, {{"Table Band", 0.0f, 1.0f, Color::hex(0x86593A), Color::hex(0x9C6A45)}});
     camera->clearFlags = ClearFlags::Depth;
