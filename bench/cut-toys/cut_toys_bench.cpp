@@ -12,6 +12,7 @@
 #include "toys/corn-peeling/scene.h"
 #include "toys/fruit-slicing/KnifeController.h"
 #include "toys/grass-cutting/GrassController.h"
+#include "toys/grass-cutting/LawnController.h"
 #include "toys/grass-cutting/scene.h"
 #include "toys/fruit-slicing/scene.h"
 #include "toys/soap-cutting/SoapKnife.h"
@@ -88,12 +89,15 @@ BENCHMARK(BM_BreakableObjectsFrameSmashing)->Unit(benchmark::kMicrosecond);
 namespace {
 
 // A finger held and circling slowly over the lawn: the mower following with its engine
-// running, clumps cut with clippings, the lawn growing back when it is bare.
+// running, clumps cut with clippings; the lawn is grown back every five seconds, so there
+// is always grass in the mower's way.
 void BM_GrassCuttingFrameMowing(benchmark::State& state) {
     bench::Scene s(grass_cutting::entry());
+    auto* controller = s.world.findObjectOfType<Game_14::GrassController>();
     int frame = 0;
     s.down(270, 600);
     auto run = [&] {
+        if (frame % 300 == 299) controller->OnReset();
         const float a = static_cast<float>(frame++) * 0.02f;
         s.move(270.0f + 170.0f * std::cos(a), 560.0f + 260.0f * std::sin(a * 0.7f));
         s.world.frame(bench::kFrame);
@@ -101,6 +105,7 @@ void BM_GrassCuttingFrameMowing(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) run();
     for (auto _ : state) run();
     state.counters["regrown"] = static_cast<double>(s.world.findObjectOfType<Game_14::GrassController>()->regrown);
+    state.counters["cut"] = static_cast<double>(s.world.findObjectOfType<Game_14::LawnController>()->cut);
 }
 BENCHMARK(BM_GrassCuttingFrameMowing)->Unit(benchmark::kMicrosecond);
 
@@ -108,20 +113,24 @@ BENCHMARK(BM_GrassCuttingFrameMowing)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
-// A finger rubbing up and down the cob: kernels popping with bursts and pops, the cob
-// refilling and sliding in again when it is bare.
+// A finger rubbing up and down the cob: kernels popping with bursts and pops; a fresh cob
+// slides in every seven seconds, so there are always kernels under the finger.
 void BM_CornPeelingFrameRubbing(benchmark::State& state) {
     bench::Scene s(corn_peeling::entry());
+    auto* controller = s.world.findObjectOfType<Game_18::CornController>();
     int frame = 0;
     s.down(270, 480);
     auto run = [&] {
+        if (frame % 420 == 419 && controller->isStart) controller->OnReset();
         const float a = static_cast<float>(frame++) * 0.05f;
         s.move(270.0f + 45.0f * std::sin(a * 1.7f), 480.0f + 300.0f * std::sin(a));
         s.world.frame(bench::kFrame);
     };
     for (int i = 0; i < 600; ++i) run();
     for (auto _ : state) run();
-    state.counters["refills"] = static_cast<double>(s.world.findObjectOfType<Game_18::CornController>()->refills);
+    auto* cob = s.world.findObjectOfType<Game_18::CornController>();
+    state.counters["refills"] = static_cast<double>(cob->refills);
+    state.counters["left"] = static_cast<double>(cob->numberTotal);
 }
 BENCHMARK(BM_CornPeelingFrameRubbing)->Unit(benchmark::kMicrosecond);
 
