@@ -41,7 +41,7 @@ const std::vector<MeshPtr>& kernels() {
         const Color shades[] = {Color::hex(0xF6C530), Color::hex(0xF2B81E), Color::hex(0xF8D04A)};
         std::vector<MeshPtr> out;
         for (const Color& c : shades) {
-            MeshPtr k = meshes::roundedBox({0.105f, 0.165f, 0.13f}, 0.045f, 2);
+            MeshPtr k = meshes::roundedBox({0.088f, 0.16f, 0.13f}, 0.04f, 2);
             k->setColors(std::vector<Color>(k->vertices().size(), c));
             out.push_back(k);
         }

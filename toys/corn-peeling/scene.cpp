@@ -88,7 +88,7 @@ void buildCornPeelingScene(World& world) {
             kernel->layer = kCornLayer;
             kernel->transform().setLocalEulerAngles({0, -a * 180.0f / 3.14159265f, 0});
             kernel->transform().setLocalScale({size, size, 1});
-            kernel->addComponent<BoxCollider>()->setSize({0.105f, 0.165f, 0.13f});
+            kernel->addComponent<BoxCollider>()->setSize({0.088f, 0.16f, 0.13f});
             auto* corn = kernel->addComponent<Corn>();
             corn->_par = burst->ref<ParticleSystem>();
             controller->_corns.push_back(corn->ref<Corn>());
