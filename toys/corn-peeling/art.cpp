@@ -67,11 +67,11 @@ MeshPtr leafMesh() {
         const int steps = 16;
         for (int i = 0; i <= steps; ++i) {
             const float t = static_cast<float>(i) / steps;
-            outline.push_back({0.7f * std::pow(1.0f - t, 0.6f) + 0.02f, (t - 0.5f) * 5.2f});
+            outline.push_back({0.55f * std::pow(1.0f - t, 0.6f) + 0.02f, (t - 0.5f) * 5.2f});
         }
         for (int i = steps; i >= 0; --i) {
             const float t = static_cast<float>(i) / steps;
-            outline.push_back({-(0.7f * std::pow(1.0f - t, 0.6f) + 0.02f), (t - 0.5f) * 5.2f});
+            outline.push_back({-(0.55f * std::pow(1.0f - t, 0.6f) + 0.02f), (t - 0.5f) * 5.2f});
         }
         meshes::ExtrudeOptions o;
         o.smoothAngle = 30;
