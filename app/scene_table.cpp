@@ -19,12 +19,16 @@
 #include "toys/billiards/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/crocodile-teeth/scene.h"
+#include "toys/breakable-objects/scene.h"
+#include "toys/corn-peeling/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/fidget-cube/scene.h"
 #include "toys/dominoes/scene.h"
 #include "toys/fireworks/scene.h"
 #include "toys/flower-petals/scene.h"
 #include "toys/hammer-nails/scene.h"
+#include "toys/fruit-slicing/scene.h"
+#include "toys/grass-cutting/scene.h"
 #include "toys/illusion/scene.h"
 #include "toys/light-bulbs/scene.h"
 #include "toys/mini-golf/scene.h"
@@ -35,6 +39,7 @@
 #include "toys/plate-throwing/scene.h"
 #include "toys/slime/scene.h"
 #include "toys/snowball/scene.h"
+#include "toys/soap-cutting/scene.h"
 #include "toys/spinner/scene.h"
 #include "toys/steel-balls/scene.h"
 #include "toys/switch-board/scene.h"
@@ -101,6 +106,11 @@ std::vector<engine::SceneInfo> sceneTable() {
         pencil_sharpener::entry(),
         crocodile_teeth::entry(),
         fidget_cube::entry(),
+        fruit_slicing::entry(),
+        soap_cutting::entry(),
+        breakable_objects::entry(),
+        grass_cutting::entry(),
+        corn_peeling::entry(),
         fixtureEntry(),
     };
 }
