@@ -91,6 +91,12 @@ engine::AudioSource* addMusic(engine::World& world, const std::string& name, eng
     return source;
 }
 
+bool raiseBest(int score, int& best) {
+    if (score <= best) return false;
+    best = score;
+    return true;
+}
+
 int medalTier(int score) {
     constexpr int kFrom[] = {80, 60, 40, 25, 10};
     for (int i = 0; i < 5; ++i)

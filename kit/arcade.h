@@ -86,6 +86,10 @@ void saveRecord(const std::string& path, const Data& data) {
     engine::saves::save(path, data.toRecord());
 }
 
+// Raises `best` to `score` when the score beats it; true then, when the game saves its
+// record (written when the best changes, not every frame it is matched).
+bool raiseBest(int score, int& best);
+
 // The medal for a score: -1 below 10, then 0 (from 10), 1 (25), 2 (40), 3 (60), 4 (80).
 int medalTier(int score);
 // The five medal colours: bronze, silver, gold, jade, ruby.

@@ -17,6 +17,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_system.h"
 #include "hub/hub_scene.h"
+#include "kit/arcade.h"
 #include "kit/kit.h"
 #include "tests/support/harness.h"
 
@@ -283,6 +284,20 @@ TEST(KitBar, TheAreaBelowTheBarFollowsTheScreen) {
         // The bar's own bottom edge, as the canvas lays it out, is where the area starts.
         const engine::Rect bar = engine::rectOf(h.find("MainCanvas/Bar"))->screenRect();
         EXPECT_NEAR(static_cast<float>(c.height) - bar.y, static_cast<float>(c.bottom), 1.0f);
+    }
+}
+
+// A best is raised only by a score above it: a matched best is no new best (no save).
+TEST(ArcadeBest, OnlyAScoreAboveTheBestRaisesIt) {
+    struct Case {
+        int score, best, bestAfter;
+        bool raised;
+    };
+    const Case cases[] = {{4, 5, 5, false}, {5, 5, 5, false}, {6, 5, 6, true}, {0, 0, 0, false}, {1, 0, 1, true}};
+    for (const Case& c : cases) {
+        int best = c.best;
+        EXPECT_EQ(kit::arcade::raiseBest(c.score, best), c.raised) << c.score << " over " << c.best;
+        EXPECT_EQ(best, c.bestAfter) << c.score << " over " << c.best;
     }
 }
 
