@@ -102,6 +102,20 @@ void keepMusic(engine::AudioSource& source, bool wanted) {
     }
 }
 
+engine::AudioSource* addMusic(engine::World& world, const std::string& name, engine::ClipPtr clip, float volume) {
+    auto* source = world.createObject(name)->addComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+    source->loop = true;
+    source->volume = volume;
+    return source;
+}
+
+bool raiseBest(int score, int& best) {
+    if (score <= best) return false;
+    best = score;
+    return true;
+}
+
 int medalTier(int score) {
     constexpr int kFrom[] = {80, 60, 40, 25, 10};
     for (int i = 0; i < 5; ++i)

@@ -17,6 +17,7 @@
 // scale to 0 and the session puts back the scale it found when its scene is left, so time
 // runs again in whatever is loaded next.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/render/texture.h"
+#include "engine/services/save_record.h"
 
 namespace engine {
 class AudioSource;
@@ -70,6 +72,26 @@ bool soundOn();
 void playEffect(const engine::ClipPtr& clip);
 // Keeps a music source playing while soundOn() and `wanted`, stopped otherwise.
 void keepMusic(engine::AudioSource& source, bool wanted);
+// The scene's looping music source on an object of its own (`clip` may be left for the
+// game to pick later); play it through keepMusic.
+engine::AudioSource* addMusic(engine::World& world, const std::string& name, engine::ClipPtr clip, float volume);
+
+// A game's record kept at `path` (engine::saves::pathFor its record class), read into its
+// struct: Data gives the record's shape (Data{}.toRecord()) and Data::fromRecord. Empty when
+// there is no file, or a damaged or foreign one (which the load set aside).
+template <class Data>
+std::optional<Data> loadRecord(const std::string& path) {
+    if (auto record = engine::saves::load(path, Data{}.toRecord())) return Data::fromRecord(*record);
+    return std::nullopt;
+}
+template <class Data>
+void saveRecord(const std::string& path, const Data& data) {
+    engine::saves::save(path, data.toRecord());
+}
+
+// Raises `best` to `score` when the score beats it; true then, when the game saves its
+// record (written when the best changes, not every frame it is matched).
+bool raiseBest(int score, int& best);
 
 // The medal for a score: -1 below 10, then 0 (from 10), 1 (25), 2 (40), 3 (60), 4 (80).
 int medalTier(int score);

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/save_record.h"
+#include "kit/arcade.h"
 
 namespace Game_2 {
 
@@ -32,9 +33,8 @@ std::optional<GameData> GameData::fromRecord(const engine::nrbf::Record& r) {
 std::string GameManager::savePath() { return engine::saves::pathFor(kRecordClass); }
 
 GameData GameManager::stored() {
-    if (auto record = engine::saves::load(savePath(), GameData{}.toRecord()))
-        if (auto data = GameData::fromRecord(*record))
-            if (!data->isGameStartedFirstTime) return *data;
+    if (auto data = kit::arcade::loadRecord<GameData>(savePath()))
+        if (!data->isGameStartedFirstTime) return *data;
     GameData fresh;
     fresh.isGameStartedFirstTime = false;
     return fresh;
@@ -72,14 +72,13 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::Load() {
-    data.reset();
-    if (auto record = engine::saves::load(savePath(), GameData{}.toRecord())) data = GameData::fromRecord(*record);
+    data = kit::arcade::loadRecord<GameData>(savePath());
 }
 
 void GameManager::Save() {
     if (!data) data = GameData{};
     *data = GameData{isGameStartedFirstTime, isMusicOn, hiScore, points, textureStyle, textureUnlocked, canShowAds, showRate};
-    engine::saves::save(savePath(), data->toRecord());
+    kit::arcade::saveRecord(savePath(), *data);
     ++saves;
 }
 

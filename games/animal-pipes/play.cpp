@@ -233,11 +233,7 @@ void InGameGui::update() {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     if (engine::TextView* t = ingameScore.get()) t->text = std::to_string(gm->currentScore);
-    // Written when the best changes, not every frame it is matched.
-    if (gm->currentScore > gm->hiScore) {
-        gm->hiScore = gm->currentScore;
-        gm->Save();
-    }
+    if (kit::arcade::raiseBest(gm->currentScore, gm->hiScore)) gm->Save();
     if (engine::AudioSource* m = music.get()) kit::arcade::keepMusic(*m, !gm->isGameOver);
     if (!gm->isGameOver || shown_) return;
     shown_ = true;

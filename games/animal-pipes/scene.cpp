@@ -145,11 +145,8 @@ void buildPlayScene(engine::World& world) {
     engine::World* w = &world;
     kit::arcade::addPause(world, [w] { w->loadScene(kMenuSceneName); });
 
-    engine::GameObject* music = world.createObject("Music");
-    auto* source = music->addComponent<engine::AudioSource>();
-    source->clip = engine::synth::musicLoop(engine::synth::MusicLoop::Arcade);
-    source->loop = true;
-    source->volume = 0.4f;
+    engine::AudioSource* source =
+        kit::arcade::addMusic(world, "Music", engine::synth::musicLoop(engine::synth::MusicLoop::Arcade), 0.4f);
     gui->music = source->ref<engine::AudioSource>();
     kit::addOverlay(world);
 }

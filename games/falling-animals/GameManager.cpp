@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/services/save_record.h"
+#include "kit/arcade.h"
 
 namespace Game_1 {
 
@@ -52,8 +53,7 @@ void GameManager::onDestroy() {
 }
 
 void GameManager::Load() {
-    data.reset();
-    if (auto record = engine::saves::load(savePath(), GameData{}.toRecord())) data = GameData::fromRecord(*record);
+    data = kit::arcade::loadRecord<GameData>(savePath());
 }
 
 void GameManager::Save() {
@@ -61,7 +61,7 @@ void GameManager::Save() {
     data->isGameStartedFirstTime = isGameStartedFirstTime;
     data->isMusicOn = isMusicOn;
     data->hiScore = hiScore;
-    engine::saves::save(savePath(), data->toRecord());
+    kit::arcade::saveRecord(savePath(), *data);
 }
 
 void GameManager::dumpFields(nlohmann::json& fields) const {

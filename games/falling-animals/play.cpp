@@ -69,8 +69,7 @@ void PlayerController::update() {
         }
         if (!isMultiTouch) break;
     }
-    if (score > hiScore) {
-        hiScore = score;
+    if (kit::arcade::raiseBest(score, hiScore)) {
         changeScorePanelColor = true;
         if (gm) {
             gm->hiScore = score;

@@ -111,8 +111,7 @@ void buildMenuScene(engine::World& world) {
     addManager(world);
     kit::addMainCamera(world, {0, 0, -10}, palette::backgroundBottom)->setOrthographic(true);
     int best = 0;
-    if (auto record = engine::saves::load(GameManager::savePath(), GameData{}.toRecord()))
-        if (auto data = GameData::fromRecord(*record)) best = data->hiScore;
+    if (auto data = kit::arcade::loadRecord<GameData>(GameManager::savePath())) best = data->hiScore;
     kit::arcade::MenuSpec spec;
     spec.title = "Animal Drop";
     spec.art = art::menuPicture();
@@ -126,11 +125,8 @@ void buildMenuScene(engine::World& world) {
         w->loadScene(kPlaySceneName);
     };
     kit::arcade::addMenuPage(world, spec);
-    engine::GameObject* music = world.createObject("BackgroundMusic");
-    auto* source = music->addComponent<engine::AudioSource>();
-    source->volume = 0.5f;
-    source->loop = true;
-    auto* bg = music->addComponent<BackgroundMusic>();
+    engine::AudioSource* source = kit::arcade::addMusic(world, "BackgroundMusic", nullptr, 0.5f);
+    auto* bg = source->gameObject()->addComponent<BackgroundMusic>();
     bg->clips = {engine::synth::musicLoop(engine::synth::MusicLoop::Calm)};
     bg->source = source->ref<engine::AudioSource>();
     kit::addOverlay(world);

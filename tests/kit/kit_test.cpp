@@ -325,6 +325,20 @@ TEST(KitBar, TheAreaBelowTheBarFollowsTheScreen) {
     }
 }
 
+// A best is raised only by a score above it: a matched best is no new best (no save).
+TEST(ArcadeBest, OnlyAScoreAboveTheBestRaisesIt) {
+    struct Case {
+        int score, best, bestAfter;
+        bool raised;
+    };
+    const Case cases[] = {{4, 5, 5, false}, {5, 5, 5, false}, {6, 5, 6, true}, {0, 0, 0, false}, {1, 0, 1, true}};
+    for (const Case& c : cases) {
+        int best = c.best;
+        EXPECT_EQ(kit::arcade::raiseBest(c.score, best), c.raised) << c.score << " over " << c.best;
+        EXPECT_EQ(best, c.bestAfter) << c.score << " over " << c.best;
+    }
+}
+
 }  // namespace
 
 namespace {
