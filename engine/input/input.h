@@ -53,6 +53,8 @@ public:
     bool pointerHeld() const { return primaryHeld_; }
     bool pointerUp() const { return primaryUp_; }
     Vec2 pointerPosition() const { return primaryPosition_; }
+    // The finger the primary pointer follows; -1 when none is down.
+    int pointerFingerId() const { return primaryId_; }
     float wheel() const { return wheel_; }
 
     bool key(const std::string& name) const;
