@@ -68,6 +68,7 @@ public:
     int cancelTarget(GameObject* target, bool complete = false);
     bool isTweening(GameObject* target) const;
     int count() const;
+    bool inMotion() const override { return count() > 0; }
     void lateFrame() override;
     void sceneUnloading() override;
 

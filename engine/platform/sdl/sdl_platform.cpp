@@ -342,7 +342,13 @@ void SdlPlatform::pace(World& world, bool shown) {
         vsync_ = false;
     }
     double due = lastPresent_ + frame;
-    waitForNextFrame(due, shown);
+    // Nothing in motion: sleep until an event or the world's next due time, but never
+    // longer than one capped frame time, so the clock stays right for rules that poll it.
+    const bool nudging = t < nudgeUntil_ || shifted_;
+    const double rest = nudging ? 0.0 : std::min(world.secondsAtRest(), world.time.maximumDeltaTime - frame);
+    const bool resting = rest > frame;
+    if (resting) due = std::max(due, t + rest);
+    waitForNextFrame(due, shown && !resting);
     // Keep the cadence when on time; after a slow frame or an early wake start counting afresh.
     double after = now();
     lastPresent_ = (after >= due && after - due < frame) ? due : after;
