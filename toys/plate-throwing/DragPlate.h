@@ -23,7 +23,7 @@ class Plate;
 class DragPlate : public engine::Component {
 public:
     static constexpr float kLifetime = 5.0f;
-    static constexpr int kMaxInFlight = 12;
+    static constexpr int kMaxInFlight = 20;
     static constexpr int kMaxShards = 100;
 
     std::vector<engine::Prefab> lstPlates;
