@@ -37,16 +37,22 @@ int framesAtRest(int buildIndex) {
 
 TEST(Rest, StillScenesComeToRestAndMovingOnesDoNot) {
     // Moving by design: the knife game's target turns, breathing guides, snow falls, bulbs
-    // fly up every second; the render fixture animates.
-    const std::set<int> moving = {10, 100, 31, 34, 44, 900};
+    // fly up every second; the render fixture animates. The knife menu rests between its
+    // gift label's blinks, once a second.
+    const std::set<int> moving = {100, 31, 34, 44, 900};
+    const std::set<int> partly = {10};
     for (const engine::SceneInfo& info : app::sceneTable()) {
         SCOPED_TRACE(info.name);
         const int rest = framesAtRest(info.buildIndex);
         ASSERT_GE(rest, 0);
-        if (moving.count(info.buildIndex))
+        if (moving.count(info.buildIndex)) {
             EXPECT_EQ(rest, 0);
-        else
+        } else if (partly.count(info.buildIndex)) {
+            EXPECT_GT(rest, 0);
+            EXPECT_LT(rest, 120);
+        } else {
             EXPECT_EQ(rest, 120);
+        }
     }
 }
 

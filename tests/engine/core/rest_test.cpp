@@ -55,6 +55,16 @@ TEST(Rest, HowLongAWorldMaySleep) {
          }, 0.5},
         {"an object to destroy in 3 s", [](World& w, Host&) { w.destroy(w.createObject("Doomed"), 3); }, 3},
         {"a running tween", [](World&, Host& h) { tween::scaleTo(h.gameObject(), Vec3::zero(), 1); }, 0},
+        {"an endless tween on a hidden object", [](World& w, Host&) {
+             GameObject* glow = w.createObject("Glow");
+             tween::rotateLocalBy(glow, {0, 0, 360}, 2).setLoops(-1);
+             glow->setActive(false);
+         }, kForever},
+        {"a tween that ends, on a hidden object", [](World& w, Host&) {
+             GameObject* glow = w.createObject("Glow");
+             tween::rotateLocalBy(glow, {0, 0, 360}, 2);
+             glow->setActive(false);
+         }, 0},
         {"a finger held", [](World& w, Host&) { w.system<Input>().pointerDown(0, 10, 10); }, 0},
         {"a key held", [](World& w, Host&) { w.system<Input>().keyDown("a"); }, 0},
         {"a falling body", [](World& w, Host&) {
