@@ -122,6 +122,14 @@ std::vector<engine::Touch> sceneFingers(const engine::World& world) {
     return out;
 }
 
+std::optional<engine::Touch> scenePointerDown(const engine::World& world) {
+    const auto* input = world.findSystem<engine::Input>();
+    if (!input || !input->pointerDown()) return std::nullopt;
+    for (const engine::Touch& t : sceneTouches(world))
+        if (t.fingerId == input->pointerFingerId() && t.phase == engine::TouchPhase::Began) return t;
+    return std::nullopt;
+}
+
 bool landedOnUI(const engine::World& world, int fingerId) {
     const auto* ui = world.findSystem<engine::UISystem>();
     return ui && ui->pressStartedOnUI(fingerId);

@@ -19,6 +19,7 @@
 // own obeys both. A toy whose rules never read the switch says so in its entry
 // (SceneInfo::ignoresSoundSwitch).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,9 @@ std::vector<engine::Touch> sceneTouches(const engine::World& world);
 // drag that passes over the bar, a button or a hint stays the scene's until it lifts, so
 // a toy holding something always sees the finger's release.
 std::vector<engine::Touch> sceneFingers(const engine::World& world);
+// The primary pointer (the first finger) if it went down on the scene this frame: for the
+// toys that answer one finger only, however many land.
+std::optional<engine::Touch> scenePointerDown(const engine::World& world);
 // Whether a finger went down on the UI; it stays the UI's until it lifts, wherever it
 // moves (for a toy whose drags may pass over its buttons, like the cube's orbit).
 bool landedOnUI(const engine::World& world, int fingerId);

@@ -30,15 +30,24 @@ void Animator::addTransition(AnimationTransition transition) { transitions_.push
 
 bool Animator::hasState(const std::string& name) const { return find(name) != nullptr; }
 
-void Animator::setTrigger(const std::string& name) { triggers_[name] = true; }
+void Animator::setTrigger(const std::string& name) {
+    triggers_[name] = true;
+    resting_ = false;
+}
 void Animator::resetTrigger(const std::string& name) { triggers_.erase(name); }
 bool Animator::isTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
-void Animator::setBool(const std::string& name, bool value) { bools_[name] = value; }
+void Animator::setBool(const std::string& name, bool value) {
+    bools_[name] = value;
+    resting_ = false;
+}
 bool Animator::getBool(const std::string& name) const {
     auto it = bools_.find(name);
     return it != bools_.end() && it->second;
 }
-void Animator::setInteger(const std::string& name, int value) { ints_[name] = value; }
+void Animator::setInteger(const std::string& name, int value) {
+    ints_[name] = value;
+    resting_ = false;
+}
 int Animator::getInteger(const std::string& name) const {
     auto it = ints_.find(name);
     return it == ints_.end() ? 0 : it->second;
@@ -71,11 +80,13 @@ void Animator::enter(const std::string& name) {
     current_ = name;
     time_ = 0;
     ended_ = false;
+    resting_ = false;
     entered_ = true;
     apply();
 }
 
 void Animator::rebind() {
+    resting_ = false;
     triggers_.clear();
     bools_.clear();
     ints_.clear();
@@ -181,6 +192,12 @@ int AnimatorSystem::count() const {
     return static_cast<int>(std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
 }
 
+bool AnimatorSystem::inMotion() const {
+    for (const Animator* a : animators_)
+        if (a && !a->resting_) return true;
+    return false;
+}
+
 void AnimatorSystem::animate() {
     running_ = true;
     // End handlers may enable or disable players: ones enabled now start next frame.
@@ -196,13 +213,15 @@ void Animator::advance() {
         if (states_.empty()) return;
         enter(states_.front().name);
     }
-    tryTransition();
+    resting_ = false;
+    const bool moved = tryTransition();
     const AnimationState* s = find(current_);
     if (!s) return;
     const float length = lengthOf(*s);
     const Time& t = time();
     const float dt = unscaledTime ? t.unscaledDeltaTime : t.deltaTime;
     const bool rests = s->length < 0 && s->tracks.empty() && s->frames.empty();
+    resting_ = !moved && (ended_ || rests);
     if (!ended_ && !rests) {
         time_ += dt;
         if (s->loop) {

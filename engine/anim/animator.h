@@ -148,6 +148,7 @@ private:
     std::map<std::string, int> ints_;
     std::string current_;
     float time_ = 0;
+    bool resting_ = false;  // the last advance changed nothing and the next will not either
     bool ended_ = false;
     bool entered_ = false;
     bool registered_ = false;
@@ -160,6 +161,8 @@ public:
     void remove(Animator* a);
     int count() const;
     void animate() override;
+    // A player moves on until its state has ended or rests, with no transition to take.
+    bool inMotion() const override;
 
 private:
     std::vector<Animator*> animators_;  // null where one left during a pass

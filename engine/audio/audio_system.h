@@ -52,6 +52,8 @@ public:
     // Frame hook: sources pass on their fields, the null device plays the frame's time,
     // captured sound goes to the file and ended voices let go of their clips.
     void endFrame() override;
+    // A sound that ends by itself is playing (a game may wait for its end); loops are not motion.
+    bool inMotion() const override { return mixer_.endingVoices() > 0; }
     // The same with an explicit frame time (for worlds driven by hand).
     void advance(double seconds);
 

@@ -267,6 +267,13 @@ int Mixer::voicesInUse() const {
     return n;
 }
 
+int Mixer::endingVoices() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int n = 0;
+    for (const Voice& v : voices_) n += v.state == State::FadingOut || (v.state == State::Playing && !v.loop);
+    return n;
+}
+
 void Mixer::releaseFinished() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

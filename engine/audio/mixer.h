@@ -64,6 +64,8 @@ public:
 
     // Voices playing, paused or fading out.
     int voicesInUse() const;
+    // Voices that will end by themselves: playing or fading out, not looping.
+    int endingVoices() const;
 
     // Fills frames of interleaved stereo, overwriting the buffer. Safe to call from the
     // device callback while the main thread controls voices.

@@ -31,6 +31,9 @@ public:
     // its objects see the final size).
     virtual void sceneLoading(const SceneInfo& /*info*/) {}
     virtual void sceneLoaded(Scene& /*scene*/) {}
+    // Something of this system changes on the next frame with no input (a running tween,
+    // an awake body, a playing animation), so the app keeps its frame pace.
+    virtual bool inMotion() const { return false; }
 };
 
 }  // namespace engine

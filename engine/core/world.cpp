@@ -305,6 +305,15 @@ void World::forEachSystem(F&& f) {
     if (outer) walkingSystems_ = false;
 }
 
+double World::secondsAtRest() const {
+    if (!pendingStart_.empty() || !pendingDestroyObjects_.empty() || !pendingDestroyComponents_.empty() ||
+        pendingLoad_)
+        return 0;
+    for (const auto& s : systems_)
+        if (s->inMotion()) return 0;
+    return scheduler_.secondsToNextDue(time.time, time.unscaledTime, time.timeScale);
+}
+
 void World::runFrameBody() {
     forEachSystem([](System& s) { s.beginFrame(); });
     startPending();

@@ -99,6 +99,11 @@ public:
     void advanceTime(float dt);
     void runFrameBody();
     void finishFrame();
+    // Real seconds the world can go without a frame and miss nothing: 0 while anything is
+    // in motion (a system says so, a start, destroy or scene load is pending), otherwise
+    // until the next routine or delayed call is due (infinity when none is). Input is the
+    // caller's: a new event always calls for a frame.
+    double secondsAtRest() const;
 
     // Bumped whenever an object is made, moved to another parent or sibling place,
     // destroyed, or shown or hidden, or a component comes, goes or is switched on or off:

@@ -28,6 +28,8 @@ public:
     int order() const override { return -1000; }
     // Applies the events queued since the last frame, before anything else of the frame runs.
     void beginFrame() override;
+    // A finger or key held, or events not yet read.
+    bool inMotion() const override { return !touches_.empty() || !held_.empty() || !queue_.empty(); }
 
     // Event side (sources). x, y in window pixels from the top-left corner, as devices
     // and scripts give them; converted to bottom-left here.
@@ -53,6 +55,8 @@ public:
     bool pointerHeld() const { return primaryHeld_; }
     bool pointerUp() const { return primaryUp_; }
     Vec2 pointerPosition() const { return primaryPosition_; }
+    // The finger the primary pointer follows; -1 when none is down.
+    int pointerFingerId() const { return primaryId_; }
     float wheel() const { return wheel_; }
 
     bool key(const std::string& name) const;

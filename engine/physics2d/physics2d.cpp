@@ -150,6 +150,8 @@ void Physics2D::fixedStep(float dt) {
     impl_->step(dt);
 }
 
+bool Physics2D::inMotion() const { return impl_->anythingMoving(); }
+
 Vec2 Physics2D::gravity() const {
     b2Vec2 g = impl_->world.GetGravity();
     return {g.x, g.y};

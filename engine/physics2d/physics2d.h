@@ -46,6 +46,7 @@ public:
     ~Physics2D() override;
     int order() const override { return -100; }
     void fixedStep(float dt) override;
+    bool inMotion() const override;
 
     Vec2 gravity() const;
     void setGravity(Vec2 gravity);

@@ -156,6 +156,8 @@ void Physics3D::fixedStep(float dt) {
     impl_->step(dt);
 }
 
+bool Physics3D::inMotion() const { return impl_->anythingMoving(); }
+
 Vec3 Physics3D::gravity() const {
     return toVec(impl_->gravity());
 }

@@ -47,6 +47,7 @@ public:
     ~Physics3D() override;
     int order() const override { return -99; }
     void fixedStep(float dt) override;
+    bool inMotion() const override;
 
     Vec3 gravity() const;
     void setGravity(Vec3 gravity);

@@ -120,6 +120,13 @@ bool RenderSystem::opaque(const TexturePtr& texture) {
     return o.opaque;
 }
 
+bool RenderSystem::inMotion() const {
+    if (drewLast_ || redraw_) return true;
+    for (const ParticleSystem* p : particles_)
+        if (p->isActiveAndEnabled() && p->isAlive()) return true;
+    return false;
+}
+
 void RenderSystem::lateFrame() {
     // Indexing: a finished system may destroy its object, which only takes effect later.
     for (size_t i = 0; i < particles_.size(); ++i) {

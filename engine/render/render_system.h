@@ -51,6 +51,8 @@ public:
     }
     // Whether the last render() handed a frame to the back end.
     bool drewLastFrame() const { return drewLast_; }
+    // The last frame drew something new, a redraw is asked for, or particles are alive.
+    bool inMotion() const override;
     uint64_t framesDrawn() const { return framesDrawn_; }
     // The frame prepared by the last render().
     const RenderFrame& lastFrame() const { return frame_; }

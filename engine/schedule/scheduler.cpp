@@ -1,6 +1,7 @@
 #include "engine/schedule/scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -109,6 +110,37 @@ bool Scheduler::isRunning(RoutineId id) const {
     for (const auto& r : routines_)
         if (r.id == id && r.handle && !r.handle.done()) return true;
     return false;
+}
+
+namespace {
+
+// Real seconds until `h` (or the routine it waits for) may resume.
+double untilDue(Routine::Handle h, double now, double realNow, float timeScale) {
+    const auto& p = h.promise();
+    switch (p.wait) {
+        case Routine::WaitKind::Scaled:
+            if (timeScale <= 0) return std::numeric_limits<double>::infinity();
+            return std::max(0.0, (p.resumeAt - now) / timeScale);
+        case Routine::WaitKind::Realtime: return std::max(0.0, p.resumeAt - realNow);
+        case Routine::WaitKind::Child: return p.child ? untilDue(p.child, now, realNow, timeScale) : 0.0;
+        default: return 0.0;
+    }
+}
+
+}  // namespace
+
+double Scheduler::secondsToNextDue(double now, double realNow, float timeScale) const {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& r : routines_)
+        if (r.id != 0 && r.handle && !r.handle.done())
+            soonest = std::min(soonest, untilDue(r.handle, now, realNow, timeScale));
+    for (const auto& c : calls_) {
+        if (c.cancelled) continue;
+        double left = c.realtime ? c.due - realNow
+                                 : (timeScale > 0 ? (c.due - now) / timeScale : std::numeric_limits<double>::infinity());
+        soonest = std::min(soonest, std::max(0.0, left));
+    }
+    return soonest;
 }
 
 int Scheduler::routineCount() const {

@@ -36,6 +36,10 @@ public:
     // Everything owned by `owner` goes.
     void forget(Component* owner);
 
+    // Seconds until the first routine or delayed call is due: 0 when one waits a frame or
+    // for a condition, infinity when none waits at all. Scaled waits count in scaled time.
+    double secondsToNextDue(double now, double realNow, float timeScale) const;
+
     // Once a frame: resumes routines whose wait is over, then fires due calls.
     void tick(double now, double realNow, long long frame);
 

@@ -53,6 +53,16 @@ bool TweenSystem::isTweening(GameObject* target) const {
     return false;
 }
 
+bool TweenSystem::inMotion() const {
+    for (const auto& t : tweens_) {
+        if (t->finished_) continue;
+        const GameObject* target = t->target_.get();
+        const bool hidden = t->hasTarget_ && target && !target->activeInHierarchy();
+        if (!(hidden && t->loops_ < 0)) return true;
+    }
+    return false;
+}
+
 int TweenSystem::count() const {
     int n = 0;
     for (const auto& t : tweens_)

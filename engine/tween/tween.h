@@ -68,6 +68,9 @@ public:
     int cancelTarget(GameObject* target, bool complete = false);
     bool isTweening(GameObject* target) const;
     int count() const;
+    // A tween runs; an endless one on a hidden object (a hidden panel's turning glow) shows
+    // nothing and never ends, so it does not count.
+    bool inMotion() const override;
     void lateFrame() override;
     void sceneUnloading() override;
 

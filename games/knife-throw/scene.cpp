@@ -19,6 +19,7 @@
 #include "games/knife-throw/GeneralFunction.h"
 #include "games/knife-throw/KnifeCounter.h"
 #include "games/knife-throw/MainMenu.h"
+#include "games/knife-throw/MenuMotion.h"
 #include "games/knife-throw/panels.h"
 #include "games/knife-throw/prefabs.h"
 #include "kit/kit.h"
@@ -203,7 +204,6 @@ void buildKnifeThrowScene(engine::World& world) {
         sprite->sprite = art::knives()[static_cast<size_t>(i * 4 + 1) % art::knives().size()].sprite;
         sprite->sortingOrder = prefabs::kKnifeOrder;
     }
-    engine::tween::rotateLocalBy(target, {0, 0, -360}, 14).setEase(engine::Ease::Linear).setLoops(-1);
 
     engine::Canvas* canvas = engine::createCanvas(world, "Home", 10);
     engine::GameObject* c = canvas->gameObject();
@@ -229,7 +229,9 @@ void buildKnifeThrowScene(engine::World& world) {
 
     engine::Button* playButton = roundButton(world, "Play", c, kTeal, art::Glyph::Play, act(&MainMenu::OnPlayClick));
     engine::rectOf(playButton)->place({0.5f, 0}, {0, 330}, {230, 230}, Vec2{0.5f, 0.5f});
-    engine::tween::scaleTo(playButton->gameObject(), {1.06f, 1.06f, 1}, 0.8f).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::PingPong);
+    auto* motion = c->addComponent<MenuMotion>();
+    motion->target = target->ref();
+    motion->playButton = playButton->gameObject()->ref();
     engine::Button* shop = roundButton(world, "Shop", c, kBerry, art::Glyph::Shop, act(&MainMenu::OpenShopUI));
     engine::rectOf(shop)->place({0.5f, 0}, {-320, 330}, {170, 170}, Vec2{0.5f, 0.5f});
     engine::Button* settings = roundButton(world, "Settings", c, Color::hex(0x4A5680), art::Glyph::Settings, act(&MainMenu::OpenSettingUI));

@@ -16,29 +16,33 @@
 
 namespace {
 
+// One window serves every scene in turn (a window and its programs take seconds to make
+// under a software renderer; a scene load is what the app does anyway).
 TEST(Instancing, EverySceneLooksTheSameDrawnEitherWay) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::setLogQuiet(true);
+    engine::RunOptions o;
+    o.width = 540;
+    o.height = 960;
+    o.sizeGiven = true;
+    o.seed = 1;
+    o.seedGiven = true;
+    o.dt = 1.0f / 60.0f;
+    o.msaa = 4;
+    std::string dir = engine::files::makeTempDirectory("calmbox-instancing-test");
+    o.dataDir = dir;
+    engine::Runner runner(o, engine::makeSdlPlatform());
+    std::string error;
+    ASSERT_EQ(runner.boot(app::setUpWorld, error), engine::Runner::Boot::Ok) << error;
+    auto& rs = runner.world().system<engine::RenderSystem>();
+    auto* gl = dynamic_cast<engine::GlRenderer*>(rs.backend());
+    ASSERT_NE(gl, nullptr);
     for (const engine::SceneInfo& info : app::sceneTable()) {
         SCOPED_TRACE(info.name);
-        engine::RunOptions o;
-        o.scene = std::to_string(info.buildIndex);
-        o.width = 540;
-        o.height = 960;
-        o.sizeGiven = true;
-        o.seed = 1;
-        o.seedGiven = true;
-        o.dt = 1.0f / 60.0f;
-        o.msaa = 4;
-        std::string dir = engine::files::makeTempDirectory("calmbox-instancing-test");
-        o.dataDir = dir;
-        engine::Runner runner(o, engine::makeSdlPlatform());
-        std::string error;
-        ASSERT_EQ(runner.boot(app::setUpWorld, error), engine::Runner::Boot::Ok) << error;
+        rs.settings.instancing = true;
+        ASSERT_TRUE(runner.world().loadScene(info.buildIndex));
         for (int i = 0; i < 40; ++i) runner.frame();
-        auto& rs = runner.world().system<engine::RenderSystem>();
-        auto* gl = dynamic_cast<engine::GlRenderer*>(rs.backend());
-        ASSERT_NE(gl, nullptr);
+        ASSERT_EQ(runner.world().activeScene()->buildIndex(), info.buildIndex);
         // The world stands still between the two: only the way of drawing differs.
         auto drawn = [&](bool instancing) {
             rs.settings.instancing = instancing;
@@ -59,9 +63,9 @@ TEST(Instancing, EverySceneLooksTheSameDrawnEitherWay) {
         // the later drawn wins, and instancing changes which is later: a sample of a pixel
         // here and there, never more.
         EXPECT_LE(differing, static_cast<int>(together.pixels().size() / 10000));
-        runner.finish();
-        engine::files::removeAll(dir);
     }
+    runner.finish();
+    engine::files::removeAll(dir);
 }
 
 }  // namespace

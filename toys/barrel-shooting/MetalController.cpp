@@ -18,8 +18,7 @@ namespace gameplay = VelkKit::Base::GamePlay;
 void MetalController::awake() { listOP = VelkKit::Base::DesignPattern::ListPool(pf_Bullet, {gameObject()}); }
 
 void MetalController::update() {
-    for (const engine::Touch& touch : kit::sceneTouches(world()))
-        if (touch.phase == engine::TouchPhase::Began) Shoot(touch.position);
+    if (const auto tap = kit::scenePointerDown(world())) Shoot(tap->position);
 }
 
 void MetalController::Shoot(engine::Vec2 screenPosition) {
@@ -33,6 +32,10 @@ void MetalController::Shoot(engine::Vec2 screenPosition) {
         gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), screenPosition, settings);
     lastRay = shot.ray;
     lastAim = shot.target;
+    if (listOP.outCount() >= kMaxBalls) {
+        const std::vector<engine::GameObject*> out = listOP.takenCopies();
+        if (!out.empty()) AddOP(out.front());
+    }
     engine::GameObject* ball = ReturnOP(shot.from);
     if (auto* body = ball->getComponent<engine::Rigidbody>()) gameplay::launch(*body, shot);
     ++shots;

@@ -1,6 +1,7 @@
 #pragma once
 // The barrel toy's controller: each tap fires a pooled ball from the camera at the tapped
 // point, barrels clang when knocked hard, and the reset button stands them all back up.
+// Only the first finger fires, and at most kMaxBalls are out: past that the oldest goes.
 #include <vector>
 
 #include "base/design_pattern/list_pool.h"
@@ -18,6 +19,8 @@ namespace Game_32 {
 
 class MetalController : public VelkKit::Base::DesignPattern::SceneSingleton<MetalController> {
 public:
+    static constexpr int kMaxBalls = 20;
+
     engine::Ref<engine::AudioSource> audioSource;
     engine::ClipPtr clipCollision;
     engine::ClipPtr clipFire;  // each shot, softly

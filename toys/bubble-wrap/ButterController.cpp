@@ -40,7 +40,7 @@ void ButterController::OnReset() {
 }
 
 void ButterController::resetSheet() {
-    engine::logInfo("Reset!");
+    engine::logDebug("Reset!");
     // The field, not the property: an empty sheet must not schedule another refill.
     number_Total = 0;
     for (auto& line : butterLines) {

@@ -46,22 +46,27 @@ void DominoController::Shoot(engine::Vec2 screenPoint) {
     settings.speed = speed;
     const gameplay::CameraThrow shot =
         gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), screenPoint, settings);
+    if (poolBullet.outCount() >= kMaxBalls) {
+        const std::vector<engine::GameObject*> out = poolBullet.takenCopies();
+        if (!out.empty()) AddPool(out.front());
+    }
     engine::GameObject* ball = GetPool();
     if (auto* body = ball->getComponent<engine::Rigidbody>()) {
         // From just in front of the lens, so the ball is seen leaving rather than clipped.
         body->setPosition(shot.ray.origin);
         gameplay::launch(*body, shot);
     }
-    startRoutine(ballLife(ball->ref()));
     ++shots;
+    shotOfBall_[ball] = shots;
+    startRoutine(ballLife(ball->ref(), shots));
     if (audioSource && shootClip) kit::playOneShot(*audioSource, shootClip, 0.45f);
     kit::vibrate(world());
 }
 
-engine::Routine DominoController::ballLife(engine::Ref<engine::GameObject> ball) {
+engine::Routine DominoController::ballLife(engine::Ref<engine::GameObject> ball, int shot) {
     co_await engine::Wait{kBallLife};
     engine::GameObject* b = ball.get();
-    if (!b || !poolBullet.isOut(b)) co_return;
+    if (!b || !poolBullet.isOut(b) || shotOfBall_[b] != shot) co_return;
     engine::tween::scaleTo(b, {0, 0, 0}, kShrinkSeconds).onComplete([this, ball] {
         if (engine::GameObject* done = ball.get()) AddPool(done);
     });
@@ -76,8 +81,7 @@ void DominoController::Click(const engine::Collision& collision, float impulse) 
 }
 
 void DominoController::update() {
-    for (const engine::Touch& touch : kit::sceneTouches(world()))
-        if (touch.phase == engine::TouchPhase::Began) Shoot(touch.position);
+    if (const auto tap = kit::scenePointerDown(world())) Shoot(tap->position);
 }
 
 void DominoController::dumpFields(nlohmann::json& fields) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The domino toy's controller: a tap shoots a ball from the camera along the tap; when
-// every domino has been struck they all stand up again at once.
+// every domino has been struck they all stand up again at once. Only the first finger
+// shoots, and at most kMaxBalls are out: past that the oldest goes.
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -22,6 +24,7 @@ class DominoController : public VelkKit::Base::DesignPattern::SceneSingleton<Dom
 public:
     static constexpr float kBallLife = 4.0f;
     static constexpr float kShrinkSeconds = 0.25f;
+    static constexpr int kMaxBalls = 20;
 
     engine::Ref<engine::Camera> mainCamera;
     std::vector<engine::Ref<Domino>> _dominoList;
@@ -50,7 +53,10 @@ public:
     void dumpFields(nlohmann::json& fields) const override;
 
 private:
-    engine::Routine ballLife(engine::Ref<engine::GameObject> ball);
+    engine::Routine ballLife(engine::Ref<engine::GameObject> ball, int shot);
+    // Which shot each ball is out for, so a ball taken back early and shot again keeps
+    // its new life.
+    std::unordered_map<const engine::GameObject*, int> shotOfBall_;
 };
 
 }  // namespace Game_39

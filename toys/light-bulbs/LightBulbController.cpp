@@ -94,7 +94,8 @@ bool LightBulbController::Tap(engine::Vec2 screenPosition) {
     burst.keepVelocity = 0.4f;
     burst.lifetime = 1.4f;
     burst.density = 50.0f;
-    burst.layer = 0;
+    burst.layer = shardLayer;
+    burst.cap = &shardCap;
     gameplay::shatter(world(), glassShards, where, pose, 1.0f, velocity, burst);
 
     ++number;

@@ -21,6 +21,7 @@ class LightBulbController : public VelkKit::Base::DesignPattern::SceneSingleton<
 public:
     static constexpr float kTapRange = 100.0f;
     static constexpr float kShatterSeconds = 3.0f;
+    static constexpr int kMaxShards = 100;
 
     engine::Ref<engine::GameObject> leftSpawn, rightSpawn;
     engine::Ref<engine::Camera> mainCamera;
@@ -36,6 +37,8 @@ public:
     uint32_t layerCheck = 0;  // bit n: layer n
     VelkKit::Base::DesignPattern::ListPool poolObjs, poolPar;
     VelkKit::Base::GamePlay::ShardSet glassShards;
+    int shardLayer = 0;
+    VelkKit::Base::GamePlay::ShardCap shardCap{kMaxShards};
 
     int launched = 0;
 

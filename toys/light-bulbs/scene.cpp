@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/light.h"
@@ -26,6 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBulbLayer = 8;
+constexpr int kShardLayer = 9;
 
 GameObject* part(GameObject& parent, const char* name, MeshPtr mesh, MaterialPtr look, Vec3 at = {}) {
     GameObject* o = parent.world().createObject(name, &parent);
@@ -126,6 +128,10 @@ void buildLightBulbsScene(World& world) {
     controller->pf_parShatter = shatterPrefab();
     controller->layerCheck = 1u << kBulbLayer;
     controller->glassShards = art::glassShards();
+    controller->shardLayer = kShardLayer;
+    // Glass may knock a bulb still flying, but not other glass: nobody sees it, and those
+    // pairs grow with the square of the pieces.
+    world.system<Physics3D>().ignoreLayerCollision(kShardLayer, kShardLayer);
 
     Canvas* canvas = createCanvas(world, "Canvas", 5);
     TextView* counter = createText(world, "Counter", canvas->gameObject(), "0", 110);

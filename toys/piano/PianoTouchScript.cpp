@@ -131,11 +131,11 @@ void PianoTouchScript::handleTouches() {
                                      positionText(p));
                 break;
             case engine::TouchPhase::Ended:
-                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " ended at position " +
+                engine::logDebug("Touch index " + std::to_string(t.fingerId) + " ended at position " +
                                 positionText(p));
                 break;
             case engine::TouchPhase::Canceled:
-                engine::logInfo("Touch index " + std::to_string(t.fingerId) + " cancelled");
+                engine::logDebug("Touch index " + std::to_string(t.fingerId) + " cancelled");
                 break;
         }
     }

@@ -21,8 +21,7 @@ void DragPlate::awake() {
 }
 
 void DragPlate::update() {
-    for (const engine::Touch& touch : kit::sceneTouches(world()))
-        if (touch.phase == engine::TouchPhase::Began) Throw(touch.position);
+    if (const auto tap = kit::scenePointerDown(world())) Throw(tap->position);
 }
 
 bool DragPlate::Throw(engine::Vec2 screenPosition) {
@@ -41,6 +40,7 @@ bool DragPlate::Throw(engine::Vec2 screenPosition) {
     raycastHit = shot.hit;
     if (!shot.hitSomething()) return false;
 
+    makeRoomInFlight();
     engine::Random& rng = random();
     const int design = rng.intExclusive(0, static_cast<int>(pools_.size()));
     engine::GameObject* copy = pools_[static_cast<size_t>(design)].take(posStart, rng.rotation());
@@ -77,6 +77,28 @@ void DragPlate::giveBack(engine::GameObject* copy, int design) {
     if (design >= 0 && design < static_cast<int>(pools_.size())) pools_[static_cast<size_t>(design)].giveBack(copy);
 }
 
+void DragPlate::makeRoomInFlight() {
+    for (;;) {
+        const std::vector<engine::GameObject*> out = platesInFlight();
+        if (static_cast<int>(out.size()) < kMaxInFlight) return;
+        engine::GameObject* oldest = nullptr;
+        uint32_t oldestNumber = 0;
+        for (engine::GameObject* o : out) {
+            const Plate* p = o->getComponent<Plate>();
+            const uint32_t number = p ? p->throwNumber : 0;
+            if (!oldest || number < oldestNumber) {
+                oldest = o;
+                oldestNumber = number;
+            }
+        }
+        const Plate* p = oldest->getComponent<Plate>();
+        const int design = p ? p->design : -1;
+        if (design < 0 || design >= static_cast<int>(pools_.size()) ||
+            !pools_[static_cast<size_t>(design)].giveBack(oldest))
+            return;
+    }
+}
+
 void DragPlate::Smash(Plate& plate) {
     engine::GameObject* copy = plate.gameObject();
     const auto* body = copy->getComponent<engine::Rigidbody>();
@@ -87,6 +109,7 @@ void DragPlate::Smash(Plate& plate) {
         look.keepVelocity = 0.25f;
         look.lifetime = 1.4f;
         look.layer = shardLayer;
+        look.cap = &shardCap;
         gameplay::shatter(world(), shards[static_cast<size_t>(plate.design)], copy->transform().position(),
                           copy->transform().rotation(), copy->transform().localScale().x, velocity, look);
     }

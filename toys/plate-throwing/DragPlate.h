@@ -1,7 +1,8 @@
 #pragma once
 // The plate thrower: each tap on the wall or floor throws a plate, picked at random and
 // tumbling, from the launch point at the tapped point. A plate is gone 5 s after its throw
-// (sooner, in shards, when it smashes).
+// (sooner, in shards, when it smashes). Only the first finger throws, and a toy keeps at most
+// kMaxInFlight plates and kMaxShards shards: past that the oldest go first.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Plate;
 class DragPlate : public engine::Component {
 public:
     static constexpr float kLifetime = 5.0f;
+    static constexpr int kMaxInFlight = 20;
+    static constexpr int kMaxShards = 100;
 
     std::vector<engine::Prefab> lstPlates;
     engine::Vec3 posStart;
@@ -40,6 +43,7 @@ public:
     std::vector<engine::ClipPtr> crashClips;
     engine::ClipPtr throwClip;
     int shardLayer = 0;
+    VelkKit::Base::GamePlay::ShardCap shardCap{kMaxShards};
 
     int thrown = 0;  // for the dump: throws so far
     int broken = 0;  // and plates smashed
@@ -58,6 +62,7 @@ public:
 private:
     engine::Routine vanish(engine::Ref<engine::GameObject> copy, uint32_t throwNumber, int design);
     void giveBack(engine::GameObject* copy, int design);
+    void makeRoomInFlight();
 
     std::vector<VelkKit::Base::DesignPattern::ListPool> pools_;
     uint32_t throws_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
+#include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -92,6 +93,9 @@ void buildPlateThrowingScene(World& world) {
     thrower->crashClips = art::crashSounds();
     thrower->throwClip = art::throwSound();
     thrower->shardLayer = kShardLayer;
+    // Shards land on the floor and bounce off the wall; against one another nobody could
+    // see it, and it was most of the frame once a few plates had broken.
+    world.system<Physics3D>().ignoreLayerCollision(kShardLayer, kShardLayer);
 
     kit::addOverlay(world);
 }

@@ -12,6 +12,8 @@ void Ball::awake() {
 }
 
 void Ball::AddFore(engine::Vec2 force) {
+    // A level tray pushes nothing, and nothing should wake a ball that came to rest.
+    if (force.x == 0 && force.y == 0) return;
     if (engine::Rigidbody2D* body = _rigid.get()) body->addForce(force);
 }
 

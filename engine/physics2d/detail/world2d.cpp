@@ -205,6 +205,16 @@ Placement2D World2D::placementOf(const Collider2D& c, const Body2D* carrier) {
     return out;
 }
 
+bool World2D::anythingMoving() const {
+    for (const Body2D* b : bodies_) {
+        if (!b->owner || !b->body) continue;
+        if (b->moveP || b->moveA) return true;
+        if (b->owner->transform().changeStamp() != b->syncedStamp) return true;
+        if (b->body->GetType() == b2_dynamicBody && b->body->IsAwake()) return true;
+    }
+    return false;
+}
+
 void World2D::addBody(Rigidbody2D& rb) {
     Body2D& b = *rb.body_;
     const auto& st = rb.settings_;

@@ -128,6 +128,8 @@ public:
 
     void addBody(Rigidbody2D& rb);
     void removeBody(Rigidbody2D& rb);
+    // A dynamic body is awake, or a body was moved since the last step.
+    bool anythingMoving() const;
     void addShape(Collider2D& c);
     void removeShape(Collider2D& c);
     void addJoint(HingeJoint2D& j);

@@ -218,6 +218,16 @@ void World3D::applyDamping(Body3D& b) {
     b.body->setDamping(bullet(b.owner->settings_.drag), bullet(b.owner->settings_.angularDrag));
 }
 
+bool World3D::anythingMoving() const {
+    for (const Body3D* b : bodies_) {
+        if (!b->owner) continue;
+        if (b->dirty || b->moveP || b->moveR) return true;
+        if (b->owner->transform().changeStamp() != b->syncedStamp) return true;
+        if (b->inWorld && !b->owner->settings_.kinematic && b->body->isActive()) return true;
+    }
+    return false;
+}
+
 void World3D::addBody(Rigidbody& rb) {
     Body3D& b = *rb.body_;
     const auto& st = rb.settings_;

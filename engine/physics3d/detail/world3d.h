@@ -131,6 +131,8 @@ public:
 
     void addBody(Rigidbody& rb);
     void removeBody(Rigidbody& rb);
+    // A dynamic body is awake, or a body was moved or changed since the last step.
+    bool anythingMoving() const;
     void markDirty(Body3D& b) { b.dirty = true; }
     void addShape(Collider& c);
     void removeShape(Collider& c);

@@ -86,17 +86,16 @@ GlRenderer::~GlRenderer() {
     if (copy_) glDeleteProgram(copy_);
 }
 
-bool GlRenderer::init(std::string& error) {
+// The lit mesh program is built when a frame first draws a mesh: a 2D scene (the splash,
+// the hub) never pays for it. A driver that cannot build it gets one error line and no meshes.
+bool GlRenderer::meshProgramReady() {
+    if (mesh_.id) return true;
+    if (meshProgramFailed_) return false;
     std::string log;
     mesh_.id = gl::buildProgram(gl::kMeshVertex, gl::kMeshFragment, log);
     if (!mesh_.id) {
-        error = "calmbox: the mesh shader does not build: " + firstLine(log);
-        return false;
-    }
-    batch_.id = gl::buildProgram(gl::kBatchVertex, gl::kBatchFragment, log);
-    copy_ = batch_.id ? gl::buildProgram(gl::kFullscreenVertex, gl::kCopyFragment, log) : 0;
-    if (!batch_.id || !copy_) {
-        error = "calmbox: the sprite shader does not build: " + firstLine(log);
+        meshProgramFailed_ = true;
+        logError("calmbox: the mesh shader does not build: " + firstLine(log));
         return false;
     }
     auto loc = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -119,6 +118,18 @@ bool GlRenderer::init(std::string& error) {
     mesh_.lightPos = loc(p, "uLightPos");
     mesh_.lightColor = loc(p, "uLightColor");
     mesh_.lightRange = loc(p, "uLightRange");
+    return true;
+}
+
+bool GlRenderer::init(std::string& error) {
+    std::string log;
+    batch_.id = gl::buildProgram(gl::kBatchVertex, gl::kBatchFragment, log);
+    copy_ = batch_.id ? gl::buildProgram(gl::kFullscreenVertex, gl::kCopyFragment, log) : 0;
+    if (!batch_.id || !copy_) {
+        error = "calmbox: the sprite shader does not build: " + firstLine(log);
+        return false;
+    }
+    auto loc = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     batch_.viewProj = loc(batch_.id, "uViewProj");
     batch_.flipV = loc(batch_.id, "uFlipV");
     batch_.texture = loc(batch_.id, "uTexture");
@@ -282,17 +293,8 @@ void GlRenderer::setBlend(BlendMode mode) {
     }
 }
 
-void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
-    gl::Target* target = pass.target ? targetFor(pass.target) : &main_;
-    if (!target) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
-    glEnable(GL_SCISSOR_TEST);
-    viewportOf(pass.clearArea);
-    clearPass(pass);
-    viewportOf(pass.viewport);
-
-    Mat4 viewProj = pass.projection * pass.view;
-    // Uniforms that hold for the whole pass.
+// Uniforms that hold for a whole pass.
+void GlRenderer::setMeshPassUniforms(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj) {
     glUseProgram(mesh_.id);
     glUniformMatrix4fv(mesh_.viewProj, 1, GL_FALSE, viewProj.m);
     glUniform3f(mesh_.cameraPos, pass.position.x, pass.position.y, pass.position.z);
@@ -317,14 +319,30 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     glUniform4fv(mesh_.lightPos, 8, pos);
     glUniform3fv(mesh_.lightColor, 8, col);
     glUniform1fv(mesh_.lightRange, 8, range);
+}
+
+void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
+    gl::Target* target = pass.target ? targetFor(pass.target) : &main_;
+    if (!target) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, target->drawFramebuffer());
+    glEnable(GL_SCISSOR_TEST);
+    viewportOf(pass.clearArea);
+    clearPass(pass);
+    viewportOf(pass.viewport);
+
+    Mat4 viewProj = pass.projection * pass.view;
+    const bool hasMeshes = std::any_of(pass.commands.begin(), pass.commands.end(),
+                                       [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Mesh; });
+    const bool drawMeshesToo = hasMeshes && meshProgramReady();
+    if (drawMeshesToo) setMeshPassUniforms(frame, pass, viewProj);
     glUseProgram(batch_.id);
     glUniformMatrix4fv(batch_.viewProj, 1, GL_FALSE, viewProj.m);
 
     glEnable(GL_DEPTH_TEST);
     for (const DrawCommand& c : pass.commands) {
-        if (c.kind == DrawCommand::Kind::Mesh)
-            drawMeshes(frame, c);
-        else
+        if (c.kind == DrawCommand::Kind::Mesh) {
+            if (drawMeshesToo) drawMeshes(frame, c);
+        } else
             drawBatch(frame.batches[c.index]);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -101,9 +101,12 @@ private:
     void sendPremultiplied(const Image& img, const PixelRect& r);
     gl::Target* targetFor(const RenderTargetPtr& target);
     GLuint effectProgram(const FullScreenEffect& effect);
+    bool meshProgramReady();
+    void setMeshPassUniforms(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj);
     void sweep();
 
     MeshProgram mesh_;
+    bool meshProgramFailed_ = false;
     BatchProgram batch_;
     GLuint copy_ = 0;
     GLint copyUvRect_ = -1, copySource_ = -1;

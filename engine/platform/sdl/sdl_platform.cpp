@@ -100,6 +100,7 @@ private:
     double lastPresent_ = 0;
     int fastFrames_ = 0;  // presents in a row that came back suspiciously fast
     double nudgeUntil_ = 0;
+    bool fixedFrameTime_ = false;
     uint64_t presents_ = 0;
     MsaaGovernor msaa_;
     double frameStart_ = 0;
@@ -112,6 +113,8 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         error = kNoDisplay;
         return false;
     }
+    // A run on a fixed frame time keeps its own clock: it never sleeps at rest to keep time.
+    fixedFrameTime_ = options.dt > 0;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // Touches arrive as finger events only; the mouse never turns into touches either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -344,7 +347,13 @@ void SdlPlatform::pace(World& world, bool shown) {
         vsync_ = false;
     }
     double due = lastPresent_ + frame;
-    waitForNextFrame(due, shown);
+    // Nothing in motion: sleep until an event or the world's next due time, but never
+    // longer than one capped frame time, so the clock stays right for rules that poll it.
+    const bool nudging = t < nudgeUntil_ || shifted_ || fixedFrameTime_;
+    const double rest = nudging ? 0.0 : std::min(world.secondsAtRest(), world.time.maximumDeltaTime - frame);
+    const bool resting = rest > frame;
+    if (resting) due = std::max(due, t + rest);
+    waitForNextFrame(due, shown && !resting);
     // Keep the cadence when on time; after a slow frame or an early wake start counting afresh.
     double after = now();
     lastPresent_ = (after >= due && after - due < frame) ? due : after;

@@ -11,6 +11,7 @@
 #include "engine/ui/toggle.h"
 #include "games/knife-throw/KnifeShop.h"
 #include "games/knife-throw/MainMenu.h"
+#include "games/knife-throw/MenuMotion.h"
 #include "games/knife-throw/prefabs.h"
 #include "games/knife-throw/ShopItem.h"
 #include "games/knife-throw/SoundManager.h"
@@ -294,6 +295,28 @@ TEST_F(Home, PlayFadesOutAndOpensThePlayScene) {
     ASSERT_EQ(spawn->childCount(), 1);
     auto* sprite = spawn->child(0)->getComponent<engine::SpriteRenderer>();
     EXPECT_EQ(sprite->sprite, prefabs::knives()[2].sprite);
+}
+
+TEST_F(Home, TheTargetAndThePlayButtonRestWhenNobodyTouchesAndMoveAgainOnATouch) {
+    openHome();
+    engine::GameObject* target = h.find("Target");
+    engine::GameObject* play = object("Home/Play");
+    ASSERT_NE(target, nullptr);
+    ASSERT_NE(play, nullptr);
+    auto turn = [&] { return target->transform().localEulerAngles().z; };
+    const float before = turn();
+    h.wait(1.0f);
+    EXPECT_NE(turn(), before) << "turning at first";
+    h.wait(MenuMotion::kRestAfter);
+    const float rested = turn();
+    h.wait(2.0f);
+    EXPECT_EQ(turn(), rested) << "still once nobody touched for a while";
+    EXPECT_FLOAT_EQ(play->transform().localScale().x, 1.0f);
+    // A touch anywhere, even one on nothing, sets them going.
+    h.tap(270, 700);
+    h.wait(1.0f);
+    EXPECT_NE(turn(), rested);
+    EXPECT_NE(play->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

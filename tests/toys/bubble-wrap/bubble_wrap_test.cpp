@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/services/preferences.h"
 #include "engine/ui/text_view.h"
@@ -217,6 +218,14 @@ TEST_F(BubbleWrapTest, ASheetWithNoRowsHasNothingToPopAndNeverRefills) {
     EXPECT_FALSE(controller->isInvoking("OnReset"));
     h.wait(2.0f);
     EXPECT_EQ(controller->Number_Total(), 0);
+}
+
+TEST_F(BubbleWrapTest, ANewSheetPrintsNothingOutsideAVerboseRun) {
+    const engine::LogCounts before = engine::logCounts();
+    controller->OnReset();
+    const engine::LogCounts after = engine::logCounts();
+    EXPECT_EQ(after.info, before.info);
+    EXPECT_EQ(after.debug, before.debug + 1);
 }
 
 TEST_F(BubbleWrapTest, TheHomeButtonGoesBackToTheHub) {

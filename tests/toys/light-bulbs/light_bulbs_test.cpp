@@ -28,8 +28,11 @@ engine::GameObject* newestBulb(LightBulbController& c) {
 
 int shardCount(harness::Harness& h) {
     int n = 0;
-    for (engine::MeshRenderer* r : h.world().findObjectsOfType<engine::MeshRenderer>())
-        n += r->gameObject()->name == "Shard" ? 1 : 0;
+    // A piece is a body named "Shard" with its look drawn on a child.
+    for (engine::MeshRenderer* r : h.world().findObjectsOfType<engine::MeshRenderer>()) {
+        const engine::GameObject* piece = r->gameObject()->parent();
+        n += piece && piece->name == "Shard" ? 1 : 0;
+    }
     return n;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/draw_list_2d.h"
 #include "engine/services/preferences.h"
 #include "tests/support/harness.h"
@@ -70,6 +71,21 @@ TEST(PianoTables, EveryKeySoundsOneSemitoneApartFromA0ToC8) {
     for (int i = 0; i < Game_17::kKeyCount; ++i) EXPECT_EQ(semitones[static_cast<size_t>(i)], i - 24) << i;
     // A4, MIDI 69, is semitone 24.
     EXPECT_EQ(Game_17::pitches1[kA4], 24);
+}
+
+TEST_F(PianoTest, LiftingAFingerPrintsNothingOutsideAVerboseRun) {
+    const engine::LogCounts before = engine::logCounts();
+    press(0, lower(kC4));
+    h.step();
+    lift(0, lower(kC4));
+    h.step();
+    press(1, lower(kD4));
+    h.step();
+    h.world().system<engine::Input>().pointerCancel(1);
+    h.step();
+    const engine::LogCounts after = engine::logCounts();
+    EXPECT_EQ(after.info, before.info);
+    EXPECT_EQ(after.debug, before.debug + 2) << "one line for the lift, one for the cancel";
 }
 
 TEST_F(PianoTest, SetsUpTwoVoicesPerKeyAndTheMiddleOfTheScroll) {
