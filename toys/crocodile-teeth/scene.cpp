@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -29,14 +28,11 @@ const Vec3 kHinge{0, 0.85f, 3.4f};            // where the head turns on the jaw
 constexpr float kOpenDegrees = 52.0f;
 const Color kTable = Color::hex(0xF3E3C8);
 
+// A mesh part turned by local Euler angles.
 GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
                  Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
+    GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(look), at);
     o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
     return o;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -30,14 +29,11 @@ constexpr float kHalf = 2.0f;  // the cube is 4 units across
 constexpr float kSwitchMountScale = 14.0f;
 const Color kTop = Color::hex(0xFBEFE2), kBottom = Color::hex(0xE9D8F0);
 
+// A mesh part turned by local Euler angles.
 GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
                  Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
+    GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(look), at);
     o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
     return o;
 }
 

@@ -35,14 +35,11 @@ constexpr int kMowerLayer = 10;
 constexpr float kSpacing = 0.42f;
 constexpr int kColumns = 13, kRows = 19;
 
+// A mesh part turned by local Euler angles.
 GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at,
                  Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
+    GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(look), at);
     o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
     return o;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
@@ -33,14 +32,11 @@ constexpr float kBoardFront = HammerController::kNailZ + Nails::kBlows * Nails::
 constexpr float kHammerZ = HammerController::kNailZ - 0.2f;
 const Color kBench = Color::hex(0x4E5B69);
 
+// A mesh part turned by local Euler angles.
 GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
                  Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
+    GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(look), at);
     o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
     return o;
 }
 
@@ -114,13 +110,11 @@ void buildHammerNailsScene(World& world) {
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {50, -25, 0}, 1.0f, {15, 35, 0}, 0.45f);
 
-    GameObject* board = world.createObject("Plank");
+    GameObject* board =
+        kit::addMeshObject(world, "Plank", nullptr, meshes::roundedBox({26.0f, 44.0f, 2.0f}, 0.3f, 3),
+                           art::plank(), {0, 5.0f, kBoardFront + 1.0f});
     board->tag = "Board";
     board->layer = kTapLayer;
-    board->transform().setPosition({0, 5.0f, kBoardFront + 1.0f});
-    auto* look = board->addComponent<MeshRenderer>();
-    look->mesh = meshes::roundedBox({26.0f, 44.0f, 2.0f}, 0.3f, 3);
-    look->material = art::plank();
     board->addComponent<BoxCollider>()->setSize({26.0f, 44.0f, 2.0f});
 
     auto* controllerObject = world.createObject("HammerController");

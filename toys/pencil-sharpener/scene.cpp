@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
@@ -29,14 +28,11 @@ constexpr float kSharpenerY = 8.5f;
 const Color kWallTop = Color::hex(0xDCEAF2);
 const Color kWallBottom = Color::hex(0xF6EEDF);
 
+// A mesh part turned by local Euler angles.
 GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
                  Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
+    GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(look), at);
     o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
     return o;
 }
 
