@@ -260,6 +260,13 @@ engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textur
     return mat;
 }
 
+engine::MaterialPtr shinyMaterial(engine::Color color, float shininess, engine::Color specular) {
+    auto mat = engine::Material::lit(color);
+    mat->shininess = shininess;
+    mat->specular = specular;
+    return mat;
+}
+
 BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color color)
     : name(std::move(name_)), bottom(bottom_), top(top_), backgroundColor(color) {}
 

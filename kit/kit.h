@@ -158,6 +158,9 @@ engine::TexturePtr textureFromImage(engine::Image image, const std::string& name
 // named `textureName`, repeats and filters linearly); `specular` black for a matte surface.
 engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
                                   const std::string& name, engine::Color specular = engine::Color::black());
+// A plain lit material in `color` with its own highlight: `shininess` how tight it is,
+// `specular` its colour.
+engine::MaterialPtr shinyMaterial(engine::Color color, float shininess, engine::Color specular);
 // The scene's main camera ("Main Camera", tagged MainCamera) at `position` looking along
 // +z, or at `lookAt` when given.
 engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position,
