@@ -319,6 +319,14 @@ engine::GameObject* addMeshObject(engine::World& world, const std::string& name,
     return o;
 }
 
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local,
+                                  engine::Vec3 localAngles) {
+    engine::GameObject* o = addMeshObject(world, name, parent, std::move(mesh), std::move(material), local);
+    o->transform().setLocalEulerAngles(localAngles);
+    return o;
+}
+
 engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,
                                        engine::Vec2 size, engine::MaterialPtr look) {
     engine::GameObject* o = world.createObject(name);

@@ -199,6 +199,10 @@ engine::MeshRenderer* addMesh(engine::GameObject& object, engine::MeshPtr mesh, 
 // `material`: the one call for a shaded part of a scene.
 engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
                                   engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local = {});
+// The same, turned by the local Euler angles `localAngles` (degrees).
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local,
+                                  engine::Vec3 localAngles);
 // A soft round shadow lying flat (facing up) at `ground`, `size` world units across;
 // `look` replaces the kit's own soft grey when given.
 engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,
