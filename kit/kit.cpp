@@ -268,6 +268,13 @@ engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textur
     return mat;
 }
 
+engine::MaterialPtr shinyMaterial(engine::Color color, float shininess, engine::Color specular) {
+    auto mat = engine::Material::lit(color);
+    mat->shininess = shininess;
+    mat->specular = specular;
+    return mat;
+}
+
 BackdropBand::BackdropBand(std::string name_, float bottom_, float top_, engine::Color color)
     : name(std::move(name_)), bottom(bottom_), top(top_), backgroundColor(color) {}
 
@@ -317,6 +324,14 @@ engine::GameObject* addMeshObject(engine::World& world, const std::string& name,
     engine::GameObject* o = world.createObject(name, parent);
     addMesh(*o, std::move(mesh), std::move(material));
     o->transform().setLocalPosition(local);
+    return o;
+}
+
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local,
+                                  engine::Vec3 localAngles) {
+    engine::GameObject* o = addMeshObject(world, name, parent, std::move(mesh), std::move(material), local);
+    o->transform().setLocalEulerAngles(localAngles);
     return o;
 }
 

@@ -162,6 +162,9 @@ engine::TexturePtr textureFromImage(engine::Image image, const std::string& name
 // named `textureName`, repeats and filters linearly); `specular` black for a matte surface.
 engine::MaterialPtr tiledMaterial(engine::Image image, const std::string& textureName, engine::Vec2 scale,
                                   const std::string& name, engine::Color specular = engine::Color::black());
+// A plain lit material in `color` with its own highlight: `shininess` how tight it is,
+// `specular` its colour.
+engine::MaterialPtr shinyMaterial(engine::Color color, float shininess, engine::Color specular);
 // The scene's main camera ("Main Camera", tagged MainCamera) at `position` looking along
 // +z, or at `lookAt` when given.
 engine::Camera* addMainCamera(engine::World& world, engine::Vec3 position,
@@ -200,6 +203,10 @@ engine::MeshRenderer* addMesh(engine::GameObject& object, engine::MeshPtr mesh, 
 // `material`: the one call for a shaded part of a scene.
 engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
                                   engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local = {});
+// The same, turned by the local Euler angles `localAngles` (degrees).
+engine::GameObject* addMeshObject(engine::World& world, const std::string& name, engine::GameObject* parent,
+                                  engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 local,
+                                  engine::Vec3 localAngles);
 // A soft round shadow lying flat (facing up) at `ground`, `size` world units across;
 // `look` replaces the kit's own soft grey when given.
 engine::MeshRenderer* addContactShadow(engine::World& world, const std::string& name, engine::Vec3 ground,

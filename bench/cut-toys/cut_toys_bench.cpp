@@ -4,17 +4,16 @@
 
 #include "bench/support/scene.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "toys/breakable-objects/BrokenController.h"
 #include "toys/breakable-objects/destruction.h"
 #include "toys/breakable-objects/scene.h"
 #include "toys/corn-peeling/CornController.h"
 #include "toys/corn-peeling/scene.h"
 #include "toys/fruit-slicing/KnifeController.h"
+#include "toys/fruit-slicing/scene.h"
 #include "toys/grass-cutting/GrassController.h"
 #include "toys/grass-cutting/LawnController.h"
 #include "toys/grass-cutting/scene.h"
-#include "toys/fruit-slicing/scene.h"
 #include "toys/soap-cutting/SoapKnife.h"
 #include "toys/soap-cutting/scene.h"
 
@@ -62,7 +61,6 @@ namespace {
 void BM_BreakableObjectsFrameSmashing(benchmark::State& state) {
     bench::Scene s(breakable_objects::entry());
     auto* controller = s.world.findObjectOfType<Game_21::BrokenController>();
-    engine::Camera* camera = engine::Camera::main(s.world);
     int frame = 0;
     auto run = [&] {
         const int f = frame++ % 30;
@@ -70,9 +68,8 @@ void BM_BreakableObjectsFrameSmashing(benchmark::State& state) {
             for (const auto& o : controller->currentSet()) {
                 const auto* d = o.get() ? o->getComponent<Game_21::destruction>() : nullptr;
                 if (!d || d->isBroken) continue;
-                const engine::Vec3 p =
-                    camera->worldToScreenPoint(o->transform().position() + engine::Vec3{0, 0.35f, 0});
-                s.down(p.x, static_cast<float>(s.world.screen.height) - p.y);
+                const engine::Vec2 p = s.windowPoint(o->transform().position() + engine::Vec3{0, 0.35f, 0});
+                s.down(p.x, p.y);
                 break;
             }
         if (f == 1) s.up(0, 0);

@@ -5,19 +5,18 @@
 #include "bench/support/scene.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
+#include "engine/input/input.h"
 #include "toys/billiards/SnookerController.h"
 #include "toys/billiards/WhiteBall.h"
 #include "toys/billiards/scene.h"
-#include "engine/input/input.h"
 #include "toys/flower-petals/FlowerGame.h"
 #include "toys/flower-petals/scene.h"
 #include "toys/mini-golf/GolfController.h"
 #include "toys/mini-golf/scene.h"
 #include "toys/newtons-cradle/SphereController.h"
+#include "toys/newtons-cradle/scene.h"
 #include "toys/steel-balls/BallController.h"
 #include "toys/steel-balls/scene.h"
-#include "toys/newtons-cradle/scene.h"
 
 namespace {
 
@@ -50,9 +49,7 @@ void BM_BilliardsFrameShooting(benchmark::State& state) {
     auto run = [&] {
         const int f = frame++ % 240;
         if (f == 0) {
-            const engine::Camera* camera = engine::Camera::main(s.world);
-            const engine::Vec3 p = camera->worldToScreenPoint(controller->_whiteBall->transform().position());
-            at = {p.x, static_cast<float>(s.world.screen.height) - p.y};
+            at = s.windowPoint(controller->_whiteBall->transform().position());
             s.down(at.x, at.y);
         }
         const float a = static_cast<float>(shot) * 2.4f;

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/services/data_dir.h"
 
 namespace bench {
@@ -32,6 +33,11 @@ struct Scene {
     void down(float x, float y) { input().pointerDown(0, x, y); }
     void move(float x, float y) { input().pointerMove(0, x, y); }
     void up(float x, float y) { input().pointerUp(0, x, y); }
+    // Where the main camera shows the world point `p`, in the same window pixels.
+    engine::Vec2 windowPoint(engine::Vec3 p) {
+        const engine::Vec3 s = engine::Camera::main(world)->worldToScreenPoint(p);
+        return {s.x, static_cast<float>(world.screen.height) - s.y};
+    }
 };
 
 }  // namespace bench

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/dump.h"
+#include "engine/render/camera.h"
 #include "engine/services/files.h"
 #include "engine/services/save_record.h"
 
@@ -94,6 +95,11 @@ std::optional<engine::Vec2> Harness::screenPoint(const engine::GameObject* objec
 }
 
 std::optional<engine::Vec2> Harness::screenPoint(const std::string& nameOrPath) { return screenPoint(find(nameOrPath)); }
+
+engine::Vec2 Harness::windowPoint(engine::Vec3 p) {
+    const engine::Vec3 s = engine::Camera::main(world())->worldToScreenPoint(p);
+    return {s.x, static_cast<float>(world().screen.height) - s.y};
+}
 
 bool Harness::tapOn(const engine::GameObject* object) {
     std::optional<engine::Vec2> p = screenPoint(object);

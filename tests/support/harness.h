@@ -64,6 +64,8 @@ public:
     // centre, or a scene object's position seen by the main camera; empty off screen.
     std::optional<engine::Vec2> screenPoint(const engine::GameObject* object);
     std::optional<engine::Vec2> screenPoint(const std::string& nameOrPath);
+    // Where the main camera shows the world point `p` on the window (top-left origin).
+    engine::Vec2 windowPoint(engine::Vec3 p);
     // Taps an object where it is seen; false (and no tap) when it is missing or off screen.
     bool tapOn(const engine::GameObject* object);
     bool tapOn(const std::string& nameOrPath);

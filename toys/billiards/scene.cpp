@@ -10,7 +10,6 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -37,13 +36,6 @@ constexpr float kRail = 0.26f;
 constexpr float kCornerMouth = 0.3f;  // cloth edge left open at each corner
 constexpr float kSideMouth = 0.26f;   // half the side pocket's opening
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 engine::PhysicMaterial surface(float friction, float bounce) {
     engine::PhysicMaterial m;
     m.dynamicFriction = m.staticFriction = friction;
@@ -55,9 +47,9 @@ engine::PhysicMaterial surface(float friction, float bounce) {
 // A box that is both seen and solid.
 engine::GameObject* addBox(engine::World& world, const std::string& name, engine::GameObject* parent, Vec3 centre, Vec3 size,
                            engine::MaterialPtr look, engine::PhysicMaterial material) {
-    engine::GameObject* o = world.createObject(name, parent);
+    engine::GameObject* o =
+        kit::addMeshObject(world, name, parent, engine::meshes::cube(size), std::move(look));
     o->transform().setPosition(centre);
-    addMesh(o, engine::meshes::cube(size), std::move(look));
     auto* box = o->addComponent<engine::BoxCollider>();
     box->setSize(size);
     box->setMaterial(material);
@@ -94,9 +86,9 @@ void buildTable(engine::World& world) {
         if (i == 4) continue;
         const float z = -kHalfL + static_cast<float>(i) * kHalfL / 4.0f;
         for (int side = -1; side <= 1; side += 2) {
-            engine::GameObject* d = world.createObject("Sight", table);
+            engine::GameObject* d = kit::addMeshObject(
+                world, "Sight", table, engine::meshes::cylinder(0.03f, 0.01f, 12), art::diamondMaterial());
             d->transform().setPosition({static_cast<float>(side) * (outW - kRail * 0.5f), 0.365f, z});
-            addMesh(d, engine::meshes::cylinder(0.03f, 0.01f, 12), art::diamondMaterial());
         }
     }
     // Six pockets: triggers that take a ball out of play, with a dark cup drawn over the gap.
@@ -111,9 +103,9 @@ void buildTable(engine::World& world) {
         auto* trigger = pocket->addComponent<engine::SphereCollider>();
         trigger->setRadius(0.2f);
         trigger->setTrigger(true);
-        engine::GameObject* cup = world.createObject("Cup", pocket);
+        engine::GameObject* cup = kit::addMeshObject(
+            world, "Cup", pocket, engine::meshes::cylinder(0.25f, 0.02f, 28), art::pocketMaterial());
         cup->transform().setPosition({p.x, 0.37f, p.z});
-        addMesh(cup, engine::meshes::cylinder(0.25f, 0.02f, 28), art::pocketMaterial());
     }
     // Under the table: a ball that ever leaves it is out of play too.
     engine::GameObject* floor = world.createObject("Floor Catch", table);
@@ -125,11 +117,10 @@ void buildTable(engine::World& world) {
 }
 
 engine::GameObject* addBall(engine::World& world, const std::string& name, Vec3 at, int number, int layer, const char* tag) {
-    engine::GameObject* ball = world.createObject(name);
+    engine::GameObject* ball = kit::addMeshObject(
+        world, name, nullptr, engine::meshes::sphere(kRadius, 28, 14), art::ballMaterial(number), at);
     ball->tag = tag;
     ball->layer = layer;
-    ball->transform().setPosition(at);
-    addMesh(ball, engine::meshes::sphere(kRadius, 28, 14), art::ballMaterial(number));
     auto* collider = ball->addComponent<engine::SphereCollider>();
     collider->setRadius(kRadius);
     collider->setMaterial(surface(0.2f, 0.92f));

@@ -35,9 +35,7 @@ Prefab breakablePrefab(size_t kind) {
                 const art::BreakableLook& look = art::breakables()[kind];
                 o.layer = kSceneLayer;
                 o.tag = "Pickup";
-                auto* r = o.addComponent<MeshRenderer>();
-                r->mesh = look.mesh;
-                r->material = look.material;
+                kit::addMesh(o, look.mesh, look.material);
                 auto* box = o.addComponent<BoxCollider>();
                 box->setSize(look.size);
                 box->setCenter({0, look.size.y * 0.5f, 0});
@@ -50,14 +48,11 @@ Prefab breakablePrefab(size_t kind) {
                 d->ExplosionForce = 10.0f;
                 d->ChunksRotation = 0.005f;
                 for (const art::ChunkLook& c : look.chunks) {
-                    GameObject* chunk = o.world().createObject("Chunk", &o);
+                    GameObject* chunk =
+                        kit::addMeshObject(o.world(), "Chunk", &o, c.mesh, look.material, c.center);
                     chunk->layer = kSceneLayer;
                     chunk->tag = "Destroyer";
-                    chunk->transform().setLocalPosition(c.center);
                     chunk->transform().setLocalRotation(c.rotation);
-                    auto* cr = chunk->addComponent<MeshRenderer>();
-                    cr->mesh = c.mesh;
-                    cr->material = look.material;
                     auto* hull = chunk->addComponent<MeshCollider>();
                     hull->setConvex(true);
                     hull->setMesh(c.hull, {});
@@ -88,12 +83,9 @@ Prefab breakablePrefab(size_t kind) {
 }
 
 GameObject* block(World& world, const char* name, Vec3 at, Vec3 size, MaterialPtr look) {
-    GameObject* o = world.createObject(name);
+    GameObject* o =
+        kit::addMeshObject(world, name, nullptr, meshes::roundedBox(size, 0.04f, 2), std::move(look), at);
     o->layer = kSceneLayer;
-    o->transform().setPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = meshes::roundedBox(size, 0.04f, 2);
-    r->material = std::move(look);
     o->addComponent<BoxCollider>()->setSize(size);
     return o;
 }

@@ -31,15 +31,6 @@ constexpr int kRows = 22;
 constexpr int kAround = 19;         // kernels across the face we see
 constexpr float kArcDegrees = 200;  // and the arc they cover, centred on us
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 }  // namespace
 
 void buildCornPeelingScene(World& world) {
@@ -49,11 +40,13 @@ void buildCornPeelingScene(World& world) {
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {40, 25, 0}, 1.0f, {10, -40, 0}, 0.45f);
 
-    GameObject* cloth = part(world, "Tablecloth", nullptr, meshes::cube({20, 20, 0.2f}), art::tablecloth()->clone(), {0, 0, 0.7f});
+    GameObject* cloth = kit::addMeshObject(world, "Tablecloth", nullptr, meshes::cube({20, 20, 0.2f}),
+                                           art::tablecloth()->clone(), {0, 0, 0.7f});
     cloth->getComponent<MeshRenderer>()->material->textureScale = {10, 10};
     kit::addContactShadow(world, "Cob Shadow", {0.15f, 0.2f, 0.59f}, {1.4f, 5.2f})->gameObject()->transform().setEulerAngles({-90, 0, 0});
 
-    GameObject* cobObject = part(world, "Cob", nullptr, art::cobMesh(), art::cob(), {0, 0.2f, 0});
+    GameObject* cobObject =
+        kit::addMeshObject(world, "Cob", nullptr, art::cobMesh(), art::cob(), {0, 0.2f, 0});
     cobObject->layer = kCornLayer;
     auto* cobBody = cobObject->addComponent<CapsuleCollider>();
     cobBody->setRadius(art::kCobRadius * 0.9f);
@@ -82,9 +75,9 @@ void buildCornPeelingScene(World& world) {
         for (int k = 0; k < kAround; ++k) {
             const float a = (static_cast<float>(k) / (kAround - 1) - 0.5f) * kArcDegrees * 3.14159265f / 180.0f +
                             (row % 2 ? 0.5f : 0.0f) * kArcDegrees / (kAround - 1) * 3.14159265f / 180.0f;
-            GameObject* kernel = part(world, "Corn", cobObject,
-                                      art::kernels()[static_cast<size_t>(random.intExclusive(0, 3))], art::kernel(),
-                                      {std::sin(a) * radius, y, -std::cos(a) * radius});
+            GameObject* kernel = kit::addMeshObject(
+                world, "Corn", cobObject, art::kernels()[static_cast<size_t>(random.intExclusive(0, 3))],
+                art::kernel(), {std::sin(a) * radius, y, -std::cos(a) * radius});
             kernel->layer = kCornLayer;
             kernel->transform().setLocalEulerAngles({0, -a * 180.0f / 3.14159265f, 0});
             kernel->transform().setLocalScale({size, size, 1});
@@ -94,7 +87,8 @@ void buildCornPeelingScene(World& world) {
             controller->_corns.push_back(corn->ref<Corn>());
         }
     }
-    GameObject* leafObject = part(world, "Leaf", cobObject, art::leafMesh(), art::leaf(), {0.1f, 0.1f, -0.62f});
+    GameObject* leafObject =
+        kit::addMeshObject(world, "Leaf", cobObject, art::leafMesh(), art::leaf(), {0.1f, 0.1f, -0.62f});
 
     auto* pops = cobObject->addComponent<AudioSource>();
     pops->playOnAwake = false;

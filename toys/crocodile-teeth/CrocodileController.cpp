@@ -2,17 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/gameplay/throw_from_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "kit/kit.h"
 #include "toys/crocodile-teeth/Tooth.h"
 
 namespace Game_50 {
-
-namespace gameplay = VelkKit::Base::GamePlay;
 
 void CrocodileController::awake() { onMessage("OnReset", [this] { OnReset(); }); }
 
@@ -44,12 +43,9 @@ void CrocodileController::OnReset() {
 bool CrocodileController::Press(engine::Vec2 screenPosition) {
     engine::Camera* camera = mainCamera.get();
     if (!camera) return false;
-    gameplay::ThrowSettings aim;
-    aim.range = rangeCheck;
-    aim.layers = layerCheck;
-    const gameplay::CameraThrow ray =
-        gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), screenPosition, aim);
-    engine::GameObject* hit = ray.hit.gameObject();
+    const engine::RaycastHit touched = world().system<engine::Physics3D>().raycast(
+        camera->screenPointToRay(screenPosition), rangeCheck, layerCheck);
+    engine::GameObject* hit = touched.gameObject();
     Tooth* tooth = hit ? hit->getComponent<Tooth>() : nullptr;
     // A sunk tooth is down already: pressing it again is no new press.
     if (!tooth || tooth->isSunk) return false;

@@ -5,21 +5,11 @@
 
 #include "engine/art/palette.h"
 #include "engine/render/mesh_builders.h"
+#include "kit/kit.h"
 
 namespace Game_50::art {
 
 using namespace engine;
-
-namespace {
-
-MaterialPtr shiny(Color c, float shininess, Color specular) {
-    auto m = Material::lit(c);
-    m->shininess = shininess;
-    m->specular = specular;
-    return m;
-}
-
-}  // namespace
 
 MeshPtr toothMesh() {
     static const MeshPtr m = [] {
@@ -51,31 +41,34 @@ MeshPtr snoutMesh(float halfWidth, float back, float front, float thickness, flo
 
 // Glossy toy plastic throughout.
 MaterialPtr skin() {
-    static const MaterialPtr m = shiny(Color::hex(0x5DBB63), 40.0f, Color(0.45f, 0.5f, 0.45f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0x5DBB63), 40.0f, Color(0.45f, 0.5f, 0.45f, 1));
     return m;
 }
 MaterialPtr darkSkin() {
-    static const MaterialPtr m = shiny(Color::hex(0x3E8E4A), 40.0f, Color(0.4f, 0.45f, 0.4f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0x3E8E4A), 40.0f, Color(0.4f, 0.45f, 0.4f, 1));
     return m;
 }
 MaterialPtr mouth() {
-    static const MaterialPtr m = shiny(Color::hex(0xF08A9A), 20.0f, Color(0.3f, 0.25f, 0.25f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0xF08A9A), 20.0f, Color(0.3f, 0.25f, 0.25f, 1));
     return m;
 }
 MaterialPtr toothWhite() {
-    static const MaterialPtr m = shiny(Color::hex(0xFFFBF0), 60.0f, Color(0.6f, 0.6f, 0.6f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0xFFFBF0), 60.0f, Color(0.6f, 0.6f, 0.6f, 1));
     return m;
 }
 MaterialPtr eyeWhite() {
-    static const MaterialPtr m = shiny(Color::hex(0xFFFFFF), 80.0f, Color(0.8f, 0.8f, 0.8f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0xFFFFFF), 80.0f, Color(0.8f, 0.8f, 0.8f, 1));
     return m;
 }
 MaterialPtr pupil() {
-    static const MaterialPtr m = shiny(Color::hex(0x22252E), 90.0f, Color(0.9f, 0.9f, 0.9f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0x22252E), 90.0f, Color(0.9f, 0.9f, 0.9f, 1));
     return m;
 }
 MaterialPtr table() {
-    static const MaterialPtr m = shiny(Color::hex(0xF3E3C8), 6.0f, Color(0.05f, 0.05f, 0.05f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0xF3E3C8), 6.0f, Color(0.05f, 0.05f, 0.05f, 1));
     return m;
 }
 

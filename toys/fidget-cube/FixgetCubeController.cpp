@@ -2,14 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/gameplay/throw_from_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "kit/kit.h"
 
 namespace Game_46 {
-
-namespace gameplay = VelkKit::Base::GamePlay;
 
 const engine::Touch* FixgetCubeController::pointer(const std::vector<engine::Touch>& touches) {
     for (const engine::Touch& t : touches)
@@ -37,12 +36,9 @@ void FixgetCubeController::update() {
 void FixgetCubeController::UserInput(const engine::Touch& touch) {
     engine::Camera* camera = mainCamera.get();
     if (!camera) return;
-    gameplay::ThrowSettings aim;
-    aim.range = rangeCheck;
-    aim.layers = layerCheck;
-    const gameplay::CameraThrow ray =
-        gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), touch.position, aim);
-    engine::GameObject* hit = ray.hit.gameObject();
+    const engine::RaycastHit touched = world().system<engine::Physics3D>().raycast(
+        camera->screenPointToRay(touch.position), rangeCheck, layerCheck);
+    engine::GameObject* hit = touched.gameObject();
     if (hit && hit->tag == "Item") {
         isCheck = true;
         nowAction = hit->ref();

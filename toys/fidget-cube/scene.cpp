@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -30,17 +29,6 @@ constexpr float kHalf = 2.0f;  // the cube is 4 units across
 constexpr float kSwitchMountScale = 14.0f;
 const Color kTop = Color::hex(0xFBEFE2), kBottom = Color::hex(0xE9D8F0);
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
-                 Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 GameObject* gadget(World& world, const char* name, GameObject* parent, Vec3 at, Vec3 euler, Vec3 colliderSize) {
     GameObject* o = world.createObject(name, parent);
     o->tag = "Item";
@@ -52,26 +40,30 @@ GameObject* gadget(World& world, const char* name, GameObject* parent, Vec3 at, 
 }
 
 void slidingSwitch(World& world, GameObject* cube) {
-    part(world, "Switch Slot", cube, meshes::roundedBox({2.3f, 0.8f, 0.14f}, 0.07f, 3), art::dark(), {0, 0.75f, -kHalf});
+    kit::addMeshObject(world, "Switch Slot", cube, meshes::roundedBox({2.3f, 0.8f, 0.14f}, 0.07f, 3),
+                       art::dark(), {0, 0.75f, -kHalf});
     GameObject* mount = world.createObject("Switch Mount", cube);
     const float middle = (ButtonClick::kOpenX + ButtonClick::kClosedX) * 0.5f;
     mount->transform().setLocalPosition({-middle * kSwitchMountScale, 0.75f, -kHalf - 0.12f});
     mount->transform().setLocalScale(Vec3{1, 1, 1} * kSwitchMountScale);
     const float unit = 1.0f / kSwitchMountScale;
     GameObject* knob = gadget(world, "Switch", mount, {ButtonClick::kClosedX, 0, 0}, {}, Vec3{0.9f, 0.7f, 0.45f} * unit);
-    part(world, "Look", knob, meshes::roundedBox({0.9f, 0.64f, 0.4f}, 0.14f, 3), art::coral())
-        ->transform().setLocalScale(Vec3{1, 1, 1} * unit);
+    kit::addMeshObject(world, "Look", knob, meshes::roundedBox({0.9f, 0.64f, 0.4f}, 0.14f, 3), art::coral())
+        ->transform()
+        .setLocalScale(Vec3{1, 1, 1} * unit);
     auto* b = knob->addComponent<ButtonClick>();
     b->buttonType = ButtonType::Change;
     b->audioClip = sounds::slideSnap();
 }
 
 void rocker(World& world, GameObject* cube, const char* name, float x) {
-    part(world, "Rocker Bezel", cube, meshes::roundedBox({1.15f, 1.45f, 0.12f}, 0.1f, 3), art::dark(), {x, -0.8f, -kHalf});
+    kit::addMeshObject(world, "Rocker Bezel", cube, meshes::roundedBox({1.15f, 1.45f, 0.12f}, 0.1f, 3),
+                       art::dark(), {x, -0.8f, -kHalf});
     const Vec3 open{12, 0, 0}, closed{-12, 0, 0};
     GameObject* r = gadget(world, name, cube, {x, -0.8f, -kHalf - 0.1f}, open, {0.95f, 1.25f, 0.4f});
-    part(world, "Look", r, meshes::roundedBox({0.9f, 1.2f, 0.3f}, 0.12f, 3), art::cream());
-    part(world, "Mark", r, meshes::roundedBox({0.34f, 0.1f, 0.04f}, 0.02f, 1), art::coral(), {0, 0.35f, -0.16f});
+    kit::addMeshObject(world, "Look", r, meshes::roundedBox({0.9f, 1.2f, 0.3f}, 0.12f, 3), art::cream());
+    kit::addMeshObject(world, "Mark", r, meshes::roundedBox({0.34f, 0.1f, 0.04f}, 0.02f, 1), art::coral(),
+                       {0, 0.35f, -0.16f});
     auto* b = r->addComponent<Button_2>();
     b->stateOpen = open;
     b->stateClose = closed;
@@ -82,8 +74,9 @@ void knob(World& world, GameObject* cube, int index, float y) {
     // Local z into the cube, so the knob turns about the face's normal.
     GameObject* k = gadget(world, ("Knob " + std::to_string(index + 1)).c_str(), cube, {kHalf + 0.16f, y, 0},
                            {0, -90, 0}, {0.9f, 0.9f, 0.4f});
-    part(world, "Look", k, meshes::cylinder(0.42f, 0.34f, 28), art::cream(), {}, {90, 0, 0});
-    part(world, "Pointer", k, meshes::roundedBox({0.09f, 0.34f, 0.04f}, 0.02f, 1), art::dark(), {0, 0.16f, -0.18f});
+    kit::addMeshObject(world, "Look", k, meshes::cylinder(0.42f, 0.34f, 28), art::cream(), {}, {90, 0, 0});
+    kit::addMeshObject(world, "Pointer", k, meshes::roundedBox({0.09f, 0.34f, 0.04f}, 0.02f, 1), art::dark(),
+                       {0, 0.16f, -0.18f});
     auto* b = k->addComponent<ButtonClick>();
     b->buttonType = ButtonType::Rotate;
     b->audioClip = sounds::knobClick();
@@ -91,10 +84,12 @@ void knob(World& world, GameObject* cube, int index, float y) {
 
 void dial(World& world, GameObject* cube) {
     GameObject* d = gadget(world, "Dial", cube, {0, kHalf + 0.12f, 0}, {90, 0, 0}, {2.4f, 2.4f, 0.4f});
-    part(world, "Look", d, art::dialMesh(), art::dark());
-    GameObject* marker = part(world, "Marker", d, meshes::sphere(0.3f, 20, 10), art::sun(), {0, 0, -0.15f});
+    kit::addMeshObject(world, "Look", d, art::dialMesh(), art::dark());
+    GameObject* marker =
+        kit::addMeshObject(world, "Marker", d, meshes::sphere(0.3f, 20, 10), art::sun(), {0, 0, -0.15f});
     marker->transform().setLocalScale({1, 1, 0.5f});
-    part(world, "Dimple", d, meshes::cylinder(0.2f, 0.06f, 20), art::sun(), {0.72f, 0, -0.16f}, {90, 0, 0});
+    kit::addMeshObject(world, "Dimple", d, meshes::cylinder(0.2f, 0.06f, 20), art::sun(), {0.72f, 0, -0.16f},
+                       {90, 0, 0});
     auto* b = d->addComponent<ButtonRotate>();
     b->pencilTr = marker->ref();
     b->audioClip = sounds::dialTick();
@@ -111,7 +106,8 @@ void buildFidgetCubeScene(World& world) {
 
     GameObject* cube = world.createObject("Fixget Cube");
     cube->transform().setRotation(Quat::angleAxis(-28, {1, 0, 0}) * Quat::angleAxis(38, {0, 1, 0}));
-    GameObject* shell = part(world, "Body", cube, meshes::roundedBox({4, 4, 4}, 0.45f, 4), art::body());
+    GameObject* shell =
+        kit::addMeshObject(world, "Body", cube, meshes::roundedBox({4, 4, 4}, 0.45f, 4), art::body());
     shell->layer = kGadgetLayer;  // catches rays, so gadgets on the far faces stay out of reach
     shell->addComponent<BoxCollider>()->setSize({4, 4, 4});
     slidingSwitch(world, cube);
@@ -120,9 +116,12 @@ void buildFidgetCubeScene(World& world) {
     for (int i = 0; i < 3; ++i) knob(world, cube, i, 1.1f - 1.1f * static_cast<float>(i));
     dial(world, cube);
     // The plain faces keep a ring each.
-    part(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(), {-kHalf - 0.02f, 0, 0}, {0, 0, 90});
-    part(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(), {0, 0, kHalf + 0.02f}, {90, 0, 0});
-    part(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(), {0, -kHalf - 0.02f, 0});
+    kit::addMeshObject(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(),
+                       {-kHalf - 0.02f, 0, 0}, {0, 0, 90});
+    kit::addMeshObject(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(),
+                       {0, 0, kHalf + 0.02f}, {90, 0, 0});
+    kit::addMeshObject(world, "Ring", cube, meshes::torus(0.9f, 0.1f, 40, 10), art::dark(),
+                       {0, -kHalf - 0.02f, 0});
 
     auto* controllerObject = world.createObject("FixgetCubeController");
     auto* controller = controllerObject->addComponent<FixgetCubeController>();

@@ -9,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
@@ -32,13 +31,6 @@ constexpr int kPetals = 16;
 constexpr Vec3 kHeart{0, 0.85f, 0};
 constexpr float kGroundY = -2.3f;
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 }  // namespace
 
 void buildFlowerPetalsScene(engine::World& world) {
@@ -50,23 +42,22 @@ void buildFlowerPetalsScene(engine::World& world) {
     camera->clearFlags = engine::ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {40, 20, 0}, 1.0f, {10, -50, 0}, 0.5f);
 
-    engine::GameObject* ground = world.createObject("Ground");
-    ground->transform().setPosition({0, kGroundY - 0.25f, 3});
-    addMesh(ground, engine::meshes::cube({30, 0.5f, 14}), art::groundMaterial());
+    engine::GameObject* ground =
+        kit::addMeshObject(world, "Ground", nullptr, engine::meshes::cube({30, 0.5f, 14}),
+                           art::groundMaterial(), {0, kGroundY - 0.25f, 3});
     auto* groundBox = ground->addComponent<engine::BoxCollider>();
     groundBox->setSize({30, 0.5f, 14});
     auto* groundMgr = ground->addComponent<GroungMgr>();
 
     // The stem and two leaves, seen but not touched.
-    engine::GameObject* stem = world.createObject("Stem");
-    stem->transform().setPosition({0, (kHeart.y + kGroundY) * 0.5f, 0.12f});
-    addMesh(stem, engine::meshes::cylinder(0.05f, kHeart.y - kGroundY, 12), art::stemMaterial());
+    kit::addMeshObject(world, "Stem", nullptr, engine::meshes::cylinder(0.05f, kHeart.y - kGroundY, 12),
+                       art::stemMaterial(), {0, (kHeart.y + kGroundY) * 0.5f, 0.12f});
     for (int side = -1; side <= 1; side += 2) {
-        engine::GameObject* leaf = world.createObject(side < 0 ? "Leaf Left" : "Leaf Right");
-        leaf->transform().setPosition({0.02f * static_cast<float>(side), -1.2f + 0.25f * static_cast<float>(side), 0.12f});
+        engine::GameObject* leaf = kit::addMeshObject(
+            world, side < 0 ? "Leaf Left" : "Leaf Right", nullptr, art::petalMesh(), art::stemMaterial(),
+            {0.02f * static_cast<float>(side), -1.2f + 0.25f * static_cast<float>(side), 0.12f});
         leaf->transform().setEulerAngles({0, 0, -55.0f * static_cast<float>(side)});
         leaf->transform().setLocalScale({2.2f, 1.1f, 1});
-        addMesh(leaf, art::petalMesh(), art::stemMaterial());
     }
 
     engine::GameObject* flower = world.createObject("Flower");
@@ -74,7 +65,7 @@ void buildFlowerPetalsScene(engine::World& world) {
     engine::GameObject* heart = world.createObject("Heart", flower);
     heart->transform().setPosition(kHeart + Vec3{0, 0, -0.04f});
     heart->transform().setLocalScale({1, 1, 0.45f});
-    addMesh(heart, engine::meshes::sphere(0.3f, 28, 14), art::centreMaterial());
+    kit::addMesh(*heart, engine::meshes::sphere(0.3f, 28, 14), art::centreMaterial());
     for (int i = 0; i < kPetals; ++i) {
         const float angle = 360.0f * static_cast<float>(i) / kPetals;
         engine::GameObject* petal = world.createObject("Petal " + std::to_string(i + 1), flower);
@@ -84,7 +75,7 @@ void buildFlowerPetalsScene(engine::World& world) {
         const Vec3 out{-std::sin(a), std::cos(a), 0};
         petal->transform().setPosition(kHeart + out * 0.12f + Vec3{0, 0, i % 2 == 0 ? 0.0f : 0.02f});
         petal->transform().setEulerAngles({i % 2 == 0 ? -6.0f : -2.0f, 0, angle});
-        addMesh(petal, art::petalMesh(), art::petalMaterial());
+        kit::addMesh(*petal, art::petalMesh(), art::petalMaterial());
         auto* box = petal->addComponent<engine::BoxCollider>();
         box->setSize({0.22f, 0.8f, 0.05f});
         box->setCenter({0, 0.48f, 0});

@@ -30,15 +30,6 @@ constexpr int kBoardLayer = 8;
 constexpr int kSliceLayer = 9;
 constexpr float kBoardTop = -19.05f;  // the knife's lowest point (-19) just clears it
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 Prefab fruitPrefab(size_t kind) {
     const art::FruitLook& look = art::fruits()[kind];
     return {look.name, [kind](GameObject& o) {
@@ -48,12 +39,9 @@ Prefab fruitPrefab(size_t kind) {
                 // onto the board, cut face up.
                 fruit->force = {0, 2.0f, -5.0f};
                 for (const art::SliceLook& s : fruitLook.slices) {
-                    GameObject* slice = o.world().createObject("Slice", &o);
+                    GameObject* slice = kit::addMeshObject(o.world(), "Slice", &o, s.mesh, fruitLook.material,
+                                                           {0, s.middle, -fruitLook.widest});
                     slice->layer = kSliceLayer;
-                    slice->transform().setLocalPosition({0, s.middle, -fruitLook.widest});
-                    auto* r = slice->addComponent<MeshRenderer>();
-                    r->mesh = s.mesh;
-                    r->material = fruitLook.material;
                     auto* hull = slice->addComponent<MeshCollider>();
                     hull->setConvex(true);
                     hull->setMesh(s.hull, {});
@@ -65,8 +53,9 @@ Prefab fruitPrefab(size_t kind) {
                 if (fruitLook.stalk > 0 && !fruitLook.slices.empty()) {
                     // Out of the near end, leaning a little: it falls with the first slice.
                     const art::SliceLook& first = fruitLook.slices.front();
-                    GameObject* stalk = part(o.world(), "Stalk", fruit->pieceTran.front().get(), art::stalkMesh(),
-                                             art::stalkWood(), {0, -first.middle - fruitLook.stalk * 0.3f, 0});
+                    GameObject* stalk = kit::addMeshObject(o.world(), "Stalk", fruit->pieceTran.front().get(),
+                                                           art::stalkMesh(), art::stalkWood(),
+                                                           {0, -first.middle - fruitLook.stalk * 0.3f, 0});
                     stalk->transform().setLocalScale({1, fruitLook.stalk, 1});
                     stalk->transform().setLocalEulerAngles({-12, 0, 14});
                 }
@@ -89,23 +78,25 @@ void buildFruitSlicingScene(World& world) {
     kit::addKeyAndFillLights(world, {50, 30, 0}, 1.0f, {25, -60, 0}, 0.45f);
 
     // The kitchen: a marble counter, a tiled wall behind it, and the board.
-    GameObject* counter = part(world, "Counter", nullptr, meshes::cube({40, 0.4f, 40}), art::counterTop()->clone(),
-                               {0, kBoardTop - 0.7f, 10});
+    GameObject* counter = kit::addMeshObject(world, "Counter", nullptr, meshes::cube({40, 0.4f, 40}),
+                                             art::counterTop()->clone(), {0, kBoardTop - 0.7f, 10});
     counter->getComponent<MeshRenderer>()->material->textureScale = {8, 8};
     counter->layer = kBoardLayer;
     counter->addComponent<BoxCollider>()->setSize({40, 0.4f, 40});
-    GameObject* board = part(world, "Board", nullptr, meshes::roundedBox({5.2f, 0.5f, 9.5f}, 0.12f, 3),
-                             art::boardWood()->clone(), {0, kBoardTop - 0.25f, 1.8f});
+    GameObject* board =
+        kit::addMeshObject(world, "Board", nullptr, meshes::roundedBox({5.2f, 0.5f, 9.5f}, 0.12f, 3),
+                           art::boardWood()->clone(), {0, kBoardTop - 0.25f, 1.8f});
     board->getComponent<MeshRenderer>()->material->textureScale = {2, 3};
     board->layer = kBoardLayer;
     board->addComponent<BoxCollider>()->setSize({5.2f, 0.5f, 9.5f});
 
     // The knife: its origin on the edge, the blade across the fruit, the handle nearest us.
     GameObject* knife = world.createObject("Knife");
-    part(world, "Blade", knife, art::bladeMesh(), art::steel(), {0, 0, 0});
-    part(world, "Handle", knife, art::handleMesh(), art::handleWood(), {-2.1f, 1.12f, 0});
+    kit::addMeshObject(world, "Blade", knife, art::bladeMesh(), art::steel(), {0, 0, 0});
+    kit::addMeshObject(world, "Handle", knife, art::handleMesh(), art::handleWood(), {-2.1f, 1.12f, 0});
     for (float x : {-2.5f, -1.85f})
-        part(world, "Rivet", knife, meshes::sphere(0.06f, 10, 6), art::rivet(), {x, 1.12f, -0.15f});
+        kit::addMeshObject(world, "Rivet", knife, meshes::sphere(0.06f, 10, 6), art::rivet(),
+                           {x, 1.12f, -0.15f});
 
     GameObject* left = world.createObject("Left");
     left->transform().setPosition({-9, kBoardTop, 0});

@@ -35,17 +35,6 @@ constexpr int kMowerLayer = 10;
 constexpr float kSpacing = 0.42f;
 constexpr int kColumns = 13, kRows = 19;
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at,
-                 Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 ClipPtr engineHum() {
     static const ClipPtr clip = sounds::mowerEngineLoop(5);
     return clip;
@@ -60,13 +49,14 @@ void buildGrassCuttingScene(World& world) {
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -60, 0}, 0.4f, Color::hex(0xE6F0FF));
 
-    GameObject* ground = part(world, "Lawn", nullptr, meshes::cube({14, 0.2f, 18}), art::lawn()->clone(),
-                              {0, -0.1f, 3.5f});
+    GameObject* ground = kit::addMeshObject(world, "Lawn", nullptr, meshes::cube({14, 0.2f, 18}),
+                                            art::lawn()->clone(), {0, -0.1f, 3.5f});
     ground->getComponent<MeshRenderer>()->material->textureScale = {7, 9};
     ground->layer = kGroundLayer;
     ground->addComponent<BoxCollider>()->setSize({14, 0.2f, 18});
-    GameObject* hedge = part(world, "Hedge", nullptr, meshes::roundedBox({14, 1.0f, 0.9f}, 0.3f, 3), art::hedge()->clone(),
-                             {0, 0.45f, 9.2f});
+    GameObject* hedge =
+        kit::addMeshObject(world, "Hedge", nullptr, meshes::roundedBox({14, 1.0f, 0.9f}, 0.3f, 3),
+                           art::hedge()->clone(), {0, 0.45f, 9.2f});
     hedge->getComponent<MeshRenderer>()->material->textureScale = {10, 1};
 
     auto* controller = world.createObject("GrassController")->addComponent<GrassController>();
@@ -76,9 +66,9 @@ void buildGrassCuttingScene(World& world) {
         for (int col = 0; col < kColumns; ++col) {
             const float x = (static_cast<float>(col) - (kColumns - 1) * 0.5f) * kSpacing + random.floatInclusive(-0.08f, 0.08f);
             const float z = -0.4f + static_cast<float>(row) * kSpacing + random.floatInclusive(-0.08f, 0.08f);
-            GameObject* clump = part(world, "Clump", lawnObject,
-                                     art::clumps()[static_cast<size_t>(random.intExclusive(0, 4))], art::blades(),
-                                     {x, 0, z}, {0, random.floatInclusive(0.0f, 360.0f), 0});
+            GameObject* clump = kit::addMeshObject(
+                world, "Clump", lawnObject, art::clumps()[static_cast<size_t>(random.intExclusive(0, 4))],
+                art::blades(), {x, 0, z}, {0, random.floatInclusive(0.0f, 360.0f), 0});
             clump->layer = kGrassLayer;
             clump->tag = "Destroyer";
             auto* box = clump->addComponent<BoxCollider>();
@@ -91,15 +81,20 @@ void buildGrassCuttingScene(World& world) {
     GameObject* mower = world.createObject("Mower");
     mower->layer = kMowerLayer;
     mower->transform().setPosition({0, 0, -1.3f});
-    part(world, "Deck", mower, meshes::roundedBox({0.72f, 0.22f, 0.78f}, 0.08f, 3), art::mowerBody(), {0, 0.2f, 0});
-    part(world, "Engine", mower, meshes::cylinder(0.2f, 0.22f, 20), art::rubber(), {0, 0.38f, 0.04f});
-    part(world, "Cap", mower, meshes::sphere(0.12f, 14, 8), art::mowerBody(), {0, 0.5f, 0.04f});
+    kit::addMeshObject(world, "Deck", mower, meshes::roundedBox({0.72f, 0.22f, 0.78f}, 0.08f, 3),
+                       art::mowerBody(), {0, 0.2f, 0});
+    kit::addMeshObject(world, "Engine", mower, meshes::cylinder(0.2f, 0.22f, 20), art::rubber(),
+                       {0, 0.38f, 0.04f});
+    kit::addMeshObject(world, "Cap", mower, meshes::sphere(0.12f, 14, 8), art::mowerBody(), {0, 0.5f, 0.04f});
     for (float x : {-0.36f, 0.36f})
         for (float z : {-0.28f, 0.28f})
-            part(world, "Wheel", mower, meshes::cylinder(0.11f, 0.07f, 18), art::rubber(), {x, 0.11f, z}, {0, 0, 90});
+            kit::addMeshObject(world, "Wheel", mower, meshes::cylinder(0.11f, 0.07f, 18), art::rubber(),
+                               {x, 0.11f, z}, {0, 0, 90});
     for (float x : {-0.24f, 0.24f})
-        part(world, "Handle", mower, meshes::cylinder(0.02f, 0.8f, 8), art::chrome(), {x, 0.55f, -0.6f}, {-55, 0, 0});
-    part(world, "Grip", mower, meshes::cylinder(0.035f, 0.55f, 10), art::rubber(), {0, 0.78f, -0.93f}, {0, 0, 90});
+        kit::addMeshObject(world, "Handle", mower, meshes::cylinder(0.02f, 0.8f, 8), art::chrome(),
+                           {x, 0.55f, -0.6f}, {-55, 0, 0});
+    kit::addMeshObject(world, "Grip", mower, meshes::cylinder(0.035f, 0.55f, 10), art::rubber(),
+                       {0, 0.78f, -0.93f}, {0, 0, 90});
     auto* body = mower->addComponent<Rigidbody>();
     body->setKinematic(true);
     kit::addContactShadow(world, "Mower Shadow", {0, 0.01f, 0}, {1.0f, 1.1f})->gameObject()->setParent(mower, false);

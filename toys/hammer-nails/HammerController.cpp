@@ -4,18 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/gameplay/throw_from_camera.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/physics3d/physics3d.h"
+#include "engine/render/camera.h"
 #include "kit/kit.h"
 #include "toys/hammer-nails/HammerSwing.h"
 #include "toys/hammer-nails/Nails.h"
 
 namespace Game_42 {
-
-namespace gameplay = VelkKit::Base::GamePlay;
 
 void HammerController::setNumber(int value) {
     number = value;
@@ -67,12 +66,9 @@ void HammerController::CheckComplete() {
 bool HammerController::Tap(engine::Vec2 screenPosition) {
     engine::Camera* camera = mainCamera.get();
     if (!camera) return false;
-    gameplay::ThrowSettings aim;
-    aim.range = rangeCheck;
-    aim.layers = layerCheck;
-    const gameplay::CameraThrow ray =
-        gameplay::throwFromCamera(*camera, world().system<engine::Physics3D>(), screenPosition, aim);
-    engine::GameObject* hit = ray.hit.gameObject();
+    const engine::RaycastHit touched = world().system<engine::Physics3D>().raycast(
+        camera->screenPointToRay(screenPosition), rangeCheck, layerCheck);
+    engine::GameObject* hit = touched.gameObject();
     if (!hit) return false;
     ++taps;
     lastHitTag = hit->tag;
@@ -82,7 +78,7 @@ bool HammerController::Tap(engine::Vec2 screenPosition) {
     HammerSwing* swing = hammer.get();
     engine::AudioSource* source = audioSource.get();
     Nails* nail = hit->tag == "Item" ? hit->getComponent<Nails>() : nullptr;
-    const engine::Vec3 strike = nail ? nail->transform().position() : ray.hit.point;
+    const engine::Vec3 strike = nail ? nail->transform().position() : touched.point;
     if (engine::ParticleSystem* effect = _parEffect.get()) {
         effect->transform().setPosition(strike);
         effect->play();

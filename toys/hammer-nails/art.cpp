@@ -18,13 +18,6 @@ using namespace engine;
 
 namespace {
 
-MaterialPtr shiny(Color c, float shininess, Color specular) {
-    auto m = Material::lit(c);
-    m->shininess = shininess;
-    m->specular = specular;
-    return m;
-}
-
 MeshPtr turned(std::vector<Vec2> profile, int segments = 28) {
     meshes::RevolveOptions options;
     options.segments = segments;
@@ -55,12 +48,13 @@ MeshPtr handleMesh() {
 }
 
 MaterialPtr steel() {
-    static const MaterialPtr m = shiny(Color::hex(0x9AA3B2), 90.0f, Color(0.95f, 0.95f, 1.0f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0x9AA3B2), 90.0f, Color(0.95f, 0.95f, 1.0f, 1));
     return m;
 }
 
 MaterialPtr nailSteel() {
-    static const MaterialPtr m = shiny(Color::hex(0xB9BFC9), 70.0f, Color(0.9f, 0.9f, 0.95f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0xB9BFC9), 70.0f, Color(0.9f, 0.9f, 0.95f, 1));
     return m;
 }
 
@@ -76,7 +70,7 @@ MaterialPtr handleWood() {
 }
 
 MaterialPtr grip() {
-    static const MaterialPtr m = shiny(palette::coral, 12.0f, Color(0.15f, 0.12f, 0.12f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(palette::coral, 12.0f, Color(0.15f, 0.12f, 0.12f, 1));
     return m;
 }
 
@@ -93,7 +87,8 @@ MaterialPtr plank() {
 }
 
 MaterialPtr bench() {
-    static const MaterialPtr m = shiny(Color::hex(0x5B6A78), 8.0f, Color(0.05f, 0.05f, 0.05f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0x5B6A78), 8.0f, Color(0.05f, 0.05f, 0.05f, 1));
     return m;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics3d/collider.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
@@ -33,23 +32,12 @@ constexpr float kBoardFront = HammerController::kNailZ + Nails::kBlows * Nails::
 constexpr float kHammerZ = HammerController::kNailZ - 0.2f;
 const Color kBench = Color::hex(0x4E5B69);
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
-                 Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 Nails* nail(World& world, int index) {
     GameObject* o = world.createObject("Nail " + std::to_string(index + 1));
     o->tag = "Item";
     o->layer = kTapLayer;
     // The mesh runs along +y; turned so it points into the plank (+z), head towards us.
-    part(world, "Look", o, art::nailMesh(), art::nailSteel(), {}, {90, 0, 0});
+    kit::addMeshObject(world, "Look", o, art::nailMesh(), art::nailSteel(), {}, {90, 0, 0});
     auto* box = o->addComponent<BoxCollider>();
     // The part standing out of the plank, a little wider than the head so taps find it.
     box->setSize({1.4f, 1.4f, Nails::kBlows * Nails::kStep.z});
@@ -68,13 +56,13 @@ HammerSwing* hammer(World& world) {
     GameObject* pivot = world.createObject("Swing", root);
     pivot->transform().setLocalPosition(grip);
     const Vec3 face = -grip;
-    part(world, "Head", pivot, art::hammerHeadMesh(), art::steel(), face, {-90, 0, 0});
+    kit::addMeshObject(world, "Head", pivot, art::hammerHeadMesh(), art::steel(), face, {-90, 0, 0});
     const Vec3 neck = face + Vec3{0, 0, -1.05f};
     const Quat along = Quat::fromToRotation(Vec3::up(), neck.normalized());
-    GameObject* handle = part(world, "Handle", pivot, art::handleMesh(), art::handleWood());
+    GameObject* handle = kit::addMeshObject(world, "Handle", pivot, art::handleMesh(), art::handleWood());
     handle->transform().setLocalRotation(along);
-    GameObject* sleeve = part(world, "Grip", pivot, meshes::capsule(0.46f, 2.6f, 20, 6), art::grip(),
-                              along * Vec3{0, 1.45f, 0});
+    GameObject* sleeve = kit::addMeshObject(world, "Grip", pivot, meshes::capsule(0.46f, 2.6f, 20, 6),
+                                            art::grip(), along * Vec3{0, 1.45f, 0});
     sleeve->transform().setLocalRotation(along);
     root->transform().setLocalScale({1.1f, 1.1f, 1.1f});
     auto* swing = root->addComponent<HammerSwing>();
@@ -114,13 +102,11 @@ void buildHammerNailsScene(World& world) {
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {50, -25, 0}, 1.0f, {15, 35, 0}, 0.45f);
 
-    GameObject* board = world.createObject("Plank");
+    GameObject* board =
+        kit::addMeshObject(world, "Plank", nullptr, meshes::roundedBox({26.0f, 44.0f, 2.0f}, 0.3f, 3),
+                           art::plank(), {0, 5.0f, kBoardFront + 1.0f});
     board->tag = "Board";
     board->layer = kTapLayer;
-    board->transform().setPosition({0, 5.0f, kBoardFront + 1.0f});
-    auto* look = board->addComponent<MeshRenderer>();
-    look->mesh = meshes::roundedBox({26.0f, 44.0f, 2.0f}, 0.3f, 3);
-    look->material = art::plank();
     board->addComponent<BoxCollider>()->setSize({26.0f, 44.0f, 2.0f});
 
     auto* controllerObject = world.createObject("HammerController");

@@ -9,7 +9,6 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_view.h"
@@ -33,13 +32,6 @@ constexpr float kHalfL = 4.2f;
 constexpr float kBallRadius = 0.1f;
 constexpr float kHoleRadius = 0.22f;
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
 engine::PhysicMaterial surface(float friction, float bounce) {
     engine::PhysicMaterial m;
     m.dynamicFriction = m.staticFriction = friction;
@@ -55,26 +47,25 @@ void addHole(engine::World& world, int n, Vec3 at) {
     auto* trigger = hole->addComponent<engine::SphereCollider>();
     trigger->setRadius(kHoleRadius - kBallRadius * 0.5f);
     trigger->setTrigger(true);
-    engine::GameObject* cup = world.createObject("Cup", hole);
+    engine::GameObject* cup = kit::addMeshObject(
+        world, "Cup", hole, engine::meshes::cylinder(kHoleRadius, 0.006f, 32), art::cupMaterial());
     cup->transform().setPosition({at.x, 0.004f, at.z});
-    addMesh(cup, engine::meshes::cylinder(kHoleRadius, 0.006f, 32), art::cupMaterial());
-    engine::GameObject* pole = world.createObject("Pole", hole);
+    engine::GameObject* pole = kit::addMeshObject(
+        world, "Pole", hole, engine::meshes::cylinder(0.018f, 1.5f, 10), art::poleMaterial());
     pole->transform().setPosition({at.x, 0.75f, at.z});
-    addMesh(pole, engine::meshes::cylinder(0.018f, 1.5f, 10), art::poleMaterial());
-    engine::GameObject* flag = world.createObject("Flag", hole);
+    engine::GameObject* flag =
+        kit::addMeshObject(world, "Flag", hole, engine::meshes::quad(0.42f, 0.3f), art::flagMaterial());
     flag->transform().setPosition({at.x + 0.22f, 1.32f, at.z});
-    addMesh(flag, engine::meshes::quad(0.42f, 0.3f), art::flagMaterial());
     kit::addContactShadow(world, "Pole Shadow " + std::to_string(n), {at.x + 0.25f, 0.003f, at.z + 0.05f}, {0.7f, 0.18f});
 }
 
 void buildGreen(engine::World& world) {
-    engine::GameObject* rough = world.createObject("Rough");
-    rough->transform().setPosition({0, -0.02f, 4});
-    addMesh(rough, engine::meshes::plane(40, 1), art::roughMaterial());
-    engine::GameObject* green = world.createObject("Green");
+    kit::addMeshObject(world, "Rough", nullptr, engine::meshes::plane(40, 1), art::roughMaterial(),
+                       {0, -0.02f, 4});
+    engine::GameObject* green =
+        kit::addMeshObject(world, "Green", nullptr, engine::meshes::cube({2 * kHalfW, 0.2f, 2 * kHalfL}),
+                           art::greenMaterial(), {0, -0.1f, 0});
     green->layer = kGreenLayer;
-    green->transform().setPosition({0, -0.1f, 0});
-    addMesh(green, engine::meshes::cube({2 * kHalfW, 0.2f, 2 * kHalfL}), art::greenMaterial());
     auto* box = green->addComponent<engine::BoxCollider>();
     box->setSize({2 * kHalfW, 0.2f, 2 * kHalfL});
     box->setMaterial(surface(0.5f, 0.0f));
@@ -85,9 +76,9 @@ void buildGreen(engine::World& world) {
                              {{0, h * 0.5f, -kHalfL - t * 0.5f}, {2 * kHalfW, h, t}},
                              {{0, h * 0.5f, kHalfL + t * 0.5f}, {2 * kHalfW, h, t}}};
     for (const auto& side : sides) {
-        engine::GameObject* edge = world.createObject("Edge", green);
+        engine::GameObject* edge =
+            kit::addMeshObject(world, "Edge", green, engine::meshes::cube(side[1]), art::edgeMaterial());
         edge->transform().setPosition(side[0]);
-        addMesh(edge, engine::meshes::cube(side[1]), art::edgeMaterial());
         auto* wall = edge->addComponent<engine::BoxCollider>();
         wall->setSize(side[1]);
         wall->setMaterial(surface(0.3f, 0.6f));
@@ -100,7 +91,7 @@ void buildGreen(engine::World& world) {
 engine::Prefab ballPrefab() {
     return {"Golf Ball", [](engine::GameObject& o) {
                 o.layer = kBallLayer;
-                addMesh(&o, engine::meshes::sphere(kBallRadius, 24, 12), art::ballMaterial());
+                kit::addMesh(o, engine::meshes::sphere(kBallRadius, 24, 12), art::ballMaterial());
                 auto* collider = o.addComponent<engine::SphereCollider>();
                 collider->setRadius(kBallRadius);
                 collider->setMaterial(surface(0.5f, 0.4f));

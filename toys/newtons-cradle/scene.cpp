@@ -12,7 +12,6 @@
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_factory.h"
@@ -37,19 +36,12 @@ constexpr float kBarZ = 0.8f;    // the two bars, in front and behind
 constexpr float kFrameX = 3.5f;
 constexpr float kBaseTop = -0.9f;
 
-engine::MeshRenderer* addMesh(engine::GameObject* o, engine::MeshPtr mesh, engine::MaterialPtr material) {
-    auto* r = o->addComponent<engine::MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(material);
-    return r;
-}
-
+// A frame part placed and turned in world space.
 engine::GameObject* addPart(engine::World& world, const std::string& name, engine::GameObject* parent, engine::Vec3 at,
                             engine::MeshPtr mesh, engine::MaterialPtr material, engine::Vec3 angles = {}) {
-    engine::GameObject* o = world.createObject(name, parent);
+    engine::GameObject* o = kit::addMeshObject(world, name, parent, std::move(mesh), std::move(material));
     o->transform().setPosition(at);
     o->transform().setEulerAngles(angles);
-    addMesh(o, std::move(mesh), std::move(material));
     return o;
 }
 
@@ -101,10 +93,10 @@ void buildNewtonsCradleScene(engine::World& world) {
     for (int i = 0; i < kBalls; ++i) {
         const float x = (static_cast<float>(i) - (kBalls - 1) * 0.5f) * (2.0f * kRadius + kGap);
         const engine::Vec3 at{x, kTop - kString, 0};
-        engine::GameObject* ball = world.createObject("Ball " + std::to_string(i + 1));
+        engine::GameObject* ball =
+            kit::addMeshObject(world, "Ball " + std::to_string(i + 1), nullptr,
+                               engine::meshes::sphere(kRadius, 40, 20), art::steelMaterial(), at);
         ball->layer = kBallLayer;
-        ball->transform().setPosition(at);
-        addMesh(ball, engine::meshes::sphere(kRadius, 40, 20), art::steelMaterial());
         ball->addComponent<engine::SphereCollider>()->setRadius(kRadius);
         auto* body = ball->addComponent<engine::Rigidbody>();
         body->setMass(1);

@@ -17,13 +17,6 @@ using namespace engine;
 
 namespace {
 
-MaterialPtr shiny(Color c, float shininess, Color specular) {
-    auto m = Material::lit(c);
-    m->shininess = shininess;
-    m->specular = specular;
-    return m;
-}
-
 MeshPtr turned(std::vector<Vec2> profile, int segments, float crease = 40) {
     meshes::RevolveOptions options;
     options.segments = segments;
@@ -78,35 +71,38 @@ MeshPtr knob() {
 }
 
 MaterialPtr yellowPaint() {
-    static const MaterialPtr m = shiny(Color::hex(0xF6C33B), 60.0f, Color(0.55f, 0.5f, 0.4f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0xF6C33B), 60.0f, Color(0.55f, 0.5f, 0.4f, 1));
     return m;
 }
 MaterialPtr bareWood() {
-    static const MaterialPtr m = shiny(Color::hex(0xEBC99A), 6.0f, Color(0.05f, 0.05f, 0.05f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0xEBC99A), 6.0f, Color(0.05f, 0.05f, 0.05f, 1));
     return m;
 }
 MaterialPtr graphite() {
-    static const MaterialPtr m = shiny(Color::hex(0x3C3F48), 70.0f, Color(0.5f, 0.5f, 0.55f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0x3C3F48), 70.0f, Color(0.5f, 0.5f, 0.55f, 1));
     return m;
 }
 MaterialPtr brass() {
-    static const MaterialPtr m = shiny(Color::hex(0xD6B36A), 80.0f, Color(1.0f, 0.9f, 0.7f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0xD6B36A), 80.0f, Color(1.0f, 0.9f, 0.7f, 1));
     return m;
 }
 MaterialPtr pink() {
-    static const MaterialPtr m = shiny(Color::hex(0xF19AA6), 10.0f, Color(0.1f, 0.08f, 0.08f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0xF19AA6), 10.0f, Color(0.1f, 0.08f, 0.08f, 1));
     return m;
 }
 MaterialPtr redPlastic() {
-    static const MaterialPtr m = shiny(palette::coral, 50.0f, Color(0.5f, 0.45f, 0.45f, 1));
+    static const MaterialPtr m = kit::shinyMaterial(palette::coral, 50.0f, Color(0.5f, 0.45f, 0.45f, 1));
     return m;
 }
 MaterialPtr aluminium() {
-    static const MaterialPtr m = shiny(Color::hex(0xC7CDD6), 60.0f, Color(0.8f, 0.82f, 0.88f, 1));
+    static const MaterialPtr m =
+        kit::shinyMaterial(Color::hex(0xC7CDD6), 60.0f, Color(0.8f, 0.82f, 0.88f, 1));
     return m;
 }
 MaterialPtr bladeSteel() {
-    static const MaterialPtr m = shiny(Color::hex(0x7D8594), 110.0f, Color(1, 1, 1, 1));
+    static const MaterialPtr m = kit::shinyMaterial(Color::hex(0x7D8594), 110.0f, Color(1, 1, 1, 1));
     return m;
 }
 

@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
@@ -29,25 +28,16 @@ constexpr float kSharpenerY = 8.5f;
 const Color kWallTop = Color::hex(0xDCEAF2);
 const Color kWallBottom = Color::hex(0xF6EEDF);
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at = {},
-                 Vec3 euler = {}) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    o->transform().setLocalEulerAngles(euler);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 void sharpener(World& world) {
-    GameObject* block = part(world, "Sharpener", nullptr, meshes::roundedBox({3.4f, 2.4f, 2.4f}, 0.32f, 4),
-                             art::aluminium(), {0, kSharpenerY, 0});
-    part(world, "Blade", block, meshes::roundedBox({2.5f, 0.85f, 0.1f}, 0.03f, 2), art::bladeSteel(),
-         {-0.1f, -0.35f, -1.24f}, {0, 0, -7});
-    part(world, "Screw", block, meshes::cylinder(0.17f, 0.12f, 20), art::graphite(), {0.85f, -0.28f, -1.31f},
-         {90, 0, 0});
-    part(world, "Mouth", block, meshes::cylinder(0.6f, 0.05f, 28), art::graphite(), {0, -1.2f, 0});
+    GameObject* block =
+        kit::addMeshObject(world, "Sharpener", nullptr, meshes::roundedBox({3.4f, 2.4f, 2.4f}, 0.32f, 4),
+                           art::aluminium(), {0, kSharpenerY, 0});
+    kit::addMeshObject(world, "Blade", block, meshes::roundedBox({2.5f, 0.85f, 0.1f}, 0.03f, 2),
+                       art::bladeSteel(), {-0.1f, -0.35f, -1.24f}, {0, 0, -7});
+    kit::addMeshObject(world, "Screw", block, meshes::cylinder(0.17f, 0.12f, 20), art::graphite(),
+                       {0.85f, -0.28f, -1.31f}, {90, 0, 0});
+    kit::addMeshObject(world, "Mouth", block, meshes::cylinder(0.6f, 0.05f, 28), art::graphite(),
+                       {0, -1.2f, 0});
 }
 
 ParticleSystem* shavings(World& world) {
@@ -80,28 +70,29 @@ void buildPencilSharpenerScene(World& world) {
     kit::addBackdropBands(world, *camera, {{"Wall Band", 0.0f, 1.0f, kWallBottom, kWallTop}});
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {35, -35, 0}, 1.0f, {10, 40, 0}, 0.45f);
-    part(world, "Wall", nullptr, meshes::quad(60, 50), art::wall(), {0, 2.6f, 8});
+    kit::addMeshObject(world, "Wall", nullptr, meshes::quad(60, 50), art::wall(), {0, 2.6f, 8});
 
     sharpener(world);
 
     // The holder turns and carries the pencil; its fluted knob shows the turning.
     GameObject* holder = world.createObject("Holder");
     holder->transform().setPosition({0, GotButController::kRestY, 0});
-    part(world, "Knob", holder, art::knob(), art::redPlastic(), {0, -0.45f, 0}, {90, 0, 0});
-    part(world, "Peg", holder, meshes::capsule(0.2f, 0.8f, 16, 4), art::brass(), {0.95f, 0.2f, 0});
+    kit::addMeshObject(world, "Knob", holder, art::knob(), art::redPlastic(), {0, -0.45f, 0}, {90, 0, 0});
+    kit::addMeshObject(world, "Peg", holder, meshes::capsule(0.2f, 0.8f, 16, 4), art::brass(),
+                       {0.95f, 0.2f, 0});
 
     GameObject* pencil = world.createObject("Pencil", holder);
     pencil->transform().setLocalPosition({0, kPencilMiddle, 0});
     const float bottom = -kPencilMiddle;
-    part(world, "Eraser", pencil, art::eraser(), art::pink(), {0, bottom, 0});
-    part(world, "Ferrule", pencil, art::ferrule(), art::brass(), {0, bottom + 0.6f, 0});
+    kit::addMeshObject(world, "Eraser", pencil, art::eraser(), art::pink(), {0, bottom, 0});
+    kit::addMeshObject(world, "Ferrule", pencil, art::ferrule(), art::brass(), {0, bottom + 0.6f, 0});
     GameObject* body = world.createObject("Body", pencil);
     body->transform().setLocalPosition({0, bottom + 1.2f, 0});
-    part(world, "Paint", body, art::pencilBody(kBodyLength), art::yellowPaint());
+    kit::addMeshObject(world, "Paint", body, art::pencilBody(kBodyLength), art::yellowPaint());
     GameObject* tip = world.createObject("Tip", pencil);
     tip->transform().setLocalPosition({0, bottom + 1.2f + kBodyLength, 0});
-    part(world, "Wood", tip, art::pencilWood(), art::bareWood());
-    part(world, "Lead", tip, art::pencilLead(), art::graphite());
+    kit::addMeshObject(world, "Wood", tip, art::pencilWood(), art::bareWood());
+    kit::addMeshObject(world, "Lead", tip, art::pencilLead(), art::graphite());
 
     auto* controllerObject = world.createObject("GotButController");
     auto* controller = controllerObject->addComponent<GotButController>();

@@ -30,15 +30,6 @@ namespace {
 constexpr int kTableLayer = 8;
 constexpr int kSoapLayer = 9;
 
-GameObject* part(World& world, const char* name, GameObject* parent, MeshPtr mesh, MaterialPtr look, Vec3 at) {
-    GameObject* o = world.createObject(name, parent);
-    o->transform().setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>();
-    r->mesh = std::move(mesh);
-    r->material = std::move(look);
-    return o;
-}
-
 }  // namespace
 
 void buildSoapCuttingScene(World& world) {
@@ -48,8 +39,8 @@ void buildSoapCuttingScene(World& world) {
     camera->clearFlags = ClearFlags::Depth;
     kit::addKeyAndFillLights(world, {55, 25, 0}, 1.0f, {20, -50, 0}, 0.45f);
 
-    GameObject* table = part(world, "Table", nullptr, meshes::cube({30, 0.4f, 30}), art::tableWood()->clone(),
-                             {0, -0.2f, 4});
+    GameObject* table = kit::addMeshObject(world, "Table", nullptr, meshes::cube({30, 0.4f, 30}),
+                                           art::tableWood()->clone(), {0, -0.2f, 4});
     table->getComponent<MeshRenderer>()->material->textureScale = {10, 10};
     table->layer = kTableLayer;
     table->addComponent<BoxCollider>()->setSize({30, 0.4f, 30});
@@ -66,7 +57,7 @@ void buildSoapCuttingScene(World& world) {
         GameObject* rowObject = world.createObject("SoapRow " + std::to_string(r + 1), barObject);
         auto* row = rowObject->addComponent<SoapRow>();
         for (const art::Piece& p : rows[r]) {
-            GameObject* piece = part(world, "Piece", rowObject, p.mesh, look, p.center);
+            GameObject* piece = kit::addMeshObject(world, "Piece", rowObject, p.mesh, look, p.center);
             piece->layer = kSoapLayer;
             auto* box = piece->addComponent<BoxCollider>();
             box->setSize(Vec3{art::kCube, art::kCube, art::kCube} * 0.98f);
@@ -81,10 +72,11 @@ void buildSoapCuttingScene(World& world) {
 
     // The knife: its origin on the edge, the blade across the bar, the handle towards us.
     GameObject* knifeObject = knife->gameObject();
-    GameObject* blade = part(world, "Blade", knifeObject, art::bladeMesh(), art::steel(), {0, 0, 0});
+    GameObject* blade =
+        kit::addMeshObject(world, "Blade", knifeObject, art::bladeMesh(), art::steel(), {0, 0, 0});
     blade->transform().setLocalEulerAngles({0, 90, 0});
-    part(world, "Handle", knifeObject, meshes::roundedBox({0.16f, 0.22f, 0.9f}, 0.07f, 3), art::handle(),
-         {0, 0.82f, -1.4f});
+    kit::addMeshObject(world, "Handle", knifeObject, meshes::roundedBox({0.16f, 0.22f, 0.9f}, 0.07f, 3),
+                       art::handle(), {0, 0.82f, -1.4f});
     knife->soap = soap->ref<Soap>();
     knife->firstCutX = -art::kLength * 0.5f + art::kCube;
     knife->rowWidth = art::kCube;

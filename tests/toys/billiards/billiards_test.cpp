@@ -26,17 +26,15 @@ struct Table {
         controller = h.component<billiards::SnookerController>();
         white = h.find("White Ball")->getComponent<engine::Rigidbody>();
     }
-    engine::Rigidbody* ball(int number) { return h.find("Ball " + std::to_string(number))->getComponent<engine::Rigidbody>(); }
-    Vec2 window(Vec3 p) {
-        const Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
+    engine::Rigidbody* ball(int number) {
+        return h.find("Ball " + std::to_string(number))->getComponent<engine::Rigidbody>();
     }
     // Pixels of a 960-pixel-tall window, as the pull is measured.
     float scale() { return static_cast<float>(h.world().screen.height) / 960.0f; }
     // Presses on the white ball, pulls by (dx, dy) reference pixels (dy > 0 down the
     // screen) and lets go; one frame later.
     void shoot(float dx, float dy) {
-        const Vec2 at = window(white->position());
+        const Vec2 at = h.windowPoint(white->position());
         const Vec2 to{at.x + dx * scale(), at.y + dy * scale()};
         h.down(0, at.x, at.y);
         h.step();
@@ -101,7 +99,7 @@ TEST(Billiards, AShotGoesAwayFromThePullAndGrowsWithItUpToTheLimit) {
 
 TEST(Billiards, TheAimLineFollowsTheFingerOnTheTableAndHidesAtTheShot) {
     Table t;
-    const Vec2 at = t.window(t.white->position());
+    const Vec2 at = t.h.windowPoint(t.white->position());
     t.h.down(0, at.x, at.y);
     t.h.step();
     t.h.move(0, at.x + 80, at.y + 120);
@@ -111,7 +109,7 @@ TEST(Billiards, TheAimLineFollowsTheFingerOnTheTableAndHidesAtTheShot) {
     ASSERT_EQ(line->points.size(), 2u);
     // The far end lies under the finger on the table, not on the camera's near plane.
     EXPECT_NEAR(line->points[1].y, t.white->position().y, 1e-3f);
-    const Vec2 seen = t.window(line->points[1]);
+    const Vec2 seen = t.h.windowPoint(line->points[1]);
     EXPECT_NEAR(seen.x, at.x + 80, 1.0f);
     EXPECT_NEAR(seen.y, at.y + 120, 1.0f);
     t.h.up(0, at.x + 80, at.y + 120);
@@ -121,7 +119,7 @@ TEST(Billiards, TheAimLineFollowsTheFingerOnTheTableAndHidesAtTheShot) {
 
 TEST(Billiards, APressThatMissesTheWhiteBallShootsNothing) {
     Table t;
-    const Vec2 at = t.window(t.white->position() + Vec3{1.2f, 0, 0});
+    const Vec2 at = t.h.windowPoint(t.white->position() + Vec3{1.2f, 0, 0});
     t.h.drag(at.x, at.y, at.x, at.y + 200);
     t.h.step(5);
     EXPECT_EQ(t.controller->shots, 0);

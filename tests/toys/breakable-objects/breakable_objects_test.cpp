@@ -35,8 +35,8 @@ protected:
     // Taps the object at its middle, where its body is.
     void tap(destruction* d) {
         const engine::Vec3 at = d->gameObject()->transform().position() + engine::Vec3{0, 0.35f, 0};
-        const engine::Vec3 screen = engine::Camera::main(h.world())->worldToScreenPoint(at);
-        h.tap(screen.x, static_cast<float>(h.world().screen.height) - screen.y);
+        const engine::Vec2 screen = h.windowPoint(at);
+        h.tap(screen.x, screen.y);
     }
     int activeChunks(destruction* d) {
         int n = 0;

@@ -23,11 +23,7 @@ struct Cob {
         controller = h.component<CornController>();
     }
     // The window point over the cob at height y (world units from the cob's middle).
-    engine::Vec2 over(float y) {
-        const engine::Vec3 p = controller->_defaultPos + engine::Vec3{0, y, -0.5f};
-        const engine::Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
+    engine::Vec2 over(float y) { return h.windowPoint(controller->_defaultPos + engine::Vec3{0, y, -0.5f}); }
     void waitForPlay() {
         for (int f = 0; f < 600 && !controller->isStart; ++f) h.step();
     }
@@ -106,10 +102,10 @@ TEST(CornPeeling, AnEmptiedCobRefillsASecondLaterAndSlidesInAgain) {
     k->numberTotal = 1;
     cob.h.down(0, at.x, at.y);
     // The last kernel sits somewhere under the spot's column: rub a little around it.
-    const engine::Vec3 s = engine::Camera::main(cob.h.world())->worldToScreenPoint(kept[0]->gameObject()->transform().position());
-    cob.h.move(0, s.x, static_cast<float>(cob.h.world().screen.height) - s.y);
+    const engine::Vec2 s = cob.h.windowPoint(kept[0]->gameObject()->transform().position());
+    cob.h.move(0, s.x, s.y);
     cob.h.step();
-    cob.h.up(0, s.x, static_cast<float>(cob.h.world().screen.height) - s.y);
+    cob.h.up(0, s.x, s.y);
     cob.h.step();
     ASSERT_EQ(k->numberTotal, 0);
     EXPECT_FALSE(k->isStart);

@@ -43,8 +43,8 @@ protected:
     }
     // A tap on the tooth as it stands in a fresh game, halfway up it.
     void press(size_t i) {
-        const engine::Vec3 p = c->mainCamera->worldToScreenPoint(tooth(i).defaultState + engine::Vec3{0, 0.5f, 0});
-        h.tap(p.x, static_cast<float>(h.world().screen.height) - p.y);
+        const engine::Vec2 p = h.windowPoint(tooth(i).defaultState + engine::Vec3{0, 0.5f, 0});
+        h.tap(p.x, p.y);
     }
     // A press, and time for its tooth to sink and click before the next.
     void pressAndSettle(size_t i) {

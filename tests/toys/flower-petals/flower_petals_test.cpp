@@ -24,14 +24,10 @@ struct Daisy {
     }
     engine::GameObject* petal(int i) { return h.find("Petal " + std::to_string(i)); }
     flower_petals::PetalScript* script(int i) { return petal(i)->getComponent<flower_petals::PetalScript>(); }
-    Vec2 window(Vec3 p) {
-        const Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
     // Two thirds of the way out along petal i, where no other petal covers it.
     Vec2 onPetal(int i) {
         const engine::Transform& t = petal(i)->transform();
-        return window(t.position() + t.rotation() * Vec3{0, 0.62f, 0});
+        return h.windowPoint(t.position() + t.rotation() * Vec3{0, 0.62f, 0});
     }
     harness::Harness h;
     flower_petals::FlowerGame* game = nullptr;
@@ -80,20 +76,20 @@ TEST(FlowerPetals, APressOnAnythingButAnAttachedPetalCountsNothing) {
     for (const char* what : {"sky", "heart", "ground on the petals' layer", "a fallen petal"}) {
         SCOPED_TRACE(what);
         Daisy d;
-        Vec2 at = d.window({0, 2.6f, 0});
+        Vec2 at = d.h.windowPoint({0, 2.6f, 0});
         const std::string w = what;
-        if (w == "heart") at = d.window({0, 0.85f, -0.2f});
+        if (w == "heart") at = d.h.windowPoint({0, 0.85f, -0.2f});
         if (w == "ground on the petals' layer") {
             // Something on the pressable layer that is no petal and has no body.
             d.h.find("Ground")->layer = d.petal(1)->layer;
-            at = d.window({0, -2.3f, 1.0f});
+            at = d.h.windowPoint({0, -2.3f, 1.0f});
         }
         if (w == "a fallen petal") {
             const Vec2 p = d.onPetal(3);
             d.h.tap(p.x, p.y);
             d.h.wait(3.0f);
             ASSERT_EQ(d.game->NumberAll(), 1);
-            at = d.window(d.petal(3)->transform().position());
+            at = d.h.windowPoint(d.petal(3)->transform().position());
         }
         const int before = d.game->NumberAll();
         d.h.down(0, at.x, at.y);

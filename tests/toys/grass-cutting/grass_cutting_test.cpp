@@ -29,11 +29,6 @@ struct Lawn {
         controller = h.component<GrassController>();
         mower = controller->_glassCutterTransform.get();
     }
-    // Where the finger must be for the lawn point (x, 0, z).
-    engine::Vec2 screenOf(engine::Vec3 p) {
-        const engine::Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
     int standing() {
         int n = 0;
         for (const auto& g : controller->_glasses) n += g->gameObject()->activeSelf() ? 1 : 0;
@@ -59,7 +54,7 @@ TEST(GrassCutting, TheMowerCoversItsShareOfTheWayEachFrameAndNeverOvershoots) {
         lawn.controller->_speed = c.speed;
         const engine::Vec3 start = lawn.mower->transform().position();
         const engine::Vec3 target{1.5f, start.y, 3.0f};
-        const engine::Vec2 at = lawn.screenOf({target.x, 0, target.z});
+        const engine::Vec2 at = lawn.h.windowPoint({target.x, 0, target.z});
         lawn.h.down(0, at.x, at.y);
         lawn.h.step();
         const engine::Vec3 now = lawn.mower->transform().position();
@@ -83,7 +78,7 @@ TEST(GrassCutting, TheEngineRunsWhileTheFingerIsHeldAndPausesWhenItLifts) {
         auto* overlay = MainCanvas::Instance();
         if (overlay->isSound != soundOn) overlay->SoundBtn();
         lawn.h.wait(0.5f);
-        const engine::Vec2 at = lawn.screenOf({0, 0, 2});
+        const engine::Vec2 at = lawn.h.windowPoint({0, 0, 2});
         lawn.h.down(0, at.x, at.y);
         lawn.h.step(10);
         EXPECT_EQ(lawn.controller->_audio->isPlaying(), soundOn);
@@ -103,7 +98,7 @@ TEST(GrassCutting, ClumpsUnderTheMowerAreCutOnceEachWithABuzz) {
     engine::resetLogCounts();
     // Drive up the middle of the lawn and back down again over the same strip.
     for (float z : {1.0f, 4.0f, 6.0f, 1.0f}) {
-        const engine::Vec2 at = lawn.screenOf({0, 0, z});
+        const engine::Vec2 at = lawn.h.windowPoint({0, 0, z});
         lawn.h.down(0, at.x, at.y);
         lawn.h.wait(1.5f);
         lawn.h.up(0, at.x, at.y);

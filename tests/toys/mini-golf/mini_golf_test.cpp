@@ -26,10 +26,6 @@ struct Green {
         h.step();
         controller = h.component<mini_golf::GolfController>();
     }
-    Vec2 window(Vec3 p) {
-        const Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
     // The ball being aimed or the last one out.
     engine::GameObject* lastBall() {
         const std::vector<engine::GameObject*> out = controller->list_PoolGolfs.takenCopies();
@@ -38,7 +34,7 @@ struct Green {
     engine::Rigidbody* body(engine::GameObject* b) { return b->getComponent<engine::Rigidbody>(); }
     // Drops a ball at `at` on the green and pulls back to `to` (both on the ground), then lets go.
     engine::GameObject* putt(Vec3 at, Vec3 to) {
-        const Vec2 a = window(at), b = window(to);
+        const Vec2 a = h.windowPoint(at), b = h.windowPoint(to);
         h.down(0, a.x, a.y);
         h.step();
         engine::GameObject* ball = lastBall();
@@ -64,7 +60,7 @@ TEST(MiniGolf, ATouchOnTheGreenDropsABallThatAPullBackPuttsAwayAsHardAsThePullIs
         SCOPED_TRACE(cases[i].pull);
         Green g;
         const Vec3 at{0.8f, 0, -2.0f};
-        const Vec2 w = g.window(at);
+        const Vec2 w = g.h.windowPoint(at);
         g.h.down(0, w.x, w.y);
         g.h.step();
         engine::GameObject* ball = g.lastBall();
@@ -87,7 +83,7 @@ TEST(MiniGolf, ATouchOnTheGreenDropsABallThatAPullBackPuttsAwayAsHardAsThePullIs
 
 TEST(MiniGolf, ATouchOffTheGreenDropsNothing) {
     Green g;
-    const Vec2 rough = g.window({0, 0, 6.0f});  // the grass beyond the far edge
+    const Vec2 rough = g.h.windowPoint({0, 0, 6.0f});  // the grass beyond the far edge
     g.h.tap(rough.x, rough.y);
     g.h.step();
     EXPECT_EQ(g.controller->list_PoolGolfs.outCount(), 0);
@@ -96,7 +92,7 @@ TEST(MiniGolf, ATouchOffTheGreenDropsNothing) {
 
 TEST(MiniGolf, AReleaseWhoseRayMeetsNothingPuttsNothing) {
     Green g;
-    const Vec2 at = g.window({0, 0, -1.0f});
+    const Vec2 at = g.h.windowPoint({0, 0, -1.0f});
     g.h.down(0, at.x, at.y);
     g.h.step();
     ASSERT_EQ(g.controller->list_PoolGolfs.outCount(), 1);
@@ -157,7 +153,7 @@ TEST(MiniGolf, ABallShrinksAwayEightSecondsAfterItsPuttAndOneHoledWhileShrinking
         EXPECT_EQ(g.controller->list_PoolGolfs.outCount(), 0);
         EXPECT_TRUE(log.lines.empty()) << "no second return refused: " << log.lines.front();
         // The next ball is the same one, whole again.
-        const Vec2 at = g.window({0, 0, -1.0f});
+        const Vec2 at = g.h.windowPoint({0, 0, -1.0f});
         g.h.down(0, at.x, at.y);
         g.h.step();
         EXPECT_EQ(g.lastBall(), ball);

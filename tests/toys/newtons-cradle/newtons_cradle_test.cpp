@@ -27,23 +27,20 @@ struct Cradle {
         controller = h.component<newtons_cradle::SphereController>();
         for (int i = 0; i < 5; ++i) rest[i] = ball(i)->position();
     }
-    engine::Rigidbody* ball(int i) { return h.find("Ball " + std::to_string(i + 1))->getComponent<engine::Rigidbody>(); }
-    // Where a world point shows in the window, as touches take it.
-    Vec2 window(Vec3 p) {
-        const Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint(p);
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
+    engine::Rigidbody* ball(int i) {
+        return h.find("Ball " + std::to_string(i + 1))->getComponent<engine::Rigidbody>();
     }
     // Grabs ball `i` and pulls it `degrees` out along its arc (negative: to the left), then holds.
     void pull(int i, float degrees) {
         const float l = controller->stringLength;
         const Vec3 pivot = rest[i] + Vec3{0, l, 0};
         const float a = degrees / 57.29578f;
-        const Vec2 from = window(rest[i]);
+        const Vec2 from = h.windowPoint(rest[i]);
         h.down(0, from.x, from.y);
         h.step();
         for (int s = 1; s <= 20; ++s) {
             const float t = a * static_cast<float>(s) / 20.0f;
-            const Vec2 p = window(pivot + Vec3{std::sin(t), -std::cos(t), 0} * l);
+            const Vec2 p = h.windowPoint(pivot + Vec3{std::sin(t), -std::cos(t), 0} * l);
             h.move(0, p.x, p.y);
             h.step();
         }
@@ -116,7 +113,7 @@ TEST(NewtonsCradle, AKnockClicksOnlyWhenItIsHarderThanATouch) {
 
 TEST(NewtonsCradle, APressBesideTheBallsHoldsNothingAndTheDragMovesNoBall) {
     Cradle k;
-    const Vec2 beside = k.window({0, 2.0f, 0});
+    const Vec2 beside = k.h.windowPoint({0, 2.0f, 0});
     k.h.drag(beside.x, beside.y, beside.x - 150, beside.y - 100);
     EXPECT_FALSE(k.controller->rigid);
     k.h.wait(0.5f);

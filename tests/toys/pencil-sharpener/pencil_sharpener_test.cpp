@@ -32,8 +32,7 @@ public:
     // The middle of what is left of the pencil, in window pixels.
     engine::Vec2 middle() {
         const auto* look = c->pencilScale->children().front()->getComponent<engine::MeshRenderer>();
-        const engine::Vec3 p = c->mainCamera->worldToScreenPoint(look->bounds().center);
-        return {p.x, static_cast<float>(h.world().screen.height) - p.y};
+        return h.windowPoint(look->bounds().center);
     }
     // The window point `radius` from the pencil at `degrees` clockwise from straight up.
     engine::Vec2 at(float degrees, float radius = 0) const {

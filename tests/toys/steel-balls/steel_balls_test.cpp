@@ -33,10 +33,7 @@ struct Tray {
         controller = h.component<steel_balls::BallController>();
     }
     engine::Rigidbody2D* ball(int i) { return h.find("Ball " + std::to_string(i))->getComponent<engine::Rigidbody2D>(); }
-    Vec2 window(Vec2 p) {
-        const Vec3 s = engine::Camera::main(h.world())->worldToScreenPoint({p.x, p.y, 0});
-        return {s.x, static_cast<float>(h.world().screen.height) - s.y};
-    }
+    Vec2 window(Vec2 p) { return h.windowPoint({p.x, p.y, 0}); }
     Vec2 world(Vec2 windowPoint) {
         const Vec3 p = engine::Camera::main(h.world())->screenToWorldPoint(
             {windowPoint.x, static_cast<float>(h.world().screen.height) - windowPoint.y, 0});
