@@ -16,6 +16,7 @@
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
+#include "toys/glass-wiping/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
@@ -63,6 +64,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_39::entry(),
         Game_36::entry(),
         Game_37::entry(),
+        glass_wiping::entry(),
         Game_43::entry(),
         Game_47::entry(),
         Game_12::entry(),
