@@ -101,6 +101,11 @@ private:
     void sendPremultiplied(const Image& img, const PixelRect& r);
     gl::Target* targetFor(const RenderTargetPtr& target);
     GLuint effectProgram(const FullScreenEffect& effect);
+    GLuint surfaceProgram(const Material& material);
+    // Sets a custom shader's inputs on the bound program; pictures from texture unit `unit` on.
+    void setInputs(GLuint program, const ShaderInputs& inputs, int unit);
+    // Draws a material's own surface shader (drawMeshes has bound the rest).
+    void useSurface(const Material& m, GLuint program);
     void sweep();
 
     MeshProgram mesh_;
@@ -131,6 +136,12 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::unordered_map<const RenderTarget*, GpuTarget> targets_;
     std::map<std::string, EffectProgram> effects_;
+    std::map<std::string, EffectProgram> surfaces_;
+    // The pass being drawn, for the surface shaders' own uniforms.
+    Mat4 viewProj_;
+    Vec3 cameraPos_;
+    float time_ = 0;
+    bool invertCulling_ = false;
 };
 
 }  // namespace engine
