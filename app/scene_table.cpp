@@ -17,6 +17,7 @@
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/glass-wiping/scene.h"
+#include "toys/water-ripples/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/darts/scene.h"
 #include "toys/dominoes/scene.h"
@@ -65,6 +66,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         Game_36::entry(),
         Game_37::entry(),
         glass_wiping::entry(),
+        water_ripples::entry(),
         Game_43::entry(),
         Game_47::entry(),
         Game_12::entry(),
