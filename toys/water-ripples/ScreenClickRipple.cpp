@@ -45,12 +45,12 @@ void ScreenClickRipple::start() {
     maskCamera->setEnabled(false);  // draws only when asked
     m_RTCam = maskCamera->ref<engine::Camera>();
     const engine::Rect px = camera->pixelRect();
-    m_RTRippleMask = std::make_shared<engine::RenderTarget>(std::max(1, static_cast<int>(px.width)),
-                                                            std::max(1, static_cast<int>(px.height)), true);
+    m_RTRippleMask = std::make_shared<engine::RenderTarget>(std::max(1, static_cast<int>(px.width * maskScale)),
+                                                            std::max(1, static_cast<int>(px.height * maskScale)), true);
     m_RTRippleMask->name = "Ripple Mask";
     if (auto* rs = engine::RenderSystem::of(world())) savedSamples_ = rs->settings.msaaSamples;
     ready_ = true;
-    chooseEffect(*camera);
+    chooseEffect(*camera, false);
     pushParameters();
 }
 
@@ -81,10 +81,14 @@ void ScreenClickRipple::update() {
         if (t.fingerId == 0 && t.phase == engine::TouchPhase::Ended)
             startRipple({t.position.x - px.x, t.position.y - px.y}, {px.width, px.height});
 
-    // The mask follows the picture's size: a turned or resized window gets a fresh one.
-    const int w = std::max(1, static_cast<int>(px.width)), h = std::max(1, static_cast<int>(px.height));
+    // The mask follows the picture's size (at the set share of it): a turned or resized
+    // window gets a fresh one.
+    const int w = std::max(1, static_cast<int>(px.width * maskScale)), h = std::max(1, static_cast<int>(px.height * maskScale));
     if (m_RTRippleMask->width() != w || m_RTRippleMask->height() != h) m_RTRippleMask->resize(w, h);
-    drawMask(*camera);
+    // While no ring shows, the frame goes out as it is: no mask, no extra full-screen pass.
+    const bool showing = std::any_of(m_RippleClick.begin(), m_RippleClick.end(),
+                                     [](const RippleClick& c) { return c.Progress < 1.0f; });
+    if (showing) drawMask(*camera);
 
     // Ageing runs on time, not frames: the same ripple at any frame rate.
     const float dt = time().deltaTime;
@@ -95,7 +99,7 @@ void ScreenClickRipple::update() {
         const float left = c.Strength - decay;
         c.Strength = left > decay * 1e-3f ? left : 0.0f;
     }
-    chooseEffect(*camera);
+    chooseEffect(*camera, showing);
     pushParameters();
 }
 
@@ -123,13 +127,14 @@ void ScreenClickRipple::drawMask(engine::Camera& camera) {
     }
 }
 
-void ScreenClickRipple::chooseEffect(engine::Camera& camera) {
+void ScreenClickRipple::chooseEffect(engine::Camera& camera, bool showing) {
     auto& list = camera.effects;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [&](const engine::FullScreenEffectPtr& e) {
                                   return std::find(m_Mat.begin(), m_Mat.end(), e) != m_Mat.end();
                               }),
                list.end());
+    if (!showing) return;
     const int type = std::clamp(static_cast<int>(m_RippleType), 0, 2);
     list.push_back(m_Mat[static_cast<size_t>(type)]);
 }

@@ -39,6 +39,9 @@ public:
     engine::Ref<engine::Camera> m_RTCam;
     engine::RenderTargetPtr m_RTRippleMask;
     engine::ClipPtr dropClip;  // heard as a ring starts
+    // The mask's size as a share of the picture's: its edges are soft anyway, and a
+    // software renderer pays for every pixel.
+    float maskScale = 1.0f;
 
     // Whether the set-up holds (three materials); false after it was refused.
     bool ready() const { return ready_; }
@@ -52,7 +55,7 @@ private:
     void startRipple(engine::Vec2 screenPoint, engine::Vec2 screenSize);
     void drawMask(engine::Camera& camera);
     void pushParameters();
-    void chooseEffect(engine::Camera& camera);
+    void chooseEffect(engine::Camera& camera, bool showing);
     bool ready_ = false;
     int savedSamples_ = -1;
 };

@@ -50,12 +50,14 @@ void addFarShore(engine::World& world) {
         uint32_t color;
     };
     for (Hill h : {Hill{-22, 58, 26, 7, 0x8B73A0}, Hill{14, 62, 30, 9, 0x8B73A0}, Hill{-6, 48, 20, 4.5f, 0x5E5382},
-                   Hill{20, 44, 16, 3.5f, 0x4A4470}, Hill{-20, 40, 14, 3, 0x3A3A60}})
+                   Hill{20, 44, 16, 3.5f, 0x4A4470}, Hill{-20, 40, 14, 3, 0x3A3A60}, Hill{-55, 60, 34, 8, 0x8B73A0},
+                   Hill{48, 56, 30, 6, 0x7E6A98}, Hill{-40, 46, 18, 3.5f, 0x4A4470}, Hill{38, 42, 16, 2.8f, 0x3A3A60}})
         shaped(world, "Hill", looks.hill, {h.x, 0, h.z}, {h.width, h.height, h.width * 0.3f},
                engine::Material::unlit(engine::Color::hex(h.color)));
     auto pineLook = engine::Material::unlit(engine::Color::hex(0x1F2740));
     const float pines[][3] = {{-13, 34, 3.2f}, {-11.5f, 35, 2.4f}, {-9.8f, 33.5f, 2.9f}, {-4, 36, 1.8f},
-                              {7, 34, 2.2f},   {9, 35.5f, 3.0f},   {10.6f, 34, 2.5f},   {12.5f, 33, 3.4f}};
+                              {7, 34, 2.2f},   {9, 35.5f, 3.0f},   {10.6f, 34, 2.5f},   {12.5f, 33, 3.4f},
+                              {-30, 36, 3.0f}, {-27.5f, 35, 2.2f}, {26, 35, 2.8f},     {29, 36, 3.3f}};
     for (const auto& p : pines) shaped(world, "Pine", looks.pine, {p[0], 0, p[1]}, {p[2], p[2], p[2]}, pineLook);
 }
 
@@ -70,10 +72,10 @@ void addBoardwalk(engine::World& world) {
                     if (x % 16 == 0) img.setColor(x, y, engine::Color::hex(0x4E3322));
             return img;
         }(),
-        "Boardwalk Planks", {8, 1}, "Boardwalk", engine::Color(0.1f, 0.08f, 0.06f));
-    part(world, "Boardwalk", engine::PrimitiveType::Cube, {0, 0.42f, 7}, {16, 0.14f, 1.3f}, wood);
+        "Boardwalk Planks", {20, 1}, "Boardwalk", engine::Color(0.1f, 0.08f, 0.06f));
+    part(world, "Boardwalk", engine::PrimitiveType::Cube, {0, 0.42f, 7}, {40, 0.14f, 1.3f}, wood);
     auto post = engine::Material::lit(engine::Color::hex(0x4A3222));
-    for (int i = -5; i <= 5; ++i) {
+    for (int i = -13; i <= 13; ++i) {
         float x = static_cast<float>(i) * 1.5f;
         part(world, "Post", engine::PrimitiveType::Cylinder, {x, 0.2f, 6.45f}, {0.14f, 0.2f, 0.14f}, post);
         part(world, "Post", engine::PrimitiveType::Cylinder, {x, 0.2f, 7.55f}, {0.14f, 0.2f, 0.14f}, post);
@@ -114,24 +116,21 @@ void buildWaterScene(engine::World& world) {
     const art::Looks& looks = art::looks();
     engine::Camera* camera =
         kit::addMainCamera(world, {0, 3.0f, -6}, {0, 0.0f, 12}, engine::Color::hex(0x1E3050));
-    camera->clearFlags = engine::ClearFlags::Depth;
     camera->farClipPlane = 200;
-    // Beside the column: the lake below the horizon, the dusk above it.
-    kit::addBackdropBands(world, *camera,
-                          {{"Lake Band", 0.0f, 0.64f, engine::Color::hex(0x16263F), engine::Color::hex(0x6B5E86)},
-                           {"Sky Band", 0.64f, 1.0f, engine::Color::hex(0xF4A97E), engine::Color::hex(0x1B2A52)}});
+    // In a wide window the lake and its shores go on beside the column (touches still
+    // start in it).
+    camera->spansWindow = true;
     kit::addKeyAndFillLights(world, {18, 190, 0}, 0.9f, {35, 20, 0}, 0.45f, engine::Color::hex(0xB8C8F0));
 
-    part(world, "Sky", engine::PrimitiveType::Quad, {0, 55, 80}, {170, 110, 1},
+    part(world, "Sky", engine::PrimitiveType::Quad, {0, 55, 80}, {260, 110, 1},
          engine::Material::unlit(engine::Color::white(), looks.sky));
     addFarShore(world);
     addBoardwalk(world);
     addLilyPads(world);
 
-    engine::GameObject* lake = part(world, "Lake", engine::PrimitiveType::Plane, {0, 0, 40}, {16, 1, 10},
+    engine::GameObject* lake = part(world, "Lake", engine::PrimitiveType::Plane, {0, 0, 40}, {30, 1, 10},
                                     shaders::lakeSurface(), nullptr, WaterReflection::kWaterLayer);
-    auto* mirror = lake->addComponent<WaterReflection>();
-    mirror->m_TextureSize = 512;  // the mirror is the lake's whole look: sharper than the default
+    lake->addComponent<WaterReflection>();
 
     auto* ripple = camera->gameObject()->addComponent<ScreenClickRipple>();
     ripple->m_Mat = {shaders::ripple1(), shaders::ripple2(), shaders::ripple3()};
@@ -140,6 +139,7 @@ void buildWaterScene(engine::World& world) {
     ripple->m_SdrRippleMask = shaders::rippleMask();
     ripple->m_RippleMaskLayer = kDryLayer;
     ripple->m_EnableMaskObjects = true;  // the boardwalk and its stroller stay dry
+    ripple->maskScale = 0.5f;
     ripple->dropClip = art::drops().front();
 
     kit::addOverlay(world);

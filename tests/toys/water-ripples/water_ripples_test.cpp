@@ -91,8 +91,15 @@ TEST_F(WaterTest, ATouchNearTheTopIsNearTheTopWithOrWithoutAntiAliasing) {
 }
 
 TEST_F(WaterTest, TheMaskKeepsTheDryLayerStillAndFollowsTheDrawableSize) {
-    h.step();
     ASSERT_TRUE(ripple->m_EnableMaskObjects);
+    engine::Camera* main = engine::Camera::main(h.world());
+    // With no ring showing the frame goes out as drawn: no ripple pass, no mask.
+    EXPECT_TRUE(main->effects.empty());
+    EXPECT_EQ(passesInto(ripple->m_RTRippleMask), 0);
+    h.tap(270, 700);
+    h.step();
+    ASSERT_EQ(main->effects.size(), 1u);
+    EXPECT_EQ(main->effects[0], ripple->m_Mat[0]);
     EXPECT_EQ(passesInto(ripple->m_RTRippleMask), 1);
     for (const auto& m : ripple->m_Mat) {
         EXPECT_TRUE(m->hasKeyword("SR_MASK"));
@@ -108,18 +115,20 @@ TEST_F(WaterTest, TheMaskKeepsTheDryLayerStillAndFollowsTheDrawableSize) {
             }
         }
     }
-    EXPECT_EQ(ripple->m_RTRippleMask->width(), 540);
-    EXPECT_EQ(ripple->m_RTRippleMask->height(), 960);
+    EXPECT_EQ(ripple->m_RTRippleMask->width(), static_cast<int>(540 * ripple->maskScale));
+    EXPECT_EQ(ripple->m_RTRippleMask->height(), static_cast<int>(960 * ripple->maskScale));
     h.world().screen.width = 1080;
     h.world().screen.height = 1920;
     h.step();
-    EXPECT_EQ(ripple->m_RTRippleMask->width(), 1080);
-    EXPECT_EQ(ripple->m_RTRippleMask->height(), 1920);
+    EXPECT_EQ(ripple->m_RTRippleMask->width(), static_cast<int>(1080 * ripple->maskScale));
+    EXPECT_EQ(ripple->m_RTRippleMask->height(), static_cast<int>(1920 * ripple->maskScale));
 
     ripple->m_EnableMaskObjects = false;
     h.step();
     EXPECT_EQ(passesInto(ripple->m_RTRippleMask), 0);
     for (const auto& m : ripple->m_Mat) EXPECT_FALSE(m->hasKeyword("SR_MASK"));
+    h.step(100);  // the ring has faded: the ripple pass goes too
+    EXPECT_TRUE(main->effects.empty());
 }
 
 TEST_F(WaterTest, TheLakeMirrorsWhatStandsAboveItAndForgetsItWhenDisabled) {
