@@ -1,6 +1,7 @@
 // Cameras that draw when asked, with a material of their own, through matrices of their own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/frame_signature.h"
@@ -109,6 +110,25 @@ TEST(CameraOnRequest, AnObliqueNearPlaneClipsAtThePlaneAndKeepsTheFarCorners) {
         EXPECT_NEAR(a.x, plain.x, 1e-4f);
         EXPECT_NEAR(a.y, plain.y, 1e-4f);
         EXPECT_NEAR(a.w, plain.w, 1e-4f);
+        // Deep inside the old frustum, on the kept side: still drawn, out to the old far plane.
+        for (Vec3 deep : {Vec3{0, 0, 60}, Vec3{0, 0, 95}, Vec3{-20, 15, 80}, Vec3{30, -25, 90}}) {
+            if (Vec3::dot(n, deep) + c.plane.w <= 0) continue;
+            Vec4 q = clip(o, deep);
+            EXPECT_LE(q.z, q.w * 1.0001f) << deep.x << "," << deep.y << "," << deep.z;
+            EXPECT_GE(q.z, -q.w);
+        }
+        // The new far plane is tilted through one far corner of the old frustum: the kept
+        // far corners are all inside and the furthest of them sits on it.
+        const float far = 100.0f, th = std::tan(30.0f * 3.14159265f / 180.0f);
+        float furthest = -10;
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f}) {
+                Vec3 corner{sx * th * 0.75f * far, sy * th * far, far};
+                if (Vec3::dot(n, corner) + c.plane.w <= 0) continue;
+                Vec4 q = clip(o, corner);
+                furthest = std::max(furthest, q.z / q.w);
+            }
+        EXPECT_NEAR(furthest, 1.0f, 1e-3f);
     }
 }
 
