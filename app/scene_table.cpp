@@ -17,6 +17,8 @@
 #include "toys/barrel-shooting/scene.h"
 #include "toys/breathing/scene.h"
 #include "toys/billiards/scene.h"
+#include "toys/glass-wiping/scene.h"
+#include "toys/water-ripples/scene.h"
 #include "toys/bubble-wrap/scene.h"
 #include "toys/crocodile-teeth/scene.h"
 #include "toys/breakable-objects/scene.h"
@@ -93,6 +95,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         plate_throwing::entry(),
         barrel_shooting::entry(),
         light_bulbs::entry(),
+        glass_wiping::entry(),
+        water_ripples::entry(),
         colour_squares::entry(),
         colour_squares::playEntry(),
         clock_hop::entry(),

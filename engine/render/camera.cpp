@@ -83,6 +83,27 @@ Mat4 Camera::projectionMatrix() const {
     return Mat4::perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
 }
 
+Mat4 Camera::obliqueNearPlane(const Mat4& projection, Vec4 plane) {
+    // The plane in clip space tells which far corner lies on its far side; the new near
+    // plane (row 3 + row 4 of the matrix) becomes a scaled copy of `plane`, and the far
+    // plane is tilted to pass through that corner, so nothing the old far plane kept is lost.
+    const Mat4 inverse = projection.inverse();
+    const Vec4 clipPlane = inverse.transposed() * plane;
+    auto sign = [](float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); };
+    const Vec4 corner = inverse * Vec4{sign(clipPlane.x), sign(clipPlane.y), 1.0f, 1.0f};
+    const Vec4 row4{projection.at(3, 0), projection.at(3, 1), projection.at(3, 2), projection.at(3, 3)};
+    const float dotPlane = plane.x * corner.x + plane.y * corner.y + plane.z * corner.z + plane.w * corner.w;
+    const float dotRow4 = row4.x * corner.x + row4.y * corner.y + row4.z * corner.z + row4.w * corner.w;
+    if (std::fabs(dotPlane) < 1e-12f) return projection;  // the plane passes through the corner
+    const float a = 2.0f * dotRow4 / dotPlane;
+    Mat4 out = projection;
+    out.at(2, 0) = a * plane.x - row4.x;
+    out.at(2, 1) = a * plane.y - row4.y;
+    out.at(2, 2) = a * plane.z - row4.z;
+    out.at(2, 3) = a * plane.w - row4.w;
+    return out;
+}
+
 Vec3 Camera::worldToView(Vec3 w) const {
     const Transform& t = transform();
     return t.rotation().inverse() * (w - t.position());

@@ -6,6 +6,7 @@
 // Screen points are window pixels with the origin at the bottom left (like touches);
 // their z is the distance in front of the camera along its view direction.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,7 @@
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
 #include "engine/render/full_screen_effect.h"
+#include "engine/render/material.h"
 #include "engine/render/render_frame.h"
 #include "engine/render/render_target.h"
 
@@ -42,6 +44,21 @@ public:
     bool spansWindow = false;
     RenderTargetPtr targetTexture;           // none: the screen
     std::vector<FullScreenEffectPtr> effects;
+    // A view and a projection of the caller's own (a mirror's; an oblique near plane) in
+    // place of those made from the transform and the fields above. Only drawing uses
+    // them: touches and screen conversions keep to the transform and the fields.
+    std::optional<Mat4> customView, customProjection;
+    // Culls front faces instead of back ones: a mirrored view turns every face round.
+    bool invertCulling = false;
+    // Every mesh this camera draws is drawn with this material instead of its own (a
+    // mask of the objects on its layers, say). Sprites and text keep their own look.
+    MaterialPtr replacementMaterial;
+
+    // Draws once in this frame's rendering, even while the camera is disabled: a camera
+    // that draws only when asked (a mask or a reflection into its target).
+    void render() { renderRequested_ = true; }
+    bool renderRequested() const { return renderRequested_; }
+    void clearRenderRequest() { renderRequested_ = false; }
 
     bool orthographic() const { return projection == Projection::Orthographic; }
     void setOrthographic(bool on) { projection = on ? Projection::Orthographic : Projection::Perspective; }
@@ -59,6 +76,13 @@ public:
     float aspect() const;
     Mat4 worldToCameraMatrix() const;
     Mat4 projectionMatrix() const;
+    // What drawing uses: the custom view and projection when set, else the two above.
+    Mat4 drawingView() const { return customView ? *customView : worldToCameraMatrix(); }
+    Mat4 drawingProjection() const { return customProjection ? *customProjection : projectionMatrix(); }
+    // `projection` with its near plane replaced by `plane` (camera space, a x + b y + c z + d,
+    // the kept side positive), keeping the far corners: oblique near-plane clipping, as a
+    // mirror uses to leave out what lies behind its surface.
+    static Mat4 obliqueNearPlane(const Mat4& projection, Vec4 plane);
 
     Vec3 worldToScreenPoint(Vec3 world) const;
     Vec3 screenToWorldPoint(Vec3 screen) const;
@@ -79,6 +103,7 @@ public:
     void onDestroy() override;
 
 private:
+    bool renderRequested_ = false;
     Vec2 targetSize() const;
     Vec3 viewToWorld(Vec3 v) const;
     Vec3 worldToView(Vec3 w) const;

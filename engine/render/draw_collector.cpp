@@ -46,7 +46,8 @@ DrawCollector::DrawCollector(RenderFrame& frame, const CameraView& view, Scratch
     scratchIndices_.clear();
 }
 
-void DrawCollector::mesh(const MeshPtr& m, const Mat4& model, const MaterialPtr& material, Vec3 sortPoint) {
+void DrawCollector::mesh(const MeshPtr& m, const Mat4& model, const MaterialPtr& own, Vec3 sortPoint) {
+    const MaterialPtr& material = replacement_ ? replacement_ : own;
     uint32_t index = static_cast<uint32_t>(meshes_.size());
     meshes_.push_back({m, model, material});
     if (!material->transparent()) {

@@ -67,6 +67,8 @@ public:
 
     // Used by the render system.
     void setCurrent(const Renderer* r) { current_ = r; }
+    // Meshes are drawn with this material instead of their own while it is set.
+    void setReplacement(MaterialPtr material) { replacement_ = std::move(material); }
     void finish(CameraPass& pass);
 
 private:
@@ -102,6 +104,7 @@ private:
     RenderFrame& frame_;
     const CameraView& view_;
     const Renderer* current_ = nullptr;
+    MaterialPtr replacement_;
     std::vector<MeshDraw>& meshes_;
     std::vector<Opaque>& opaque_;
     std::vector<Run>& runs_;

@@ -51,6 +51,35 @@ void addTarget(Hasher& h, const RenderTargetPtr& t) {
     }
 }
 
+void addText(Hasher& h, const std::string& s) {
+    h.word(s.size());
+    h.bytes(s.data(), s.size());
+}
+
+void addInputs(Hasher& h, const ShaderInputs& in) {
+    for (const auto& [name, v] : in.floats) {
+        addText(h, name);
+        h.pod(v);
+    }
+    for (const auto& [name, v] : in.vectors) {
+        addText(h, name);
+        h.pod(v);
+    }
+    for (const auto& [name, v] : in.matrices) {
+        addText(h, name);
+        h.pod(v);
+    }
+    for (const auto& [name, t] : in.textures) {
+        addText(h, name);
+        addTexture(h, t);
+    }
+    for (const auto& [name, t] : in.targets) {
+        addText(h, name);
+        addTarget(h, t);
+    }
+    for (const auto& k : in.keywords) addText(h, k);
+}
+
 void addMaterial(Hasher& h, const Material* m) {
     h.pointer(m);
     if (!m) return;
@@ -65,6 +94,8 @@ void addMaterial(Hasher& h, const Material* m) {
     h.pod(m->specular);
     h.pod(m->shininess);
     h.pod(m->rim);
+    addText(h, m->surfaceShader);
+    if (!m->surfaceShader.empty()) addInputs(h, m->inputs);
 }
 
 void addBatch(Hasher& h, const BatchDraw& b) {
@@ -103,17 +134,11 @@ uint64_t frameSignature(const RenderFrame& f) {
         h.pod(p.clearColor);
         h.pod(p.clearTop);
         addTarget(h, p.target);
+        h.word(p.invertCulling);
         for (const FullScreenEffectPtr& e : p.effects) {
             h.pointer(e.get());
-            h.bytes(e->fragmentSource.data(), e->fragmentSource.size());
-            for (const auto& [name, v] : e->floats) {
-                h.bytes(name.data(), name.size());
-                h.pod(v);
-            }
-            for (const auto& [name, v] : e->vectors) {
-                h.bytes(name.data(), name.size());
-                h.pod(v);
-            }
+            addText(h, e->fragmentSource);
+            addInputs(h, *e);
         }
         for (const DrawCommand& c : p.commands) {
             h.word(static_cast<uint64_t>(c.kind) << 32 | c.index);
@@ -142,6 +167,8 @@ bool frameIsAnimated(const RenderFrame& f) {
     for (const CameraPass& p : f.passes)
         for (const FullScreenEffectPtr& e : p.effects)
             if (e->fragmentSource.find("uTime") != std::string::npos) return true;
+    for (const MeshDraw& m : f.meshes)
+        if (m.material && m.material->surfaceShader.find("uTime") != std::string::npos) return true;
     return false;
 }
 

@@ -6,20 +6,18 @@
 //   uniform vec2 uResolution;    // viewport size in pixels
 //   uniform float uTime;         // scaled seconds since the world started
 //   out vec4 fragColor;          // premultiplied colour
-// plus one uniform per entry of `floats` (float) and `vectors` (vec4), declared for you.
-#include <map>
+// plus one uniform per input (ShaderInputs: floats, vectors, matrices, textures and
+// targets), declared for you, and a `#define` per keyword.
 #include <memory>
 #include <string>
 
-#include "engine/math/vec.h"
+#include "engine/render/shader_inputs.h"
 
 namespace engine {
 
-struct FullScreenEffect {
+struct FullScreenEffect : ShaderInputs {
     std::string name;
     std::string fragmentSource;  // must define void main()
-    std::map<std::string, float> floats;
-    std::map<std::string, Vec4> vectors;
     bool enabled = true;
 };
 using FullScreenEffectPtr = std::shared_ptr<FullScreenEffect>;

@@ -9,6 +9,7 @@
 #include "engine/math/color.h"
 #include "engine/math/vec.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shader_inputs.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -32,6 +33,14 @@ struct Material {
     Color specular{0.3f, 0.3f, 0.3f, 1};      // highlight colour; black for a matte surface
     float shininess = 32.0f;                  // Blinn-Phong exponent
     float rim = 1.0f;                         // scales the scene's rim light on this surface
+    // A surface shader of its own (GLSL ES 3.00, the body defining void main()) in place
+    // of the lit or unlit shading. It gets
+    //   in vec3 vWorldPos; in vec3 vNormal; in vec2 vUv; in vec4 vColor;
+    //   uniform sampler2D uTexture; uniform vec4 uColor; uniform vec3 uCameraPos;
+    //   uniform float uTime; out vec4 fragColor (premultiplied)
+    // and `inputs` declared as uniforms (see ShaderInputs). Empty: the built-in shading.
+    std::string surfaceShader;
+    ShaderInputs inputs;
 
     bool transparent() const { return blend != BlendMode::Opaque; }
     std::shared_ptr<Material> clone() const { return std::make_shared<Material>(*this); }

@@ -68,6 +68,7 @@ struct CameraPass {
     ClearFlags clear = ClearFlags::SolidColor;
     Color clearColor, clearTop;
     RenderTargetPtr target;  // none: the screen
+    bool invertCulling = false;  // a mirrored view: cull front faces instead of back ones
     std::vector<FullScreenEffectPtr> effects;
     std::vector<DrawCommand> commands;
 };

@@ -196,8 +196,11 @@ void RenderSystem::buildFrame(World& world) {
     // their pictures; an in-place insertion sort keeps equal ones in order without allocating.
     std::vector<Camera*>& cams = frameCameras_;
     cams.clear();
-    for (Camera* c : cameras_)
-        if (c->isActiveAndEnabled()) cams.push_back(c);
+    for (Camera* c : cameras_) {
+        const bool asked = c->renderRequested() && c->gameObject()->activeInHierarchy();
+        c->clearRenderRequest();
+        if (c->isActiveAndEnabled() || asked) cams.push_back(c);
+    }
     auto before = [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
         return ta != tb ? ta : a->depth < b->depth;
@@ -212,8 +215,8 @@ void RenderSystem::buildPass(World&, Camera& camera) {
     Rect px = camera.pixelRect();
     if (px.width <= 0 || px.height <= 0) return;
     CameraView v;
-    v.view = camera.worldToCameraMatrix();
-    v.projection = camera.projectionMatrix();
+    v.view = camera.drawingView();
+    v.projection = camera.drawingProjection();
     v.viewProjection = v.projection * v.view;
     const Transform& t = camera.transform();
     v.position = t.position();
@@ -228,6 +231,7 @@ void RenderSystem::buildPass(World&, Camera& camera) {
     Plane planes[6];
     frustumPlanes(v.viewProjection, planes);
     DrawCollector collector(frame_, v, collectScratch_, settings.instancing);
+    collector.setReplacement(camera.replacementMaterial);
     for (size_t i = 0; i < renderers_.size(); ++i) {
         Renderer* r = renderers_[i];
         if (!r->isActiveAndEnabled() || !layerVisible(camera.cullingMask, r->gameObject()->layer)) continue;
@@ -254,6 +258,7 @@ void RenderSystem::buildPass(World&, Camera& camera) {
     pass.clearColor = camera.backgroundColor;
     pass.clearTop = camera.backgroundTop;
     pass.target = camera.targetTexture;
+    pass.invertCulling = camera.invertCulling;
     for (const auto& e : camera.effects)
         if (e && e->enabled) pass.effects.push_back(e);
     collector.finish(pass);

@@ -331,6 +331,10 @@ void GlRenderer::drawPass(const RenderFrame& frame, const CameraPass& pass) {
     viewportOf(pass.viewport);
 
     Mat4 viewProj = pass.projection * pass.view;
+    viewProj_ = viewProj;
+    cameraPos_ = pass.position;
+    time_ = frame.time;
+    invertCulling_ = pass.invertCulling;
     const bool hasMeshes = std::any_of(pass.commands.begin(), pass.commands.end(),
                                        [](const DrawCommand& c) { return c.kind == DrawCommand::Kind::Mesh; });
     const bool drawMeshesToo = hasMeshes && meshProgramReady();
@@ -358,20 +362,25 @@ void GlRenderer::drawMeshes(const RenderFrame& frame, const DrawCommand& c) {
     GpuMesh* g = meshFor(draw.mesh);
     if (!g || g->indexCount == 0 || !draw.material) return;
     const Material& m = *draw.material;
-    bool mirrored = mirrored_[c.index] != 0;
-    glUseProgram(mesh_.id);
-    glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
-    glActiveTexture(GL_TEXTURE0);
-    gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
-    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture, true));
-    glUniform1f(mesh_.flipV, rt ? 0.0f : 1.0f);
-    glUniform1i(mesh_.texture, 0);
-    glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    glUniform3f(mesh_.emission, m.emission.r, m.emission.g, m.emission.b);
-    uniformLinear(mesh_.specular, m.specular);
-    glUniform1f(mesh_.shininess, std::max(1.0f, m.shininess));
-    glUniform1f(mesh_.rim, m.rim);
-    glUniform1i(mesh_.lit, m.shading == Shading::Lit ? 1 : 0);
+    bool mirrored = (mirrored_[c.index] != 0) != invertCulling_;
+    GLuint surface = m.surfaceShader.empty() ? 0 : surfaceProgram(m);
+    if (surface) {
+        useSurface(m, surface);
+    } else {
+        glUseProgram(mesh_.id);
+        glUniform4f(mesh_.uvTransform, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
+        glActiveTexture(GL_TEXTURE0);
+        gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
+        glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture, true));
+        glUniform1f(mesh_.flipV, rt ? 0.0f : 1.0f);
+        glUniform1i(mesh_.texture, 0);
+        glUniform4f(mesh_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+        glUniform3f(mesh_.emission, m.emission.r, m.emission.g, m.emission.b);
+        uniformLinear(mesh_.specular, m.specular);
+        glUniform1f(mesh_.shininess, std::max(1.0f, m.shininess));
+        glUniform1f(mesh_.rim, m.rim);
+        glUniform1i(mesh_.lit, m.shading == Shading::Lit ? 1 : 0);
+    }
 
     setBlend(m.blend);
     glDepthMask(m.transparent() ? GL_FALSE : GL_TRUE);
@@ -457,9 +466,7 @@ void GlRenderer::runEffects(const RenderFrame& frame, const CameraPass& pass, gl
         glUniform1i(glGetUniformLocation(program, "uSource"), 0);
         glUniform2f(glGetUniformLocation(program, "uResolution"), vp.width, vp.height);
         glUniform1f(glGetUniformLocation(program, "uTime"), frame.time);
-        for (const auto& [name, value] : effect->floats) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
-        for (const auto& [name, v] : effect->vectors)
-            glUniform4f(glGetUniformLocation(program, name.c_str()), v.x, v.y, v.z, v.w);
+        setInputs(program, *effect, 1);
         drawFullscreen(program, source, uv);
         source = dst.texture();
         next ^= 1;
@@ -664,6 +671,52 @@ GLuint GlRenderer::effectProgram(const FullScreenEffect& effect) {
     if (!id) logError("calmbox: the effect '" + effect.name + "' does not compile: " + firstLine(log));
     effects_[source].id = id;
     return id;
+}
+
+GLuint GlRenderer::surfaceProgram(const Material& material) {
+    std::string source = gl::surfaceFragment(material);
+    auto it = surfaces_.find(source);
+    if (it != surfaces_.end()) return it->second.id;
+    std::string log;
+    GLuint id = gl::buildProgram(gl::kMeshVertex, source.c_str(), log);
+    if (!id) logError("calmbox: the surface shader of '" + material.name + "' does not compile: " + firstLine(log));
+    surfaces_[source].id = id;
+    return id;
+}
+
+void GlRenderer::setInputs(GLuint program, const ShaderInputs& in, int unit) {
+    for (const auto& [name, value] : in.floats) glUniform1f(glGetUniformLocation(program, name.c_str()), value);
+    for (const auto& [name, v] : in.vectors) glUniform4f(glGetUniformLocation(program, name.c_str()), v.x, v.y, v.z, v.w);
+    for (const auto& [name, v] : in.matrices)
+        glUniformMatrix4fv(glGetUniformLocation(program, name.c_str()), 1, GL_FALSE, v.m);
+    for (const auto& [name, t] : in.textures) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, textureFor(t, false));
+        glUniform1i(glGetUniformLocation(program, name.c_str()), unit++);
+    }
+    for (const auto& [name, t] : in.targets) {
+        gl::Target* rt = t ? targetFor(t) : nullptr;
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+        glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : white_);
+        glUniform1i(glGetUniformLocation(program, name.c_str()), unit++);
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::useSurface(const Material& m, GLuint program) {
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uViewProj"), 1, GL_FALSE, viewProj_.m);
+    glUniform4f(glGetUniformLocation(program, "uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                m.textureOffset.y);
+    glUniform1f(glGetUniformLocation(program, "uFlipV"), m.renderTarget ? 0.0f : 1.0f);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    glUniform4f(glGetUniformLocation(program, "uColor"), m.color.r, m.color.g, m.color.b, m.color.a);
+    glUniform3f(glGetUniformLocation(program, "uCameraPos"), cameraPos_.x, cameraPos_.y, cameraPos_.z);
+    glUniform1f(glGetUniformLocation(program, "uTime"), time_);
+    glActiveTexture(GL_TEXTURE0);
+    gl::Target* rt = m.renderTarget ? targetFor(m.renderTarget) : nullptr;
+    glBindTexture(GL_TEXTURE_2D, rt ? rt->texture() : textureFor(m.texture, true));
+    setInputs(program, m.inputs, 1);
 }
 
 void GlRenderer::sweep() {

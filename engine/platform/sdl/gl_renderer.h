@@ -103,6 +103,11 @@ private:
     GLuint effectProgram(const FullScreenEffect& effect);
     bool meshProgramReady();
     void setMeshPassUniforms(const RenderFrame& frame, const CameraPass& pass, const Mat4& viewProj);
+    GLuint surfaceProgram(const Material& material);
+    // Sets a custom shader's inputs on the bound program; pictures from texture unit `unit` on.
+    void setInputs(GLuint program, const ShaderInputs& inputs, int unit);
+    // Draws a material's own surface shader (drawMeshes has bound the rest).
+    void useSurface(const Material& m, GLuint program);
     void sweep();
 
     MeshProgram mesh_;
@@ -134,6 +139,12 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     std::unordered_map<const RenderTarget*, GpuTarget> targets_;
     std::map<std::string, EffectProgram> effects_;
+    std::map<std::string, EffectProgram> surfaces_;
+    // The pass being drawn, for the surface shaders' own uniforms.
+    Mat4 viewProj_;
+    Vec3 cameraPos_;
+    float time_ = 0;
+    bool invertCulling_ = false;
 };
 
 }  // namespace engine

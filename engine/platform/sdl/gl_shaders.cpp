@@ -150,19 +150,62 @@ out vec4 fragColor;
 void main() { fragColor = texture(uSource, vUv); }
 )";
 
+namespace {
+std::string keywordLines(const ShaderInputs& in) {
+    std::string s;
+    for (const auto& k : in.keywords) s += "#define " + k + "\n";
+    return s;
+}
+std::string inputUniforms(const ShaderInputs& in) {
+    std::string s;
+    for (const auto& [name, value] : in.floats) s += "uniform float " + name + ";\n";
+    for (const auto& [name, value] : in.vectors) s += "uniform vec4 " + name + ";\n";
+    for (const auto& [name, value] : in.matrices) s += "uniform mat4 " + name + ";\n";
+    // NAME_at(uv) reads either kind of picture upright: uv from the bottom left, like vUv.
+    for (const auto& [name, value] : in.textures)
+        s += "uniform sampler2D " + name + ";\nvec4 " + name + "_at(vec2 uv) { return texture(" + name +
+             ", vec2(uv.x, 1.0 - uv.y)); }\n";
+    for (const auto& [name, value] : in.targets)
+        s += "uniform sampler2D " + name + ";\nvec4 " + name + "_at(vec2 uv) { return texture(" + name + ", uv); }\n";
+    return s;
+}
+}  // namespace
+
 std::string effectFragment(const FullScreenEffect& effect) {
     std::string s =
         "#version 300 es\n"
-        "precision highp float;\n"
+        "precision highp float;\n";
+    s += keywordLines(effect);
+    s +=
         "in vec2 vUv;\n"
         "uniform sampler2D uSource;\n"
         "uniform vec2 uResolution;\n"
         "uniform float uTime;\n"
         "out vec4 fragColor;\n";
-    for (const auto& [name, value] : effect.floats) s += "uniform float " + name + ";\n";
-    for (const auto& [name, value] : effect.vectors) s += "uniform vec4 " + name + ";\n";
+    s += inputUniforms(effect);
     s += "#line 1\n";
     s += effect.fragmentSource;
+    return s;
+}
+
+std::string surfaceFragment(const Material& material) {
+    std::string s =
+        "#version 300 es\n"
+        "precision highp float;\n";
+    s += keywordLines(material.inputs);
+    s +=
+        "in vec3 vWorldPos;\n"
+        "in vec3 vNormal;\n"
+        "in vec2 vUv;\n"
+        "in vec4 vColor;\n"
+        "uniform sampler2D uTexture;\n"
+        "uniform vec4 uColor;\n"
+        "uniform vec3 uCameraPos;\n"
+        "uniform float uTime;\n"
+        "out vec4 fragColor;\n";
+    s += inputUniforms(material.inputs);
+    s += "#line 1\n";
+    s += material.surfaceShader;
     return s;
 }
 

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/full_screen_effect.h"
+#include "engine/render/material.h"
 
 namespace engine::gl {
 
@@ -21,6 +22,8 @@ extern const char* const kCopyFragment;
 
 // The full fragment shader of an effect: the declarations it is promised, then its body.
 std::string effectFragment(const FullScreenEffect& effect);
+// The whole fragment shader of a material's own surface shader (its inputs declared).
+std::string surfaceFragment(const Material& material);
 
 // 0 with the compiler's or linker's message in `log` on failure.
 GLuint buildProgram(const char* vertexSource, const char* fragmentSource, std::string& log);
