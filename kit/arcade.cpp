@@ -102,11 +102,17 @@ void keepMusic(engine::AudioSource& source, bool wanted) {
     }
 }
 
+int medalTier(int score, const std::vector<int>& from) {
+    int tier = -1;
+    for (size_t i = 0; i < from.size(); ++i)
+        if (score >= from[i]) tier = static_cast<int>(i);
+    return tier;
+}
+
 int medalTier(int score) {
-    constexpr int kFrom[] = {80, 60, 40, 25, 10};
-    for (int i = 0; i < 5; ++i)
-        if (score >= kFrom[i]) return 4 - i;
-    return -1;
+    static const std::vector<int> kFrom = {10, 25, 40, 60, 80};
+    const Session* s = session();
+    return medalTier(score, s && !s->medalFrom.empty() ? s->medalFrom : kFrom);
 }
 
 Color medalColor(int tier) {
