@@ -13,6 +13,7 @@
 #include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
 #include "games/platform-climber/scene.h"
+#include "games/platform-jumper/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
@@ -85,6 +86,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         clock_hop::entry(),
         clock_hop::playEntry(),
         platform_climber::entry(),
+        platform_jumper::entry(),
         fixtureEntry(),
     };
 }

@@ -68,6 +68,7 @@ ShopPage::Choice ShopPage::choose() {
         if (!c || !c->spend(item.price)) {
             if (engine::TextView* t = buttonText.get()) t->color = palette::coral;
             playEffect(engine::synth::arcadeSound(ArcadeSound::Hit));
+            if (onRefused) onRefused(shown);
             return Choice::TooFewCoins;
         }
         item.owned = true;

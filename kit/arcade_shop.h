@@ -50,6 +50,8 @@ public:
     std::function<void(int)> onBought;
     // Item i is now the one in use.
     std::function<void(int)> onSelected;
+    // Item i was not bought: too few coins.
+    std::function<void(int)> onRefused;
 
     engine::Ref<engine::GameObject> panel, lock;
     engine::Ref<engine::ImageView> picture;
