@@ -164,9 +164,9 @@ void addMenu(engine::World& world) {
     engine::rectOf(best)->place({0.5f, 1}, {0, -335}, {600, 130});
     engine::ImageView* medal = engine::createImage(world, "Medal", c, art::burstSprite());
     medal->raycastTarget = false;
-    engine::rectOf(medal)->place({0.5f, 1}, {-170, -445}, {110, 110});
+    engine::rectOf(medal)->place({0.5f, 1}, {-170, -462}, {110, 110});
     engine::TextView* last = kit::arcade::label(world, "LastRun", c, "", 54, palette::inkMuted);
-    engine::rectOf(last)->place({0.5f, 1}, {30, -445}, {420, 80});
+    engine::rectOf(last)->place({0.5f, 1}, {30, -462}, {420, 80});
     engine::Button* play = pillButton(world, "PlayBtn", c, palette::teal, "PLAY");
     engine::rectOf(play)->place({0.5f, 0}, {0, 210}, {560, 170}, Vec2{0.5f, 0});
     play->onClick.addListener([self] { if (GameMenu* m = self.get()) m->PlayBtn(); });

@@ -228,7 +228,8 @@ void LevelController::PositionPlatform(float posX) {
         const int c = random().intInclusive(0, 5);
         if (auto* s = p->getComponent<PlatformScript>()) {
             s->Stop();
-            s->Reset(platformsSpawned, c == 2);
+            // The first post, where the character lands before Play, carries no coin.
+            s->Reset(platformsSpawned, c == 2 && platformsSpawned > 0);
         }
         ++platformsSpawned;
         posX += minPlatfromGap + g * (maxPlatformGap - minPlatfromGap);
