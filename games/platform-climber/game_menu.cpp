@@ -32,6 +32,7 @@ void GameMenu::start() {
         t->text = "Score " + std::to_string(lastRun);
     }
     MedalColor(lastRun);
+    lastRun = -1;  // shown once, on the menu the run's end brings
     showSound();
 }
 

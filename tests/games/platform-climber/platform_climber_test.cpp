@@ -114,6 +114,7 @@ TEST_F(Climber, ARunOfThirtyIsSavedByteForByteAndTheReloadedMenuShowsIt) {
     h.relaunch();
     open();
     EXPECT_EQ(best(), "30");
+    EXPECT_FALSE(h.find("MenuCanvas/GamePanel/LastRun")) << "a run's score shows once, after that run";
 }
 
 TEST_F(Climber, TheGameMedalsAreBronzeSilverAndGoldOnly) {
