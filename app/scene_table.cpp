@@ -12,6 +12,8 @@
 #include "games/knife-throw/scene.h"
 #include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
+#include "games/platform-climber/scene.h"
+#include "games/platform-jumper/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
@@ -115,6 +117,8 @@ std::vector<engine::SceneInfo> sceneTable() {
         breakable_objects::entry(),
         grass_cutting::entry(),
         corn_peeling::entry(),
+        platform_climber::entry(),
+        platform_jumper::entry(),
         fixtureEntry(),
     };
 }

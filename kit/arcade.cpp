@@ -116,11 +116,17 @@ bool raiseBest(int score, int& best) {
     return true;
 }
 
+int medalTier(int score, const std::vector<int>& from) {
+    int tier = -1;
+    for (size_t i = 0; i < from.size(); ++i)
+        if (score >= from[i]) tier = static_cast<int>(i);
+    return tier;
+}
+
 int medalTier(int score) {
-    constexpr int kFrom[] = {80, 60, 40, 25, 10};
-    for (int i = 0; i < 5; ++i)
-        if (score >= kFrom[i]) return 4 - i;
-    return -1;
+    static const std::vector<int> kFrom = {10, 25, 40, 60, 80};
+    const Session* s = session();
+    return medalTier(score, s && !s->medalFrom.empty() ? s->medalFrom : kFrom);
 }
 
 Color medalColor(int tier) {
@@ -315,8 +321,8 @@ GameOverPanel* addGameOver(engine::World& world, std::function<void()> onRetry, 
     engine::rectOf(score)->place({0.5f, 1}, {0, -490}, {700, 180});
     engine::TextView* best = label(world, "OverHiScore", card, "BEST 0", 56, palette::inkMuted);
     engine::rectOf(best)->place({0.5f, 1}, {0, -655}, {700, 80});
-    engine::TextView* newBest = label(world, "NewBest", card, "NEW BEST!", 54, palette::sun);
-    engine::rectOf(newBest)->place({0.5f, 1}, {0, -740}, {700, 80});
+    engine::TextView* newBest = label(world, "NewBest", card, "NEW BEST!", 50, palette::sun);
+    engine::rectOf(newBest)->place({0.5f, 1}, {0, -716}, {700, 72});  // clear of the retry button
     engine::Button* retry = pill(world, "RetryBtn", card, palette::teal, "RETRY", std::move(onRetry));
     engine::rectOf(retry)->place({0.5f, 0}, {0, 250}, {560, 160}, Vec2{0.5f, 0});
     engine::Button* home = pill(world, "HomeBtn", card, palette::coral, "HOME", std::move(onHome));

@@ -47,6 +47,9 @@ public:
     std::function<void(bool)> onSoundChanged;
     // Shared sounds made at the scene's build, so the frames that play them do not make them.
     std::vector<engine::ClipPtr> heldClips;
+    // The scores from which the game's medals start, lowest first (bronze, silver, ...);
+    // empty: the kit's five tiers.
+    std::vector<int> medalFrom;
 
     bool paused() const { return paused_; }
     void setPaused(bool paused);
@@ -93,8 +96,12 @@ void saveRecord(const std::string& path, const Data& data) {
 // record (written when the best changes, not every frame it is matched).
 bool raiseBest(int score, int& best);
 
-// The medal for a score: -1 below 10, then 0 (from 10), 1 (25), 2 (40), 3 (60), 4 (80).
+// The medal for a score: -1 below 10, then 0 (from 10), 1 (25), 2 (40), 3 (60), 4 (80),
+// or by the tiers the current session's game set (Session::medalFrom).
 int medalTier(int score);
+// The medal for a score by `from` (the lowest score of each tier, lowest first): -1 below
+// the first.
+int medalTier(int score, const std::vector<int>& from);
 // The five medal colours: bronze, silver, gold, jade, ruby.
 engine::Color medalColor(int tier);
 
