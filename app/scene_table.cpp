@@ -12,6 +12,7 @@
 #include "games/knife-throw/scene.h"
 #include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
+#include "games/pinball/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
@@ -83,6 +84,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         colour_squares::playEntry(),
         clock_hop::entry(),
         clock_hop::playEntry(),
+        pinball::entry(),
         fixtureEntry(),
     };
 }
