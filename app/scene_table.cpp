@@ -10,6 +10,7 @@
 #include "games/falling-animals/scene.h"
 #include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/lane-dodger/scene.h"
 #include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
 #include "games/pinball/scene.h"
@@ -85,6 +86,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         clock_hop::entry(),
         clock_hop::playEntry(),
         pinball::entry(),
+        lane_dash::entry(),
         fixtureEntry(),
     };
 }
