@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/animal-pipes/scene.h"
+#include "games/arena-dodger/scene.h"
 #include "games/clock-hop/scene.h"
 #include "games/colour-sort/scene.h"
 #include "games/colour-squares/scene.h"
@@ -87,6 +88,7 @@ std::vector<engine::SceneInfo> sceneTable() {
         clock_hop::playEntry(),
         pinball::entry(),
         lane_dash::entry(),
+        arena_dodge::entry(),
         fixtureEntry(),
     };
 }
