@@ -7,6 +7,7 @@
 #include "engine/physics3d/collider.h"
 #include "engine/physics3d/physics3d.h"
 #include "engine/physics3d/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "games/lane-dodger/CameraController.h"
 #include "games/lane-dodger/CoinManager.h"
 #include "games/lane-dodger/GroundManager.h"
@@ -78,6 +79,11 @@ void PlayerController::onTriggerEnter(engine::Collider& other) {
     } else if (o->tag == "Item") {
         play(&SoundManager::hitItem);
         if (CoinManager::Instance) CoinManager::Instance->AddCoins(1);
+        if (particle.build) {
+            engine::GameObject* spark = world().instantiate(particle, o->transform().position(), engine::Quat::identity());
+            if (auto* ps = spark->getComponent<engine::ParticleSystem>()) ps->play();
+            world().destroy(spark, 0.5f);
+        }
         world().destroy(o);
     }
 }

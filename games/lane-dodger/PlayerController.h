@@ -3,6 +3,7 @@
 // tile is under it, and an obstacle carries it off.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/scene.h"
 #include "engine/math/vec.h"
 #include "engine/physics3d/collision.h"
 
@@ -17,6 +18,8 @@ public:
 
     engine::Ref<GroundManager> groundManager;
     engine::Ref<CameraController> cameraController;
+    // The coin pick-up's sparkle.
+    engine::Prefab particle;
     bool touchDisable = false;
     float movingSpeedOfPlayer = 7;
     float movingSpeedIncreaseOfPlayer = 0.7f;

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/art/gradient.h"
+#include "engine/art/paint.h"
+#include "engine/art/shape.h"
 #include "engine/art/palette.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -12,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -107,6 +111,35 @@ engine::Prefab coinPrefab() {
             }};
 }
 
+// A burst of gold sparks where a coin is taken.
+engine::Prefab sparklePrefab() {
+    return {"CoinSparkle", [](engine::GameObject& o) {
+                static engine::TexturePtr dot = [] {
+                    engine::Image img(32, 32);
+                    engine::fillShape(img, engine::Shape::circle({16, 16}, 16),
+                                      engine::Paint::radial({16, 16}, 16, engine::Gradient(Color::white(), Color::white().withAlpha(0))));
+                    return kit::textureFromImage(std::move(img), "lane-spark");
+                }();
+                auto* ps = o.addComponent<engine::ParticleSystem>();
+                ps->playOnAwake = false;
+                ps->looping = false;
+                ps->duration = 0.5f;
+                ps->rateOverTime = 0;
+                ps->bursts = {{0, 16}};
+                ps->shape = engine::ParticleShape::Sphere;
+                ps->startLifetime = {0.3f, 0.5f};
+                ps->startSpeed = {2.0f, 4.0f};
+                ps->startSize = {0.12f, 0.22f};
+                ps->startColor = Color::hex(0xFFE28A);
+                ps->startColorAlt = Color::hex(0xFFB23E);
+                ps->drag = 2;
+                ps->material = std::make_shared<engine::Material>();
+                ps->material->blend = engine::BlendMode::Additive;
+                ps->material->texture = dot;
+                ps->sortingOrder = 50;
+            }};
+}
+
 Sound sound(engine::ClipPtr clip) { return Sound{std::move(clip), 0}; }
 
 engine::Button* roundButton(engine::World& world, const std::string& name, engine::GameObject* parent, kit::Icon icon) {
@@ -155,6 +188,7 @@ void buildLaneDodgerScene(engine::World& world) {
     playerObject->addComponent<engine::BoxCollider>()->setSize({0.6f, 0.6f, 0.6f});
     auto* player = playerObject->addComponent<PlayerController>();
     player->groundLayers = 1u << kGroundLayer;
+    player->particle = sparklePrefab();
 
     auto* ground = world.createObject("GroundManager")->addComponent<GroundManager>();
     ground->firstGround = first->ref();

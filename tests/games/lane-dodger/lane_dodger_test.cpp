@@ -109,7 +109,11 @@ TEST_F(LaneDodger, AnObstacleEndsTheGameAndACoinIsKept) {
     EXPECT_EQ(CoinManager::Instance->Coins, 100);  // a first start
     waitForRow();
     spawn(3, {0.5f, 0.3f, 0});
-    h.wait(0.3f);
+    for (int i = 0; i < 20 && CoinManager::Instance->Coins == 100; ++i) h.step();
+    EXPECT_NE(h.find("CoinSparkle(Clone)"), nullptr);  // the pick-up sparkles
+    h.wait(0.6f);
+    EXPECT_EQ(h.find("CoinSparkle(Clone)"), nullptr);
+    EXPECT_EQ(countTagged("Item"), 0);
     EXPECT_EQ(CoinManager::Instance->Coins, 101);
     EXPECT_EQ(engine::preferences().getInt(CoinManager::COINS, 0), 101);
     EXPECT_FALSE(PlayerController::gameOver);
