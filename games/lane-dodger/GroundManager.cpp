@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/mesh_renderer.h"
 #include "games/lane-dodger/CameraController.h"
 #include "games/lane-dodger/GroundController.h"
 #include "games/lane-dodger/PlayerController.h"
@@ -37,6 +38,8 @@ void GroundManager::buildTile(bool forward, int index) {
     const engine::Vec3 way = forward ? engine::Vec3::forward() : engine::Vec3::back();
     t->transform().setPosition(origin + way * (length * static_cast<float>(index)));
     (forward ? listGroundForWard : listGroundBack).push_back(t->ref());
+    if (!tileLooks.empty())
+        if (auto* r = t->getComponent<engine::MeshRenderer>()) r->material = tileLooks[static_cast<size_t>(index + 1) % tileLooks.size()];
     if (SoundManager* s = SoundManager::Instance) s->PlaySound(s->createGround);
     if (forward && index == numberOfGround - 1) finishedRandomGround = true;
 }

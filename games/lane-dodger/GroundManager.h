@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/scene.h"
 #include "engine/math/vec.h"
+#include "engine/render/material.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +36,8 @@ public:
     bool finishedScaleGroundWhenGameOver = false;
     float timeToMove = 1;
     int shrinks = 0, regrows = 0;
+    // The tiles' looks, taken in turn from the middle out.
+    std::vector<engine::MaterialPtr> tileLooks;
 
     void start() override;
     void update() override;

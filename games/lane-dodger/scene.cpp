@@ -63,10 +63,14 @@ engine::MaterialPtr glossy(Color c, float shine = 48) {
     return m;
 }
 
+const engine::MaterialPtr& tileLook(bool light) {
+    static engine::MaterialPtr a = glossy(Color::hex(0xFFFFFF), 24), b = glossy(Color::hex(0xDCE6F7), 24);
+    return light ? a : b;
+}
+
 void addTileLook(engine::GameObject& o, bool light) {
     static engine::MeshPtr slab = engine::meshes::roundedBox({1.5f, 0.5f, 0.92f}, 0.08f, 3);
-    static engine::MaterialPtr a = glossy(Color::hex(0xFFFFFF), 24), b = glossy(Color::hex(0xDCE6F7), 24);
-    mesh(&o, slab, light ? a : b);
+    mesh(&o, slab, tileLook(light));
     o.layer = kGroundLayer;
     o.tag = "Ground";
     o.addComponent<engine::BoxCollider>()->setSize({1.5f, 0.5f, 1.0f});
@@ -78,8 +82,7 @@ void addTileLook(engine::GameObject& o, bool light) {
 }
 
 engine::Prefab tilePrefab() {
-    static int count = 0;
-    return {"Ground", [](engine::GameObject& o) { addTileLook(o, (++count) % 2 == 0); }};
+    return {"Ground", [](engine::GameObject& o) { addTileLook(o, true); }};
 }
 
 engine::Prefab obstaclePrefab(const std::string& name, Vec3 size, Color color) {
@@ -153,7 +156,7 @@ engine::Button* roundButton(engine::World& world, const std::string& name, engin
 }  // namespace
 
 void buildLaneDodgerScene(engine::World& world) {
-    engine::Camera* camera = kit::addMainCamera(world, {0, 12, -8.5f}, {0, 0, 0.8f}, palette::sky);
+    engine::Camera* camera = kit::addMainCamera(world, {0, 13.5f, -9.5f}, {0, 0, 0.3f}, palette::sky);
     camera->fieldOfView = 50;
     kit::addKeyAndFillLights(world, {55, 35, 0}, 1.0f, {25, -50, 0}, 0.4f);
     engine::GameObject* target = world.createObject("CameraTarget");
@@ -193,6 +196,7 @@ void buildLaneDodgerScene(engine::World& world) {
     auto* ground = world.createObject("GroundManager")->addComponent<GroundManager>();
     ground->firstGround = first->ref();
     ground->groundTemplate = tilePrefab();
+    ground->tileLooks = {tileLook(true), tileLook(false)};
     ground->parentObject = row->ref();
     player->groundManager = ground->ref<GroundManager>();
 
