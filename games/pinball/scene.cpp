@@ -1,6 +1,9 @@
 #include "games/pinball/scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animator.h"
