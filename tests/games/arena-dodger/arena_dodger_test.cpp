@@ -183,3 +183,20 @@ TEST(ArenaDodger, WithMusicOffStoredTheGameOpensSilentAndTheSwitchTurnsItOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArenaDodger, AnEnemyCrossesStraightAndGoesAtTheFarEdge) {
+    Arena a;
+    engine::Ref<engine::GameObject> e = a.h.world().instantiate(a.main().enemy, {2, 11, 27}, engine::Quat::identity())->ref();
+    a.h.wait(1.0f);
+    ASSERT_NE(e.get(), nullptr);
+    const engine::Vec3 p = e.get()->transform().position();
+    EXPECT_NEAR(p.x, 2, 1e-4f);
+    EXPECT_NEAR(p.z, 25, 0.05f);  // 2 units a second toward -z
+    e.get()->transform().setPosition({2, 11, -27.5f});
+    a.h.wait(0.5f);
+    EXPECT_EQ(e.get(), nullptr);
+}
+
+}  // namespace
