@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/fixture_scene.h"
 #include "games/animal-pipes/scene.h"
+#include "games/arena-dodger/scene.h"
 #include "games/clock-hop/scene.h"
 #include "games/colour-sort/scene.h"
 #include "games/colour-squares/scene.h"
@@ -10,10 +11,12 @@
 #include "games/falling-animals/scene.h"
 #include "games/four-in-a-row/scene.h"
 #include "games/knife-throw/scene.h"
+#include "games/lane-dodger/scene.h"
 #include "games/memory-cards/scene.h"
 #include "games/number-puzzle/scene.h"
 #include "games/platform-climber/scene.h"
 #include "games/platform-jumper/scene.h"
+#include "games/pinball/scene.h"
 #include "hub/hub_scene.h"
 #include "toys/ambient-mixer/scene.h"
 #include "toys/barrel-shooting/scene.h"
@@ -119,6 +122,9 @@ std::vector<engine::SceneInfo> sceneTable() {
         corn_peeling::entry(),
         platform_climber::entry(),
         platform_jumper::entry(),
+        pinball::entry(),
+        lane_dodger::entry(),
+        arena_dodger::entry(),
         fixtureEntry(),
     };
 }

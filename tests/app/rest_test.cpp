@@ -10,6 +10,8 @@
 #include "engine/render/render_frame.h"
 #include "engine/render/render_system.h"
 #include "tests/support/harness.h"
+#include "games/lane-dodger/scene.h"
+#include "games/pinball/scene.h"
 #include "games/platform-climber/scene.h"
 #include "games/platform-jumper/scene.h"
 #include "toys/water-ripples/scene.h"
@@ -41,8 +43,9 @@ int framesAtRest(int buildIndex) {
 TEST(Rest, StillScenesComeToRestAndMovingOnesDoNot) {
     // Moving by design: the knife game's target turns, breathing guides, snow falls, bulbs
     // fly up every second, the lake's waves roll and its stroller walks; the render fixture
-    // animates; the two platform games' menus stand over their living worlds (clouds drift,
-    // water laps). The knife menu rests between its gift label's blinks, once a second.
+    // animates; the platform games', the pinball's and the lane dash's menus stand over their
+    // living worlds (clouds drift, water laps, the lane rolls); the pinball's lights chase
+    // now and then. The knife menu rests between its gift label's blinks, once a second.
     const std::set<int> moving = {100,
                                   31,
                                   34,
@@ -50,8 +53,9 @@ TEST(Rest, StillScenesComeToRestAndMovingOnesDoNot) {
                                   water_ripples::entry().buildIndex,
                                   platform_climber::entry().buildIndex,
                                   platform_jumper::entry().buildIndex,
+                                  lane_dodger::entry().buildIndex,
                                   900};
-    const std::set<int> partly = {10};
+    const std::set<int> partly = {10, pinball::entry().buildIndex};
     for (const engine::SceneInfo& info : app::sceneTable()) {
         SCOPED_TRACE(info.name);
         const int rest = framesAtRest(info.buildIndex);
