@@ -34,8 +34,6 @@ ClipPtr bell(double hz = 880.0, std::uint32_t variation = 0);
 // Air moving past: a throw or a swipe, stereo, sweeping from left to right.
 ClipPtr swoosh(double seconds = 0.35, std::uint32_t variation = 0);
 
-// A breath in or out, `seconds` long: a soft rush of air that swells and fades.
-ClipPtr breath(bool in, double seconds = 4.0, std::uint32_t variation = 0);
 
 // Instrument notes for sampling: each sounds exactly at `midiNote` (69 = A4 = 440 Hz) and
 // carries octave copies, so that the mixer can pitch it across the whole keyboard.
@@ -48,13 +46,6 @@ ClipPtr pluckedString(int midiNote = 66);
 // Stereo loops that repeat without a seam, a few to twenty seconds long.
 enum class Ambience { Sea, Rain, Fire, River, Birds, NightInsects, KeyboardTyping };
 ClipPtr ambientLoop(Ambience kind, std::uint32_t seed = 1);
-
-// Mono loops for sounds that run while something is held or moving; seamless.
-// Each kind's number seeds its noise: a kind keeps its number.
-enum class Running {
-    SlimeSquish = 1,  // wet, sticky squelching
-};
-ClipPtr runningLoop(Running kind, std::uint32_t seed = 1);
 
 // The arcade games' effects: soft tones on musical intervals, mono, peaks near -7 dBFS so
 // they sit under a game's music without clipping. These and the music loops are shared:

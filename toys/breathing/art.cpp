@@ -98,8 +98,8 @@ const Looks& looks() {
 
 const Sounds& sounds() {
     static const Sounds s{
-        engine::synth::breath(true, BreathController::kInSeconds),
-        engine::synth::breath(false, BreathController::kOutSeconds),
+        sounds::breath(true, BreathController::kInSeconds),
+        sounds::breath(false, BreathController::kOutSeconds),
         sounds::breathSwell(true, BreathController::kInSeconds),
         sounds::breathSwell(false, BreathController::kOutSeconds),
         quieter(engine::synth::bell(784.0, 3), 0.3f),

@@ -1,4 +1,5 @@
 #include "toys/slime/art.h"
+#include "toys/slime/sounds.h"
 
 #include <algorithm>
 #include <array>
@@ -182,7 +183,7 @@ engine::TexturePtr contactShadow() {
 }
 
 engine::ClipPtr squishSound() {
-    static const engine::ClipPtr clip = engine::synth::runningLoop(engine::synth::Running::SlimeSquish);
+    static const engine::ClipPtr clip = sounds::squishLoop();
     return clip;
 }
 

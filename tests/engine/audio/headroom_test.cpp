@@ -147,7 +147,7 @@ TEST(Headroom, TheLimiterKeepsTheSignActsAheadOfPeaksAndRecoversInItsReleaseTime
 // A clip that starts or ends on a step (a seamless loop begins mid-wave) is faded in and
 // out over a couple of milliseconds instead of clicking.
 TEST(Headroom, VoicesStartAndEndWithoutSteps) {
-    ClipPtr squish = synth::runningLoop(synth::Running::SlimeSquish);
+    ClipPtr river = synth::ambientLoop(synth::Ambience::River);
     std::vector<float> step(4800, 0.5f);
     struct Case {
         const char* what;
@@ -155,7 +155,7 @@ TEST(Headroom, VoicesStartAndEndWithoutSteps) {
         bool loop;
     };
     const Case cases[] = {
-        {"slime squish loop", squish, true},
+        {"river loop", river, true},
         {"a clip that starts and ends on 0.5", makeClip("step", 1, step), false},
     };
     for (const Case& c : cases) {

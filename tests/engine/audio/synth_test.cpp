@@ -42,8 +42,6 @@ const std::vector<Made>& everyClip() {
         {"organ", [] { return organ(); }, 1},
         {"soft pad", [] { return softPad(); }, 1},
         {"plucked string", [] { return pluckedString(); }, 1},
-        {"breath in", [] { return breath(true); }, 1},
-        {"breath out", [] { return breath(false, 6.5); }, 1},
     };
     return all;
 }
@@ -64,8 +62,6 @@ const std::vector<std::pair<ClipPtr, int>>& everyLoop() {
         for (Ambience kind : {Ambience::Sea, Ambience::Rain, Ambience::Fire, Ambience::River, Ambience::Birds,
                               Ambience::NightInsects, Ambience::KeyboardTyping})
             loops.emplace_back(ambientLoop(kind), 2);
-        for (Running kind : {Running::SlimeSquish})
-            loops.emplace_back(runningLoop(kind), 1);
         return loops;
     }();
     return all;
@@ -208,7 +204,6 @@ TEST(Synth, VariationsAreDifferentTakes) {
 
 TEST(Synth, TimedSoundsLastAboutAsLongAsAsked) {
     for (double seconds : {0.15, 0.35, 1.0}) EXPECT_NEAR(swoosh(seconds)->length(), seconds, seconds * 0.1) << seconds;
-    for (double seconds : {1.0, 4.0, 6.5}) EXPECT_DOUBLE_EQ(breath(false, seconds)->length(), seconds) << seconds;
 }
 
 }  // namespace

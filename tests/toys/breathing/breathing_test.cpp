@@ -1,6 +1,8 @@
 // The breathing guide, followed over time through its dump fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/tween/tween.h"
 #include "tests/support/harness.h"
 #include "toys/breathing/BreathController.h"
+#include "toys/breathing/sounds.h"
 #include "toys/breathing/TouchRipple.h"
 #include "toys/breathing/scene.h"
 
@@ -185,3 +188,29 @@ TEST_F(BreathTest, TheOverlaysHomeButtonLeaves) {
 }
 
 }  // namespace
+
+// The breath itself: as long as asked, heard, finite, under full scale, and from and to
+// silence, so it never clicks on or off; each way of breathing a take of its own.
+TEST(BreathSound, EachBreathIsHeardForItsLengthAndStartsAndEndsQuietly) {
+    struct Case {
+        bool in;
+        double seconds;
+    };
+    for (const Case c : {Case{true, 4.0}, Case{false, 1.0}, Case{false, 6.5}}) {
+        SCOPED_TRACE(std::string(c.in ? "in " : "out ") + std::to_string(c.seconds));
+        const engine::ClipPtr clip = Game_37::sounds::breath(c.in, c.seconds);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels, 1);
+        EXPECT_DOUBLE_EQ(clip->length(), c.seconds);
+        float peak = 0;
+        for (float v : clip->samples) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LT(peak, 1.0f);
+        EXPECT_LT(std::fabs(clip->samples.front()), 0.15f);
+        EXPECT_LT(std::fabs(clip->samples.back()), 0.001f);
+    }
+    EXPECT_NE(Game_37::sounds::breath(true, 4.0)->samples, Game_37::sounds::breath(true, 4.0, 1)->samples);
+}

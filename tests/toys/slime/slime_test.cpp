@@ -1,8 +1,10 @@
 // The slime pressed with fingers in window pixels (top-left origin).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +15,7 @@
 #include "toys/slime/MeshDeform.h"
 #include "toys/slime/MeshDeformInput.h"
 #include "toys/slime/scene.h"
+#include "toys/slime/sounds.h"
 
 namespace {
 
@@ -335,5 +338,31 @@ TEST_P(SlimeAtFrameTime, APressDentsAndSettlesWithoutBlowingUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameTimes, SlimeAtFrameTime, ::testing::Values(1.0f / 120, 1.0f / 60, 1.0f / 30, 0.1f, 0.25f));
+
+// The squish loops while the slime is worked: heard, finite, under full scale, and joined
+// without a jump at its seam (the step from the last sample to the first is no bigger
+// than the steps around it).
+TEST(SlimeSound, TheSquishLoopIsHeardAndJoinsWithoutAJump) {
+    const engine::ClipPtr clip = Game_20::sounds::squishLoop();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels, 1);
+    EXPECT_GE(clip->length(), 1.5);
+    const std::vector<float>& x = clip->samples;
+    float peak = 0;
+    for (float v : x) {
+        ASSERT_TRUE(std::isfinite(v));
+        peak = std::max(peak, std::fabs(v));
+    }
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, 1.0f);
+    const size_t window = 480, n = x.size();
+    double squares = 0;
+    for (size_t i = 0; i + 1 < window; ++i) {
+        const double a = x[i + 1] - x[i], b = x[n - window + i + 1] - x[n - window + i];
+        squares += a * a + b * b;
+    }
+    const double typical = std::sqrt(squares / (2.0 * (window - 1)));
+    EXPECT_LE(std::fabs(x[0] - x[n - 1]), 4.0 * typical + 1e-6);
+}
 
 }  // namespace

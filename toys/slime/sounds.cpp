@@ -1,14 +1,18 @@
-// Loops that run while something is held or moving.
-#include "engine/audio/synth.h"
+#include "toys/slime/sounds.h"
+
+#include <vector>
+
 #include "engine/audio/synth_dsp.h"
 
-namespace engine::synth {
+namespace Game_20::sounds {
+
+using namespace engine::synth;
 
 namespace {
 
 // Slime pressed and worked: low wet bubbles that rise in pitch as they close, sticky
 // smacks of filtered noise, all coming in uneven clumps.
-std::vector<float> slimeSquish(Noise& noise) {
+std::vector<float> squish(Noise& noise) {
     const double seconds = 3.0;
     const long n = framesFor(seconds);
     std::vector<float> s(static_cast<size_t>(n));
@@ -38,17 +42,13 @@ std::vector<float> slimeSquish(Noise& noise) {
 
 }  // namespace
 
-ClipPtr runningLoop(Running kind, std::uint32_t seed) {
-    Noise noise = takeNoise(700 + static_cast<std::uint32_t>(kind), seed);
-    std::vector<float> s;
-    const char* name = "";
-    switch (kind) {
-        case Running::SlimeSquish: s = slimeSquish(noise); name = "slime squish"; break;
-    }
-    if (s.empty()) return nullptr;
+engine::ClipPtr squishLoop(std::uint32_t seed) {
+    // The noise's number is the one the squish always had, so it sounds as it did.
+    Noise noise = takeNoise(701, seed);
+    std::vector<float> s = squish(noise);
     highpassRing(s, 1, 40.0);
     normalizeLoudness(s, 0.12f, 0.85f);
-    return makeClip(name, 1, std::move(s));
+    return engine::makeClip("slime squish", 1, std::move(s));
 }
 
-}  // namespace engine::synth
+}  // namespace Game_20::sounds
