@@ -184,7 +184,12 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         error = "calmbox: the display offers no GL ES 3.0";
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser draws each frame on its display refresh and calls the next itself.
+    vsync_ = true;
+#else
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+#endif
 
     auto renderer = std::make_unique<GlRenderer>();
     if (!renderer->init(error)) return false;
@@ -330,6 +335,12 @@ void SdlPlatform::present(World& world) {
 }
 
 void SdlPlatform::pace(World& world, bool shown) {
+#ifdef __EMSCRIPTEN__
+    // Waiting here would stall the page; the browser paces the frames.
+    (void)world, (void)shown;
+    lastPresent_ = frameStart_ = now();
+    return;
+#endif
     int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
     double frame = 1.0 / fps;
     double t = now();
