@@ -28,6 +28,12 @@ Module.calmboxPersist = (function () {
   return sync;
 })();
 
+// Tilt: the last motion reading with gravity in it, where the browser gives one.
+window.addEventListener('devicemotion', function (e) {
+  var a = e.accelerationIncludingGravity;
+  if (a && a.x !== null && a.y !== null && a.z !== null) Module.calmboxMotion = [a.x, a.y, a.z];
+});
+
 // The window's size in CSS pixels; the platform scales it by the device pixel ratio.
 Module.arguments = ['--data-dir', calmboxDataDir,
   '--size', Math.max(240, window.innerWidth) + 'x' + Math.max(240, window.innerHeight)];
