@@ -37,3 +37,8 @@ window.addEventListener('devicemotion', function (e) {
 // The window's size in CSS pixels; the platform scales it by the device pixel ratio.
 Module.arguments = ['--data-dir', calmboxDataDir,
   '--size', Math.max(240, window.innerWidth) + 'x' + Math.max(240, window.innerHeight)];
+// index.html?scene=NAME opens straight into one scene, as --scene does.
+(function () {
+  var scene = new URLSearchParams(window.location.search).get('scene');
+  if (scene) Module.arguments.push('--scene', scene);
+})();
