@@ -1,6 +1,7 @@
 """Plays the web build in headless Chromium: the hub shows, a tapped tile opens its toy,
-a favourite survives a reload, and the console stays free of errors. The native build
-shows where things are (its dump) and what the scenes look like (its screenshots).
+a favourite survives a reload, every scene of the table starts and runs, and the console
+stays free of errors. The native build shows where things are (its dump), what the
+scenes look like (its screenshots) and which scenes there are (its table).
 
     python3 tests/web/browser_test.py SITE_DIR NATIVE_CALMBOX [--keep DIR]
 """
@@ -15,6 +16,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -270,6 +272,19 @@ def main():
         errors = console_errors(page)
         if errors:
             fail("the console shows errors:\n  " + "\n  ".join(errors))
+
+        # Every scene of the table, opened straight away (index.html?scene=NAME).
+        table = subprocess.run([args.calmbox, "--scenes"], check=True, capture_output=True, text=True).stdout
+        scenes = [line.split("\t")[1] for line in table.splitlines() if line and not line.startswith("#")]
+        for scene in scenes:
+            page.events.clear()
+            page.call("Page.navigate", url=f"{url}?scene={urllib.parse.quote(scene)}")
+            running = page.wait_for("typeof Module !== 'undefined' && Module.calmboxFrames > 60", 60)
+            shown = page.evaluate("typeof Module === 'undefined' ? null : Module.calmboxScene")
+            errors = console_errors(page)
+            if not running or shown != scene or errors:
+                fail(f"the scene {scene} did not run in the browser (showing {shown}): " + "; ".join(errors))
+        print(f"test-web: all {len(scenes)} scenes of the table start and run")
 
         for name, data in shots.items():
             with open(os.path.join(keep, f"web-{name}.png"), "wb") as f:
