@@ -3,6 +3,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/core/dump.h"
 #include "engine/core/log.h"
@@ -149,6 +152,40 @@ void Runner::saveScreenshot() {
     exitStatus_ = 2;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page must hand control back to the browser after every frame: the browser calls
+// frame() at its display rate and main() returns while the page goes on.
+int Runner::run() {
+    if (options_.frames == 0) {
+        finish();
+        return exitStatus_;
+    }
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* runner = static_cast<Runner*>(self);
+            bool more = runner->frame();
+            runner->tellPage();
+            if (more) return;
+            runner->finish();
+            emscripten_cancel_main_loop();
+        },
+        this, 0, true);
+    return exitStatus_;
+}
+
+// The page (and its browser test) can read when the first frame was shown, how many
+// have run and which scene is up: Module.calmboxFirstFrame (ms since the page began),
+// Module.calmboxFrames and Module.calmboxScene.
+void Runner::tellPage() {
+    if (framesRun_ == 1) EM_ASM({ Module.calmboxFirstFrame = performance.now(); });
+    EM_ASM({ Module.calmboxFrames = $0; }, static_cast<double>(framesRun_));
+    Scene* scene = world_ ? world_->activeScene() : nullptr;
+    std::string name = scene ? scene->name() : std::string();
+    if (name == pageScene_) return;
+    pageScene_ = name;
+    EM_ASM({ Module.calmboxScene = UTF8ToString($0); }, name.c_str());
+}
+#else
 int Runner::run() {
     if (options_.frames == 0) {
         finish();
@@ -159,6 +196,7 @@ int Runner::run() {
     finish();
     return exitStatus_;
 }
+#endif
 
 void Runner::finish() {
     if (finished_ || !world_) return;

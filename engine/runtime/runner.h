@@ -45,6 +45,7 @@ public:
 
 private:
     void saveScreenshot();
+    void tellPage();  // the web build only
 
     RunOptions options_;
     std::unique_ptr<Platform> platform_;
@@ -59,6 +60,7 @@ private:
     bool savingOff_ = false;
     int exitStatus_ = 0;
     std::unique_ptr<files::DirectoryLock> dataLock_;
+    std::string pageScene_;
 };
 
 }  // namespace engine

@@ -105,7 +105,7 @@ std::string programStamp() {
     if (!exe.empty()) {
         auto size = std::filesystem::file_size(exe, ec);
         auto time = std::filesystem::last_write_time(exe, ec);
-        if (!ec) stamp += " " + std::to_string(size) + " " + std::to_string(time.time_since_epoch().count());
+        if (!ec) stamp += " " + std::to_string(size) + " " + std::to_string(static_cast<long long>(time.time_since_epoch().count()));
     }
     return stamp;
 }

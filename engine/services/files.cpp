@@ -12,11 +12,22 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
+
+// In the browser the data folder lives in memory backed by IndexedDB: the page copies it
+// there after every write (one copy at a time), so a closed tab loses nothing written.
+void persist() {
+#ifdef __EMSCRIPTEN__
+    EM_ASM({ if (Module.calmboxPersist) Module.calmboxPersist(); });
+#endif
+}
 
 // The one opener of files the app reads or appends to: it never blocks (a FIFO would wait
 // for a writer or reader) and keeps the descriptor only when what it opened is a regular file.
@@ -177,6 +188,7 @@ bool writeAtomic(const std::string& path, const std::string& content, std::strin
         return fail(fd, tmp);
     if (::close(fd) != 0) return fail(-1, tmp);
     if (std::rename(tmp.c_str(), path.c_str()) != 0) return fail(-1, tmp);
+    persist();
     return true;
 }
 
@@ -194,6 +206,7 @@ bool appendLine(const std::string& path, const std::string& line) {
         errno = saved;
     }
     ok = ::close(fd) == 0 && ok;
+    if (ok) persist();
     return ok;
 }
 

@@ -59,6 +59,13 @@ std::optional<nrbf::Record> fitToShape(const nrbf::Record& stored, const nrbf::R
     return out;
 }
 
+// The page has no threads: there poll() writes the queue on the main thread instead.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWriterThread = false;
+#else
+constexpr bool kWriterThread = true;
+#endif
+
 // Writes the queued records on a thread of its own, so no frame waits on the disk. A
 // record stays queued until it is on disk: a later save of the same file replaces its
 // bytes in place, so files are written in the order they were first saved and a file's
@@ -88,7 +95,7 @@ public:
                 queue_.push_back({path, std::move(bytes), 0});
             }
             changed_ = true;
-            if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+            if (kWriterThread && !thread_.joinable()) thread_ = std::thread([this] { run(); });
         }
         wake_.notify_all();
     }
@@ -278,6 +285,8 @@ void flush() {
 }
 
 void poll() {
+    // Without a writer thread (the browser) the queue is written here, once a frame.
+    if (!kWriterThread) writer().flush();
     for (auto& [isError, line] : writer().takeNews()) {
         if (isError)
             logError(line);

@@ -1,14 +1,20 @@
 #include "engine/services/url_opener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <cctype>
 #include <thread>
 
 #include "engine/core/log.h"
 
+#ifndef __EMSCRIPTEN__
 extern char** environ;
+#endif
 
 namespace engine::url {
 namespace {
@@ -24,6 +30,12 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In the browser a new tab, with no way back into this page.
+void launch(const std::string& address) {
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener,noreferrer'); }, address.c_str());
+}
+#else
 void launch(const std::string& address) {
     std::string program = "xdg-open";
     std::string arg = address;
@@ -40,6 +52,7 @@ void launch(const std::string& address) {
         waitpid(pid, &status, 0);
     }).detach();
 }
+#endif
 
 }  // namespace
 

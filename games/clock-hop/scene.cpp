@@ -35,7 +35,7 @@ using engine::Vec2;
 namespace palette = engine::palette;
 
 constexpr float kViewHalfHeight = 6;
-constexpr int kLevelRows = 5, kLevelColumns = 4;
+constexpr int kLevelColumns = 4;  // five rows of four on a page
 
 kit::arcade::Session* addSession(engine::World& world) {
     kit::arcade::Session* session = kit::arcade::addSession(world, gameData().sound);

@@ -152,7 +152,6 @@ BreakableLook crate() {
     b.material = Material::lit();
     b.material->texture = kit::textureFromImage(std::move(img), "BreakCrateWood");
     b.material->specular = Color(0.08f, 0.08f, 0.08f, 1);
-    CutOptions cut;
     b.chunks = chunksOf(*b.mesh, 10, 43, Color::hex(0xE8C99A));
     b.dust = Color::hex(0xC8A47A);
     b.crash = sounds::woodCrack();

@@ -32,10 +32,10 @@ const Color kFelt = Color::hex(0x8E2236);
 
 // Black lacquer with a soft reflection, the maker's strip of red felt along the bottom.
 Image header() {
-    const int w = 1024, h = 200;
+    constexpr int w = 1024, h = 200;
     Image img(w, h);
     verticalGradient(img, Color::hex(0x2C2734), kLacquer);
-    Paint sheen([w, h](Vec2 p) {
+    Paint sheen([](Vec2 p) {
         float x = p.x / static_cast<float>(w), y = p.y / static_cast<float>(h);
         float band = std::exp(-std::pow((x - 0.35f) * 3.0f, 2.0f)) * (1.0f - y) * 0.10f;
         return Color(1, 1, 1, band);

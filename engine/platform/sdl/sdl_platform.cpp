@@ -8,6 +8,9 @@
 #include <vector>
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -187,7 +190,12 @@ bool SdlPlatform::start(World& world, const RunOptions& options, std::string& er
         error = "calmbox: the display offers no GL ES 3.0";
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // The browser draws each frame on its display refresh and calls the next itself.
+    vsync_ = true;
+#else
     vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+#endif
 
     auto renderer = std::make_unique<GlRenderer>();
     if (!renderer->init(error)) return false;
@@ -247,7 +255,12 @@ void SdlPlatform::toggleFullscreen() {
 }
 
 bool SdlPlatform::turn(World& world) {
-    // A full screen cannot turn; the scene gets the screen as it is.
+    // A full screen cannot turn, nor can a page turn the phone: the scene gets the
+    // screen as it is.
+#ifdef __EMSCRIPTEN__
+    (void)world;
+    return false;
+#endif
     if (fullscreen_) return false;
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -302,6 +315,18 @@ bool SdlPlatform::pollEvents(World& world, Input& input) {
         }
     }
     input_.update(input, world.time.unscaledDeltaTime);
+#ifdef __EMSCRIPTEN__
+    // The browser's motion events (the page keeps the last one) stand in for SDL's
+    // accelerometer: m/s^2 with the reaction to gravity, as SDL reports it.
+    if (EM_ASM_INT({ return Module.calmboxMotion ? 1 : 0; })) {
+        constexpr double kGravity = 9.80665;
+        double x = EM_ASM_DOUBLE({ return Module.calmboxMotion[0]; });
+        double y = EM_ASM_DOUBLE({ return Module.calmboxMotion[1]; });
+        double z = EM_ASM_DOUBLE({ return Module.calmboxMotion[2]; });
+        input.setTilt({static_cast<float>(-x / kGravity), static_cast<float>(-y / kGravity),
+                       static_cast<float>(-z / kGravity)});
+    }
+#endif
 
     if (input.takePendingVibrations() > 0 && !input_.rumble() && preferences().getInt("vibration.nudge", 1) != 0)
         nudgeUntil_ = now() + kNudgeSeconds;
@@ -333,6 +358,12 @@ void SdlPlatform::present(World& world) {
 }
 
 void SdlPlatform::pace(World& world, bool shown) {
+#ifdef __EMSCRIPTEN__
+    // Waiting here would stall the page; the browser paces the frames.
+    (void)world, (void)shown;
+    lastPresent_ = frameStart_ = now();
+    return;
+#endif
     int fps = world.time.targetFrameRate > 0 ? world.time.targetFrameRate : 60;
     double frame = 1.0 / fps;
     double t = now();
