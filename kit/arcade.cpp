@@ -291,7 +291,7 @@ engine::Button* menuButton(engine::World& world, const std::string& name, engine
         if (press) press();
     });
     if (engine::GameObject* t = b->gameObject()->find("Text"))
-        if (auto* v = t->getComponent<engine::TextView>()) v->fontSize = 46;
+        if (auto* v = t->getComponent<engine::TextView>()) v->fontSize = 40;
     return b;
 }
 

@@ -110,6 +110,7 @@ void buildMenuScene(engine::World& world) {
         if (MainMenu* m = owner.get()) m->SlideBtn();
     });
     engine::rectOf(slide)->place({0.5f, 0.5f}, {330, -580}, {150, 150});
+    slide->gameObject()->find("Text")->getComponent<engine::TextView>()->fontSize = 80;
     engine::GameObject* panel = world.createObject("SlidePanel", page.root);
     panel->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {menu->hiddenX, -800}, {860, 240});
     struct Extra {

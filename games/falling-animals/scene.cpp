@@ -187,7 +187,7 @@ void buildPlayScene(engine::World& world) {
     scorePanel->raycastTarget = false;
     scorePanel->color = Color(1, 1, 1, 0.7f);
     engine::rectOf(scorePanel)->place({0.5f, 1}, {0, -190}, {300, 170}, Vec2{0.5f, 1});
-    engine::TextView* hint = kit::addHint(world, hud->gameObject(), "Tap every animal but the one named below", palette::ink);
+    engine::TextView* hint = kit::addHint(world, hud->gameObject(), "Tap every animal but the one below", palette::ink);
     engine::rectOf(hint)->place({0.5f, 0.5f}, {0, 0}, {1000, 80});
     hint->fontSize = 50;
     spawnerScript->waitForTouch = true;
