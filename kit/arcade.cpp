@@ -280,7 +280,19 @@ MenuPage addMenuPage(engine::World& world, const MenuSpec& spec) {
     engine::rectOf(page.back)->place({0.5f, 0.5f}, {-110, -580}, {150, 150});
     engine::World* w = &world;
     page.back->onClick.addListener([w] { w->loadScene(0); });
+    page.root = root;
     return page;
+}
+
+engine::Button* menuButton(engine::World& world, const std::string& name, engine::GameObject* parent, Color color,
+                           const std::string& text, std::function<void()> press) {
+    engine::Button* b = pill(world, name, parent, color, text, [press = std::move(press)] {
+        playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::Blip, 3));
+        if (press) press();
+    });
+    if (engine::GameObject* t = b->gameObject()->find("Text"))
+        if (auto* v = t->getComponent<engine::TextView>()) v->fontSize = 40;
+    return b;
 }
 
 engine::TextView* addScore(engine::World& world, Color color) {
@@ -296,7 +308,10 @@ void GameOverPanel::show(int score, int best, bool newBest) {
     if (engine::TextView* t = scoreText.get()) t->text = std::to_string(score);
     if (engine::TextView* t = bestText.get()) t->text = "BEST " + std::to_string(best);
     if (engine::TextView* t = newBestText.get()) t->gameObject()->setActive(newBest);
-    medalShown = medalTier(score);
+    const Session* s = session();
+    const bool medals = !s || s->medals;
+    if (engine::ImageView* m = medal.get()) m->gameObject()->setActive(medals);
+    medalShown = medals ? medalTier(score) : -1;
     // Below the first medal its place stays, pale, as the one to play for.
     if (engine::ImageView* m = medal.get())
         m->color = medalShown >= 0 ? medalColor(medalShown) : Color(0.85f, 0.83f, 0.86f, 0.45f);
@@ -339,7 +354,7 @@ GameOverPanel* addGameOver(engine::World& world, std::function<void()> onRetry, 
 engine::Button* addPause(engine::World& world, std::function<void()> onHome) {
     engine::Canvas* canvas = engine::createCanvas(world, "ArcadePause", 35);
     engine::Button* button = roundIcon(world, "PauseBtn", canvas->gameObject(), pauseGlyph(), 130);
-    engine::rectOf(button)->place({0, 1}, {40, -190}, {130, 130}, Vec2{0, 1});
+    engine::rectOf(button)->place({0, 1}, {40, -(kPauseBottom - 130)}, {130, 130}, Vec2{0, 1});
     engine::GameObject* view = world.createObject("PausePanel", canvas->gameObject());
     engine::GameObject* card = cardOn(world, view, {800, 760});
     engine::rectOf(label(world, "Caption", card, "PAUSED", 90, palette::ink))->place({0.5f, 1}, {0, -140}, {700, 120});

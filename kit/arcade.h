@@ -9,7 +9,7 @@
 //   kit::arcade::GameOverPanel* over = kit::arcade::addGameOver(world, onRetry, onHome);
 //   kit::arcade::addPause(world);
 //   kit::addOverlay(world);
-//   ...later: over->show(score, best, score > best);   // the medal follows the score
+//   ...later: over->show(score, best, score > bestAtStart);   // the medal follows the score
 //
 // Scope: a game's mute is the session's `gameSound`, never the engine's master volume, so
 // the hub and the other toys keep their sound; every arcade sound asks
@@ -50,6 +50,8 @@ public:
     // The scores from which the game's medals start, lowest first (bronze, silver, ...);
     // empty: the kit's five tiers.
     std::vector<int> medalFrom;
+    // False for a game without medals: the game-over card shows none.
+    bool medals = true;
 
     bool paused() const { return paused_; }
     void setPaused(bool paused);
@@ -120,6 +122,7 @@ struct MenuPage {
     engine::Button* sound = nullptr;
     engine::Button* back = nullptr;  // to the hub
     engine::TextView* best = nullptr;
+    engine::GameObject* root = nullptr;  // for a game's own extra buttons
 };
 // The menu page: title, picture, best score, play, the game's sound switch, back.
 MenuPage addMenuPage(engine::World& world, const MenuSpec& spec);
@@ -127,6 +130,10 @@ MenuPage addMenuPage(engine::World& world, const MenuSpec& spec);
 // A bold, centred, one-line label that lets touches through, for a game's own screens.
 engine::TextView* label(engine::World& world, const std::string& name, engine::GameObject* parent,
                         const std::string& text, float size, engine::Color color);
+
+// A menu pill with its text; `press` runs after the click sound.
+engine::Button* menuButton(engine::World& world, const std::string& name, engine::GameObject* parent,
+                           engine::Color color, const std::string& text, std::function<void()> press);
 
 // The in-game score: a large number centred under the overlay's bar.
 engine::TextView* addScore(engine::World& world, engine::Color color);
@@ -145,6 +152,9 @@ public:
 };
 GameOverPanel* addGameOver(engine::World& world, std::function<void()> onRetry, std::function<void()> onHome);
 
+// How far down the pause button reaches, in the 1080x1920 reference layout, from the top:
+// a game's targets start below it, where a tap cannot land on the button.
+inline constexpr float kPauseBottom = 320;
 // A pause button under the bar (top left) and its panel: resume and home.
 engine::Button* addPause(engine::World& world, std::function<void()> onHome);
 

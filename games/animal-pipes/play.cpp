@@ -1,6 +1,7 @@
 #include "games/animal-pipes/play.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,15 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/app_settings.h"
+#include "engine/services/url_opener.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_factory.h"
 #include "engine/ui/text_view.h"
 #include "games/animal-pipes/GameManager.h"
 #include "kit/kit.h"
+#include "kit/store_page.h"
 
 namespace Game_2 {
 
@@ -48,11 +55,22 @@ void ObjectPooling::onDestroy() {
 
 void SpawnerController::start() {
     timeMileStoneCount = timeDecreaseMileStone;
+    waiting = waitForTouch;
+    if (waiting) return;
     if (!gameOver()) launch();
     untilNext_ = time;
 }
 
 void SpawnerController::update() {
+    if (waiting) {
+        for (const engine::Touch& t : kit::sceneTouches(world()))
+            if (t.phase == engine::TouchPhase::Began) waiting = false;
+        if (waiting) return;
+        if (engine::GameObject* h = hint.get()) h->setActive(false);
+        if (!gameOver()) launch();
+        untilNext_ = time;
+        return;
+    }
     untilNext_ -= engine::Component::time().deltaTime;
     if (untilNext_ <= 0) {
         if (!gameOver()) launch();
@@ -86,6 +104,7 @@ void SpawnerController::dumpFields(nlohmann::json& fields) const {
     fields["time"] = time;
     fields["lastI"] = lastI;
     fields["timeMileStoneCount"] = timeMileStoneCount;
+    fields["waiting"] = waiting;
 }
 
 // ---- AnimalController ---------------------------------------------------------------------
@@ -225,7 +244,10 @@ void CameraShake::lateUpdate() {
 // ---- InGameGui ----------------------------------------------------------------------------
 
 void InGameGui::start() {
-    if (GameManager::instance) GameManager::instance->currentScore = 0;
+    if (GameManager::instance) {
+        GameManager::instance->currentScore = 0;
+        bestAtStart_ = GameManager::instance->hiScore;
+    }
     if (engine::TextView* t = ingameScore.get()) t->text = "0";
 }
 
@@ -239,7 +261,7 @@ void InGameGui::update() {
     shown_ = true;
     kit::arcade::playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::GameOver));
     if (kit::arcade::GameOverPanel* panel = gameOver.get())
-        panel->show(gm->currentScore, gm->hiScore, gm->currentScore > 0 && gm->currentScore == gm->hiScore);
+        panel->show(gm->currentScore, gm->hiScore, gm->currentScore > bestAtStart_);
     if (i == 0 && gm->currentScore >= 10) {
         const int award = gm->currentScore / 10;
         if (engine::TextView* t = pointText.get()) {
@@ -247,7 +269,8 @@ void InGameGui::update() {
             t->gameObject()->setActive(true);
         }
         // Added to what was earned before: the award is points earned, not a new balance.
-        gm->points += award;
+        // Saturating: a stored balance near the int range's end stays at its end.
+        gm->points = static_cast<int>(std::min<long long>(static_cast<long long>(gm->points) + award, INT_MAX));
         gm->Save();
         i = 1;
         kit::arcade::playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::Medal));
@@ -267,5 +290,55 @@ void InGameGui::HomeBtn() {
 }
 
 void InGameGui::dumpFields(nlohmann::json& fields) const { fields["i"] = i; }
+
+// ---- MainMenu -----------------------------------------------------------------------------
+
+void MainMenu::RateBtn() {
+    kit::openStorePage();
+    if (GameManager* gm = GameManager::instance.get()) {
+        gm->showRate = false;
+        gm->Save();
+    }
+}
+
+// The addresses are settings; the URL opener takes only http and https ones.
+void MainMenu::LikeBtn() { engine::url::open(engine::settings::getString(kLikeSetting, "")); }
+void MainMenu::MoreGamesBtn() { engine::url::open(engine::settings::getString(kMoreGamesSetting, kit::kDefaultStorePage)); }
+
+void MainMenu::SlideBtn() {
+    if (!canTouchSlideButton) return;
+    canTouchSlideButton = false;
+    guardLeft_ = slideGuard;
+    engine::GameObject* panel = slidePanel.get();
+    hidden = !hidden;
+    if (engine::TextView* t = slideText.get()) t->text = hidden ? "+" : "-";
+    if (!panel) return;
+    engine::RectTransform* rect = engine::rectOf(panel);
+    const engine::Vec2 to{hidden ? hiddenX : shownX, rect->anchoredPosition.y};
+    if (!hidden) panel->setActive(true);
+    engine::tween::cancel(panel);
+    engine::Ref<engine::GameObject> keep = panel->ref();
+    const bool hide = hidden;
+    engine::tween::value(panel, rect->anchoredPosition, to, 0.35f,
+                         [keep](engine::Vec2 v) {
+                             if (engine::GameObject* p = keep.get()) engine::rectOf(p)->anchoredPosition = v;
+                         })
+        .setEase(engine::Ease::OutBack)
+        .onComplete([keep, hide] {
+            // Put away, so a wide window's sides never show it.
+            if (engine::GameObject* p = keep.get(); p && hide) p->setActive(false);
+        });
+}
+
+void MainMenu::update() {
+    if (canTouchSlideButton) return;
+    guardLeft_ -= time().deltaTime;
+    if (guardLeft_ <= 0) canTouchSlideButton = true;
+}
+
+void MainMenu::dumpFields(nlohmann::json& fields) const {
+    fields["hidden"] = hidden;
+    fields["canTouchSlideButton"] = canTouchSlideButton;
+}
 
 }  // namespace Game_2

@@ -52,6 +52,10 @@ public:
     float minTime = 0.9f;
     float time = 2.2f;
     int lastI = -1;
+    // A newcomer reads the hint first: the launches start at the player's first touch.
+    bool waitForTouch = false;
+    bool waiting = false;
+    engine::Ref<engine::GameObject> hint;  // hidden once the launches start
 
     void start() override;
     void update() override;
@@ -137,6 +141,31 @@ public:
 
 private:
     bool shown_ = false;
+    int bestAtStart_ = 0;  // only a score above it is a new best
+};
+
+// The menu's own buttons: rate, like, more games and the leaderboard on a panel the
+// slide button moves in and out.
+class MainMenu : public engine::Component {
+public:
+    static inline const char* kLikeSetting = "animalPipesLikeUrl";
+    static inline const char* kMoreGamesSetting = "animalPipesMoreGamesUrl";
+    engine::Ref<engine::GameObject> slidePanel;
+    engine::Ref<engine::TextView> slideText;
+    bool hidden = true;
+    bool canTouchSlideButton = true;
+    float slideGuard = 1.2f;
+    float shownX = 0, hiddenX = 1300;
+
+    void update() override;
+    void RateBtn();
+    void LikeBtn();
+    void MoreGamesBtn();
+    void SlideBtn();
+    void dumpFields(nlohmann::json& fields) const override;
+
+private:
+    float guardLeft_ = 0;
 };
 
 }  // namespace Game_2

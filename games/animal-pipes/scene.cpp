@@ -11,6 +11,8 @@
 #include "engine/physics2d/rigidbody2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_view.h"
@@ -18,6 +20,7 @@
 #include "games/animal-pipes/art.h"
 #include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
+#include "kit/arcade.h"
 #include "kit/kit.h"
 
 namespace Game_2 {
@@ -99,12 +102,42 @@ void buildMenuScene(engine::World& world) {
         kit::arcade::playEffect(arcadeSound(ArcadeSound::Blip, 4));
         w->loadScene(kPlaySceneName);
     };
-    kit::arcade::addMenuPage(world, spec);
+    kit::arcade::MenuPage page = kit::arcade::addMenuPage(world, spec);
+    auto* menu = world.createObject("MainMenu")->addComponent<MainMenu>();
+    engine::Ref<MainMenu> owner = menu->ref<MainMenu>();
+    // The slide button beside the sound switch moves the panel of the other buttons in.
+    engine::Button* slide = kit::arcade::menuButton(world, "SlideBtn", page.root, palette::teal, "+", [owner] {
+        if (MainMenu* m = owner.get()) m->SlideBtn();
+    });
+    engine::rectOf(slide)->place({0.5f, 0.5f}, {330, -580}, {150, 150});
+    slide->gameObject()->find("Text")->getComponent<engine::TextView>()->fontSize = 80;
+    engine::GameObject* panel = world.createObject("SlidePanel", page.root);
+    panel->addComponent<engine::RectTransform>()->place({0.5f, 0.5f}, {menu->hiddenX, -800}, {860, 240});
+    struct Extra {
+        const char* name;
+        const char* text;
+        Color color;
+        void (MainMenu::*press)();
+    };
+    const Extra extras[] = {{"RateBtn", "RATE", palette::sun, &MainMenu::RateBtn},
+                            {"LeaderboardBtn", "LEADERBOARD", palette::berry, nullptr},
+                            {"FbLikeBtn", "LIKE", palette::ocean, &MainMenu::LikeBtn},
+                            {"MoreGamesBtn", "MORE GAMES", palette::leaf, &MainMenu::MoreGamesBtn}};
+    for (int i = 0; i < 4; ++i) {
+        const Extra& e = extras[i];
+        std::function<void()> press;
+        if (e.press) press = [owner, f = e.press] { if (MainMenu* m = owner.get()) (m->*f)(); };
+        engine::Button* b = kit::arcade::menuButton(world, e.name, panel, e.color, e.text, press);
+        engine::rectOf(b)->place({0.5f, 0.5f}, {i % 2 == 0 ? -215.0f : 215.0f, i < 2 ? 65.0f : -65.0f}, {400, 110});
+    }
+    panel->setActive(false);
+    menu->slidePanel = panel->ref();
+    menu->slideText = slide->gameObject()->find("Text")->getComponent<engine::TextView>()->ref<engine::TextView>();
     kit::addOverlay(world);
 }
 
 void buildPlayScene(engine::World& world) {
-    addSession(world);
+    addSession(world)->medalFrom = {10, 25, 40, 60, 80};
     engine::Camera* camera = kit::addMainCamera(world, {0, 0, -10}, Color::hex(0xCEE8F1));
     // The backdrop's own fade, so the bars beside the column in a wide window continue it.
     camera->clearFlags = engine::ClearFlags::Gradient;
@@ -129,6 +162,12 @@ void buildPlayScene(engine::World& world) {
     for (int i = 0; i < 4; ++i) spawner->swingClips[static_cast<size_t>(i)] = arcadeSound(ArcadeSound::Jump, static_cast<uint32_t>(i));
 
     engine::TextView* score = kit::arcade::addScore(world, palette::ink);
+    engine::Canvas* hud = engine::createCanvas(world, "HintCanvas", 11);
+    engine::TextView* hint = kit::addHint(world, hud->gameObject(), "Tap left or right to slide the pipes", palette::ink);
+    engine::rectOf(hint)->place({0.5f, 0.5f}, {0, 150}, {1000, 80});
+    hint->fontSize = 50;
+    spawner->waitForTouch = true;
+    spawner->hint = hint->gameObject()->ref();
     auto* gui = world.createObject("InGameGui")->addComponent<InGameGui>();
     engine::Ref<InGameGui> owner = gui->ref<InGameGui>();
     kit::arcade::GameOverPanel* over = kit::arcade::addGameOver(

@@ -11,6 +11,7 @@
 #include "engine/physics2d/collider2d.h"
 #include "engine/physics2d/rigidbody2d.h"
 #include "games/falling-animals/GameManager.h"
+#include "kit/kit.h"
 
 namespace Game_1 {
 
@@ -97,7 +98,17 @@ void ObjectPooling::onDestroy() {
 
 void BoxSpawner::start() {
     forceMileStoneCount = forceIncreaseMileStone;
+    waiting = waitForTouch;
+    if (waiting) return;
     maybeSpawn();
+    untilNext_ = random().floatInclusive(minTime, maxTime);
+}
+
+void BoxSpawner::begin() {
+    waiting = false;
+    if (engine::GameObject* h = hint.get()) h->setActive(false);
+    // The first touch brings the first animal at once; the loop's timing follows from there.
+    if (!gameOver()) Spawn();
     untilNext_ = random().floatInclusive(minTime, maxTime);
 }
 
@@ -106,8 +117,16 @@ void BoxSpawner::maybeSpawn() {
 }
 
 void BoxSpawner::update() {
-    untilNext_ -= time().deltaTime;
-    if (untilNext_ <= 0) {
+    if (waiting) {
+        for (const engine::Touch& t : kit::sceneTouches(world()))
+            if (t.phase == engine::TouchPhase::Began) {
+                begin();
+                break;
+            }
+    } else {
+        untilNext_ -= time().deltaTime;
+    }
+    if (!waiting && untilNext_ <= 0) {
         maybeSpawn();
         untilNext_ = random().floatInclusive(minTime, maxTime);
     }
@@ -145,6 +164,7 @@ void BoxSpawner::dumpFields(nlohmann::json& fields) const {
     fields["forceIncreaseMileStone"] = forceIncreaseMileStone;
     fields["minTime"] = minTime;
     fields["maxTime"] = maxTime;
+    fields["waiting"] = waiting;
 }
 
 // ---- BoxController ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "base/design_pattern/scene_singleton.h"
 #include "base/design_pattern/list_pool.h"
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
 #include "engine/math/color.h"
 #include "engine/physics2d/collision2d.h"
 
@@ -73,6 +74,10 @@ public:
     float maxTime = 3.0f;
     // The columns the spawner moves between before each spawn.
     std::vector<float> lanes = {0};
+    // A newcomer reads the hint first: the launches start at the player's first touch.
+    bool waitForTouch = false;
+    bool waiting = false;
+    engine::Ref<engine::GameObject> hint;  // hidden once the launches start
 
     void start() override;
     void update() override;
@@ -82,6 +87,7 @@ public:
 
 private:
     void maybeSpawn();
+    void begin();
     float untilNext_ = 0;
 };
 

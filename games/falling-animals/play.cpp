@@ -101,7 +101,7 @@ void GUIManager::showKind() {
     if (engine::TextView* t = instructionText.get()) t->text = instructionFor(kind);
     if (engine::ImageView* c = colorCode.get()) {
         engine::Color code = colorCodeFor(kind);
-        c->color = engine::Color(code.r, code.g, code.b, 1.0f);
+        c->color = engine::Color(code.r, code.g, code.b, 100.0f / 255.0f);
     }
     if (engine::ImageView* f = forbiddenFace.get())
         for (int k = 0; k < kKinds; ++k)

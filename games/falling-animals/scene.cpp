@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/save_record.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image_view.h"
 #include "engine/ui/rect_transform.h"
@@ -20,7 +21,9 @@
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
+#include "kit/arcade.h"
 #include "kit/kit.h"
+#include "kit/store_page.h"
 
 namespace Game_1 {
 namespace {
@@ -32,7 +35,9 @@ namespace palette = engine::palette;
 constexpr int kBlockLayer = 8;
 constexpr float kCameraY = 4.4f;   // y = 0 sits just above the bottom edge
 constexpr float kLineY = 0.9f;     // the bottom line, the top of the grass
-constexpr float kSpawnY = 10.6f;   // above the top edge
+// Blocks enter below the bar and the pause button (a tap above them lands on the UI): the
+// view is 10 units for the 1920-pixel reference height, and a block is 1.4 units.
+constexpr float kSpawnY = kCameraY + 5 - kit::arcade::kPauseBottom / 192.0f - 0.75f;
 
 // The music switch as saved, for the menu's icon before the manager wakes (a missing or
 // damaged file reads as on, as a first start does).
@@ -124,7 +129,23 @@ void buildMenuScene(engine::World& world) {
         kit::arcade::playEffect(engine::synth::arcadeSound(engine::synth::ArcadeSound::Coin));
         w->loadScene(kPlaySceneName);
     };
-    kit::arcade::addMenuPage(world, spec);
+    kit::arcade::MenuPage page = kit::arcade::addMenuPage(world, spec);
+    // Rate, leaderboard, like and quit, two by two under the sound switch.
+    struct Extra {
+        const char* name;
+        const char* text;
+        Color color;
+        std::function<void()> press;
+    };
+    const Extra extras[] = {{"RateBtn", "RATE", palette::sun, [] { kit::openStorePage(); }},
+                            {"LeaderboardBtn", "LEADERBOARD", palette::berry, nullptr},
+                            {"FacebookBtn", "FACEBOOK", palette::ocean, nullptr},
+                            {"QuitBtn", "QUIT", palette::coral, [w] { w->requestQuit(); }}};
+    for (int i = 0; i < 4; ++i) {
+        const Extra& e = extras[i];
+        engine::Button* b = kit::arcade::menuButton(world, e.name, page.root, e.color, e.text, e.press);
+        engine::rectOf(b)->place({0.5f, 0.5f}, {i % 2 == 0 ? -215.0f : 215.0f, i < 2 ? -735.0f : -865.0f}, {400, 110});
+    }
     engine::AudioSource* source = kit::arcade::addMusic(world, "BackgroundMusic", nullptr, 0.5f);
     auto* bg = source->gameObject()->addComponent<BackgroundMusic>();
     bg->clips = {engine::synth::musicLoop(engine::synth::MusicLoop::Calm)};
@@ -133,7 +154,7 @@ void buildMenuScene(engine::World& world) {
 }
 
 void buildPlayScene(engine::World& world) {
-    kit::arcade::addSession(world, storedMusicOn());
+    kit::arcade::addSession(world, storedMusicOn())->medals = false;
     addManager(world);
     addBackdrop(world);
 
@@ -147,7 +168,8 @@ void buildPlayScene(engine::World& world) {
 
     engine::GameObject* spawner = world.createObject("BoxSpawner");
     spawner->transform().setPosition({0, kSpawnY, 0});
-    spawner->addComponent<BoxSpawner>()->lanes = {-1.8f, 0.0f, 1.8f};
+    auto* spawnerScript = spawner->addComponent<BoxSpawner>();
+    spawnerScript->lanes = {-1.8f, 0.0f, 1.8f};
 
     trigger(world, "BoxDetector", "Detector", kLineY)->addComponent<BoxDetector>();
     trigger(world, "Destroyer", "Destroyer", -2.0f);
@@ -156,9 +178,20 @@ void buildPlayScene(engine::World& world) {
     player->blockLayers = 1u << kBlockLayer;
     player->missClip = engine::synth::arcadeSound(engine::synth::ArcadeSound::Land);
 
-    // The screen: the score, the forbidden kind under it, the game-over panel, pause.
+    // The screen: the score on its panel, the forbidden kind under it, the game-over panel, pause.
     engine::TextView* score = kit::arcade::addScore(world, palette::ink);
     engine::Canvas* hud = engine::createCanvas(world, "Instruction", 11);
+    engine::ImageView* scorePanel =
+        engine::createImage(world, "ScorePanel", hud->gameObject(), kit::arcade::pillSprite(Color::white()));
+    scorePanel->type = engine::ImageView::Type::Sliced;
+    scorePanel->raycastTarget = false;
+    scorePanel->color = Color(1, 1, 1, 0.7f);
+    engine::rectOf(scorePanel)->place({0.5f, 1}, {0, -190}, {300, 170}, Vec2{0.5f, 1});
+    engine::TextView* hint = kit::addHint(world, hud->gameObject(), "Tap every animal but the one below", palette::ink);
+    engine::rectOf(hint)->place({0.5f, 0.5f}, {0, 0}, {1000, 80});
+    hint->fontSize = 50;
+    spawnerScript->waitForTouch = true;
+    spawnerScript->hint = hint->gameObject()->ref();
     engine::ImageView* strip = engine::createImage(world, "InstructionPanel", hud->gameObject(), kit::arcade::pillSprite(palette::surface));
     strip->type = engine::ImageView::Type::Sliced;
     strip->raycastTarget = false;
@@ -181,6 +214,7 @@ void buildPlayScene(engine::World& world) {
     gui->instructionText = instruction->ref<engine::TextView>();
     gui->gameScore = score->ref<engine::TextView>();
     gui->colorCode = swatch->ref<engine::ImageView>();
+    gui->scorePanel = scorePanel->ref<engine::ImageView>();
     gui->forbiddenFace = face->ref<engine::ImageView>();
     gui->gameOverPanel = over->ref<kit::arcade::GameOverPanel>();
     engine::World* w = &world;

@@ -1,6 +1,8 @@
 // Animal pipes: the save file, the pipes, catches and misses, the award and the shake.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <filesystem>
 #include <set>
 
@@ -8,12 +10,14 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/services/url_opener.h"
 #include "engine/ui/text_view.h"
 #include "games/animal-pipes/art.h"
 #include "games/animal-pipes/GameManager.h"
 #include "games/animal-pipes/play.h"
 #include "games/animal-pipes/scene.h"
 #include "kit/kit.h"
+#include "kit/store_page.h"
 #include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
@@ -159,7 +163,9 @@ TEST_F(AnimalPipes, TheAwardAddsToThePointsOnce) {
     };
     // A point for every ten: nothing below ten, one from ten to nineteen, two at twenty.
     const Case cases[] = {{5, 47, 9, 2, "+4"}, {5, 9, 5, -1, ""},   {5, 10, 6, 0, "+1"},
-                          {5, 19, 6, 0, "+1"}, {5, 20, 7, 0, "+2"}, {0, 80, 8, 4, "+8"}};
+                          {5, 19, 6, 0, "+1"}, {5, 20, 7, 0, "+2"}, {0, 80, 8, 4, "+8"},
+                          // The balance saturates at the int range's end.
+                          {INT_MAX - 1, 47, INT_MAX, 2, "+4"}, {INT_MAX, 10, INT_MAX, 0, "+1"}};
     for (const Case& c : cases) {
         openPlay();
         gm().points = c.points;
@@ -227,6 +233,7 @@ TEST_F(AnimalPipes, MenuPlayGameOverAndRetry) {
     ASSERT_TRUE(h.tapOn("ArcadeMenu/PlayBtn"));
     h.step(2);
     ASSERT_NE(SpawnerController::Instance(), nullptr);
+    h.tap(270, 500);  // the first touch starts the launches (the middle moves no pipe)
     // Nobody moves the pipes: the first animal comes down into a pipe of another colour.
     h.wait(4);
     ASSERT_TRUE(gm().isGameOver);
@@ -234,6 +241,82 @@ TEST_F(AnimalPipes, MenuPlayGameOverAndRetry) {
     h.step(2);
     EXPECT_FALSE(gm().isGameOver);
     EXPECT_EQ(gm().currentScore, 0);
+}
+
+TEST_F(AnimalPipes, NewBestOnlyWhenTheScoreBeatsTheBestTheRunStartedWith) {
+    struct Case {
+        int bestBefore, score;
+        bool newBest;
+    };
+    const Case cases[] = {{5, 5, false}, {5, 4, false}, {5, 6, true}, {0, 0, false}, {0, 1, true}};
+    for (const Case& c : cases) {
+        openPlay();
+        gm().hiScore = c.bestBefore;
+        gm().Save();
+        openPlay();  // the run starts with the stored best
+        gm().currentScore = c.score;
+        h.step(2);
+        gm().isGameOver = true;
+        h.step(3);
+        EXPECT_EQ(h.component<kit::arcade::GameOverPanel>()->newBestText->gameObject()->activeSelf(), c.newBest)
+            << c.bestBefore << " then " << c.score;
+    }
+}
+
+TEST_F(AnimalPipes, TheHintWaitsForTheFirstTouchThenTheLaunchesStart) {
+    open(playEntry().buildIndex);
+    SpawnerController& s = *SpawnerController::Instance();
+    engine::GameObject* hint = h.find("HintCanvas/Hint");
+    ASSERT_NE(hint, nullptr);
+    h.wait(10);
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_EQ(s.lastI, -1);
+    EXPECT_TRUE(hint->activeSelf());
+    h.tap(270, 500);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_NE(s.lastI, -1);
+    // Then the loop's own interval: the next launch comes `time` later.
+    const int first = s.lastI;
+    h.wait(s.time - 0.15f);
+    EXPECT_EQ(s.lastI, first);
+    h.wait(0.3f);
+    EXPECT_NE(s.lastI, first);
+}
+
+TEST_F(AnimalPipes, TheMenuButtonsOpenTheirAddressesAndTheSlidePanelKeepsItsGuard) {
+    open(entry().buildIndex);
+    MainMenu* menu = h.component<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->slidePanel->activeSelf());
+    ASSERT_TRUE(h.tapOn("ArcadeMenu/SlideBtn"));
+    EXPECT_FALSE(menu->hidden);
+    h.wait(0.5f);
+    ASSERT_TRUE(h.tapOn("ArcadeMenu/SlideBtn"));  // inside the guard: ignored
+    EXPECT_FALSE(menu->hidden);
+    struct Case {
+        const char* button;
+        int opened;
+        const char* address;
+    };
+    // The like page has no address unless one is set: the opener refuses an empty one.
+    const Case cases[] = {{"RateBtn", 1, kit::kDefaultStorePage},
+                          {"MoreGamesBtn", 1, kit::kDefaultStorePage},
+                          {"FbLikeBtn", 0, nullptr},
+                          {"LeaderboardBtn", 0, nullptr}};
+    for (const Case& c : cases) {
+        const int before = engine::url::openCount();
+        ASSERT_TRUE(h.tapOn(std::string("ArcadeMenu/SlidePanel/") + c.button)) << c.button;
+        EXPECT_EQ(engine::url::openCount(), before + c.opened) << c.button;
+        if (c.address) {
+            EXPECT_EQ(engine::url::lastOpened(), c.address);
+        }
+    }
+    EXPECT_FALSE(GameManager::stored().showRate);
+    h.wait(0.8f);  // the guard is over
+    ASSERT_TRUE(h.tapOn("ArcadeMenu/SlideBtn"));
+    EXPECT_TRUE(menu->hidden);
+    h.wait(0.6f);
+    EXPECT_FALSE(menu->slidePanel->activeSelf());
 }
 
 }  // namespace

@@ -8,12 +8,15 @@
 #include "engine/audio/synth.h"
 #include "engine/core/time.h"
 #include "engine/physics2d/rigidbody2d.h"
+#include "engine/services/url_opener.h"
+#include "engine/ui/image_view.h"
 #include "engine/ui/text_view.h"
 #include "games/falling-animals/boxes.h"
 #include "games/falling-animals/GameManager.h"
 #include "games/falling-animals/play.h"
 #include "games/falling-animals/scene.h"
 #include "kit/kit.h"
+#include "kit/store_page.h"
 #include "tests/support/save_fixtures.h"
 #include "tests/support/harness.h"
 
@@ -231,6 +234,105 @@ TEST_F(FallingAnimals, SpeedUpsComeAtTheGrowingMilestones) {
     EXPECT_EQ(speedUps, 5);  // past 10, 20, 35, 55 and 80
     EXPECT_LT(s.forceY, start);
     EXPECT_GE(s.forceY, s.maxForceY);
+}
+
+TEST_F(FallingAnimals, ANewBestTurnsTheScorePanelRedAndTheColourCodeIsTranslucent) {
+    openPlay();
+    hold();
+    gm().hiScore = 1;
+    PlayerController::Instance()->hiScore = 1;
+    engine::ImageView* panel = h.find("Instruction/ScorePanel")->getComponent<engine::ImageView>();
+    const engine::Color red = h.component<GUIManager>()->newBestColor;
+    // A score that only reaches the old best is not a new one; the next point is.
+    const std::pair<int, bool> steps[] = {{1, false}, {2, true}};
+    for (auto [score, isRed] : steps) {
+        engine::GameObject* b = block(allowed(), 0, 5);
+        h.step();
+        ASSERT_TRUE(h.tapOn(b));
+        h.step();
+        EXPECT_EQ(PlayerController::Instance()->score, score);
+        EXPECT_EQ(panel->color == red, isRed) << score;
+    }
+    EXPECT_NEAR(h.find("Instruction/InstructionPanel/ColorCode")->getComponent<engine::ImageView>()->color.a, 100.0f / 255.0f,
+                1e-4f);
+}
+
+TEST_F(FallingAnimals, EveryLaneEntersBelowTheBarAndThePauseButton) {
+    openPlay();
+    BoxSpawner& s = *BoxSpawner::Instance();
+    h.tap(270, 500);  // the first touch starts the launches
+    hold();
+    for (float lane : {-1.8f, 0.0f, 1.8f}) {
+        for (BoxController* c : h.world().findObjectsOfType<BoxController>()) c->gameObject()->setActive(false);
+        s.lanes = {lane};
+        s.forceY = -0.01f;  // all but still, so the tap lands where it aims
+        const int before = PlayerController::Instance()->score;
+        engine::GameObject* b = nullptr;
+        // A spawn of an allowed kind (the kind is random).
+        for (int tries = 0; tries < 50 && !b; ++tries) {
+            s.Spawn();
+            for (BoxController* c : h.world().findObjectsOfType<BoxController>())
+                if (c->gameObject()->activeSelf() && c->gameObject()->tag != gm().currentBox) b = c->gameObject();
+                else if (c->gameObject()->activeSelf()) c->gameObject()->setActive(false);
+        }
+        ASSERT_NE(b, nullptr);
+        h.step();
+        ASSERT_TRUE(h.tapOn(b)) << lane;
+        EXPECT_EQ(PlayerController::Instance()->score, before + 1) << lane;
+        EXPECT_FALSE(kit::arcade::session()->paused()) << lane;
+    }
+}
+
+TEST_F(FallingAnimals, TheHintWaitsForTheFirstTouchThenAnAnimalComes) {
+    openPlay();
+    BoxSpawner& s = *BoxSpawner::Instance();
+    engine::GameObject* hint = h.find("Instruction/Hint");
+    ASSERT_NE(hint, nullptr);
+    auto falling = [&] {
+        int n = 0;
+        for (BoxController* c : h.world().findObjectsOfType<BoxController>()) n += c->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    h.wait(10);
+    EXPECT_FALSE(gm().isGameOver);
+    EXPECT_TRUE(s.waiting);
+    EXPECT_EQ(falling(), 0);
+    EXPECT_TRUE(hint->activeSelf());
+    h.tap(270, 500);
+    EXPECT_FALSE(s.waiting);
+    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_EQ(falling(), 1);
+}
+
+TEST_F(FallingAnimals, TheGameOverCardShowsNoMedal) {
+    openPlay();
+    hold();
+    gm().currentScore = 47;
+    gm().isGameOver = true;
+    h.step(3);
+    kit::arcade::GameOverPanel* over = h.component<kit::arcade::GameOverPanel>();
+    ASSERT_TRUE(over->shown);
+    EXPECT_EQ(over->medalShown, -1);
+    EXPECT_FALSE(over->medal->gameObject()->activeSelf());
+}
+
+TEST_F(FallingAnimals, TheMenusOtherButtons) {
+    struct Case {
+        const char* button;
+        int opened;
+        bool quits;
+    };
+    const Case cases[] = {{"RateBtn", 1, false}, {"LeaderboardBtn", 0, false}, {"FacebookBtn", 0, false}, {"QuitBtn", 0, true}};
+    for (const Case& c : cases) {
+        open(entry().buildIndex);
+        const int before = engine::url::openCount();
+        ASSERT_TRUE(h.tapOn(std::string("ArcadeMenu/") + c.button)) << c.button;
+        EXPECT_EQ(engine::url::openCount(), before + c.opened) << c.button;
+        if (c.opened) {
+            EXPECT_EQ(engine::url::lastOpened(), kit::kDefaultStorePage);
+        }
+        EXPECT_EQ(h.world().quitRequested(), c.quits) << c.button;
+    }
 }
 
 }  // namespace
