@@ -49,8 +49,12 @@ void appendString(std::string& out, const std::string& s) {
 constexpr const char kBigNumberMark[] = "\x01" "calmbox-number:";
 constexpr const char kBigNumberDumped[] = "\"\\u0001calmbox-number:";
 
+bool bigNumberToken(const std::string& token);
+
 bool isBigNumber(const Json& v) {
-    return v.is_string() && v.get_ref<const std::string&>().rfind(kBigNumberMark, 0) == 0;
+    if (!v.is_string()) return false;
+    const std::string& s = v.get_ref<const std::string&>();
+    return s.rfind(kBigNumberMark, 0) == 0 && bigNumberToken(s.substr(sizeof kBigNumberMark - 1));
 }
 
 std::string bigNumberText(const Json& v) { return v.get_ref<const std::string&>().substr(sizeof kBigNumberMark - 1); }
@@ -89,13 +93,32 @@ std::string markBigNumbers(const std::string& text) {
     return out;
 }
 
-// A dumped value with its marked numbers put back as they were written.
+// Whether `token` is what markBigNumbers marks: a whole number token beyond the double range.
+bool bigNumberToken(const std::string& token) {
+    if (token.empty() || token.find_first_not_of("0123456789.eE+-") != std::string::npos) return false;
+    char* stop = nullptr;
+    const double d = std::strtod(token.c_str(), &stop);
+    return stop == token.c_str() + token.size() && !std::isfinite(d);
+}
+
+// A dumped value with its marked numbers put back as they were written. Only a marked
+// value holding such a number is one: the same text as a key, or around anything else,
+// is a string the file held and stays one.
 std::string unmarkBigNumbers(std::string dumped) {
-    for (size_t at = dumped.find(kBigNumberDumped); at != std::string::npos; at = dumped.find(kBigNumberDumped, at)) {
-        size_t from = at + sizeof kBigNumberDumped - 1;
-        size_t close = dumped.find('"', from);
+    size_t at = dumped.find(kBigNumberDumped);
+    while (at != std::string::npos) {
+        const size_t from = at + sizeof kBigNumberDumped - 1;
+        const size_t close = dumped.find('"', from);
         if (close == std::string::npos) break;
-        dumped.replace(at, close + 1 - at, dumped.substr(from, close - from));
+        const std::string token = dumped.substr(from, close - from);
+        const size_t next = dumped.find_first_not_of(" \t\r\n", close + 1);
+        const bool isKey = next != std::string::npos && dumped[next] == ':';
+        if (!isKey && bigNumberToken(token)) {
+            dumped.replace(at, close + 1 - at, token);
+            at = dumped.find(kBigNumberDumped, at + token.size());
+        } else {
+            at = dumped.find(kBigNumberDumped, close + 1);
+        }
     }
     return dumped;
 }

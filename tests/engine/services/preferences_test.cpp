@@ -176,6 +176,12 @@ TEST_F(PreferencesTest, ANumberBeyondTheDoubleRangeCostsNeitherTheFileNorItself)
         {"four hundred digits", R"({"digits": 1)" + std::string(400, '0') + R"(, "Key_Sound": 0})",
          {R"("digits": 1)" + std::string(400, '0')}},
         {"alike inside a string", R"({"text": "1e400", "Key_Sound": 0})", {R"("text": "1e400")"}},
+        // The mark the store uses inside is only ever a number's: in a key or a string that
+        // holds no number, it stays the text it is.
+        {"the mark in a key", R"({"\u0001calmbox-number:n": 30, "Key_Sound": 0})",
+         {R"("\u0001calmbox-number:n": 30)"}},
+        {"the mark in a string", R"({"text": "\u0001calmbox-number:n", "Key_Sound": 0})",
+         {R"("text": "\u0001calmbox-number:n")"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
