@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/save_record.h"
+#include "kit/arcade.h"
 
 namespace Game_3 {
 
@@ -39,10 +40,7 @@ std::optional<GameData> GameData::fromRecord(const engine::nrbf::Record& record)
 
 std::string GameManager::savePath() { return engine::saves::pathFor(kRecordClass); }
 
-std::optional<GameData> GameManager::stored() {
-    auto record = engine::saves::load(savePath(), GameData{}.toRecord());
-    return record ? GameData::fromRecord(*record) : std::nullopt;
-}
+std::optional<GameData> GameManager::stored() { return kit::arcade::loadRecord<GameData>(savePath()); }
 
 void GameManager::awake() {
     if (instance && instance != this && !instance->isDestroyed()) {
@@ -95,7 +93,7 @@ void GameManager::Save() {
     data->bestScore = bestScore;
     data->lastScore = lastScore;
     data->achievements = achievements;
-    engine::saves::save(savePath(), data->toRecord());
+    kit::arcade::saveRecord(savePath(), *data);
 }
 
 void GameManager::ResetGameManager() {

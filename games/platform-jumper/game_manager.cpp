@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/save_record.h"
+#include "kit/arcade.h"
 #include "kit/arcade_shop.h"
 
 namespace Game_4 {
@@ -46,10 +47,7 @@ std::optional<GameData> GameData::fromRecord(const engine::nrbf::Record& record)
 
 std::string GameManager::savePath() { return engine::saves::pathFor(kRecordClass); }
 
-std::optional<GameData> GameManager::stored() {
-    auto record = engine::saves::load(savePath(), GameData{}.toRecord());
-    return record ? GameData::fromRecord(*record) : std::nullopt;
-}
+std::optional<GameData> GameManager::stored() { return kit::arcade::loadRecord<GameData>(savePath()); }
 
 void GameManager::awake() {
     if (instance && instance != this && !instance->isDestroyed()) {
@@ -100,7 +98,7 @@ void GameManager::Load() { data = stored(); }
 void GameManager::Save() {
     if (!data) data = GameData{};
     *data = GameData{isGameStartedFirstTime, isMusicOn, hiScore, coins, canShowAds, showRate, skinUnlocked, selectedSkin};
-    engine::saves::save(savePath(), data->toRecord());
+    kit::arcade::saveRecord(savePath(), *data);
 }
 
 void GameManager::ResetGameManager() {
